@@ -1,0 +1,10 @@
+// Placeholder until this reader lands.
+#include <stdexcept>
+
+#include "readers/leitores.h"
+
+namespace velcora {
+
+void extrai_dcg(ContextoReducao&) { throw std::runtime_error("Este leitor ainda não está disponível."); }
+
+}  // namespace velcora

@@ -1,0 +1,268 @@
+// The LFG reader: reads an LFG grammar file into the store (rules with their
+// schemas, disjunctions, lexical entries with their schemas), marks the
+// pre-terminal symbols and traces every step.
+#include <string>
+#include <vector>
+
+#include "readers/leitores.h"
+#include "store/caracteres.h"
+#include "store/cp1252.h"
+#include "store/tutorial.h"
+
+namespace velcora {
+
+namespace {
+
+constexpr int MAX_LINHAS = 100;
+
+bool eh_do_lfg(char c) {
+  return eh_identificador(c) || contem_caractere(c, "-<>(){}=:!, ");
+}
+
+// Cuts the file into the kept lines: characters outside the LFG set are
+// dropped, a CR closes a line, lines of blanks take no number, and runs of
+// blanks become one blank. Lines past the limit are counted, not kept.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+  std::vector<std::string> linhas;
+  std::string atual;
+  auto fechar_linha = [&] {
+    if (atual.find_first_not_of(' ') != std::string::npos) {
+      if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(atual);
+      else ++ignoradas;
+    }
+    atual.clear();
+  };
+  for (char c : conteudo) {
+    if (c == CR) fechar_linha();
+    else if (eh_do_lfg(c)) atual += c;
+  }
+  fechar_linha();
+  for (auto& linha : linhas) {
+    std::string reduzida;
+    for (char c : linha)
+      if (!(c == ' ' && !reduzida.empty() && reduzida.back() == ' ')) reduzida += c;
+    linha = reduzida;
+  }
+  return linhas;
+}
+
+struct Termo {
+  std::string categoria;
+  std::string argumentos;
+};
+
+// Reads one term at `pos`: "<" opens a schema list up to the next ">", any
+// other character belongs to the category. The term ends at a blank, at the
+// end of the line, or also at "}" when `fecha_chave` is set.
+Termo ler_termo(const std::string& linha, size_t& pos, bool fecha_chave) {
+  Termo termo;
+  while (pos < linha.size() && linha[pos] != ' ' && !(fecha_chave && linha[pos] == '}')) {
+    if (linha[pos] == '<') {
+      ++pos;
+      while (pos < linha.size() && linha[pos] != '>') {
+        if (linha[pos] != '<') termo.argumentos += linha[pos];
+        ++pos;
+      }
+      if (pos < linha.size()) ++pos;  // the ">"
+    } else {
+      termo.categoria += linha[pos++];
+    }
+  }
+  return termo;
+}
+
+void pular_brancos(const std::string& linha, size_t& pos) {
+  while (pos < linha.size() && linha[pos] == ' ') ++pos;
+}
+
+class LeitorLfg {
+ public:
+  explicit LeitorLfg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+
+  void executar() {
+    banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
+    inicializar_estruturas(ctx_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    secao(trace_, "Formatação do arquivo para leitura");
+    extrair();
+    recuperar_pre_terminais();
+    relatar_limites();
+  }
+
+ private:
+  // Step 5: every kept line is a lexical line, a rule line, or skipped.
+  void extrair() {
+    for (size_t n = 0; n < linhas_.size(); ++n) {
+      const std::string& linha = linhas_[n];
+      std::string token;
+      size_t pos = 0;
+      while (pos < linha.size() && linha[pos] != ':' && linha[pos] != '-') {
+        if (linha[pos] != ' ') token += linha[pos];
+        ++pos;
+      }
+      if (pos == linha.size()) continue;
+      if (linha[pos] == ':') n = extrair_item_lexical(n, token, pos + 1);
+      else n = extrair_regra(n, token, pos);
+    }
+  }
+
+  // Returns the index of the last line the entry used.
+  size_t extrair_item_lexical(size_t n, const std::string& item, size_t pos) {
+    const size_t primeira = n;
+    meta_lexico entrada;
+    entrada.item = item;
+    const std::string& linha = linhas_[n];
+    pular_brancos(linha, pos);
+    while (pos < linha.size() && linha[pos] != ',') {
+      if (linha[pos] != ' ') entrada.categoria += linha[pos];
+      ++pos;
+    }
+    if (pos < linha.size()) {
+      ++pos;
+      pular_brancos(linha, pos);
+      acrescentar_esquema(entrada, linha.substr(pos), false);
+      while (n + 1 < linhas_.size()) {
+        const std::string& proxima = linhas_[n + 1];
+        size_t inicio = proxima.find_first_not_of(' ');
+        if (inicio == std::string::npos || proxima[inicio] != '(') break;
+        acrescentar_esquema(entrada, proxima.substr(inicio), true);
+        ++n;
+      }
+    }
+    if (num_lexico_ == MAX_LEXICO) {
+      ++entradas_ignoradas_;
+      return n;
+    }
+    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(primeira + 1) + " *****" + CR + CR);
+    ctx_.armazem.lexico(++num_lexico_) = entrada;
+    std::string texto = "item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR;
+    if (!entrada.atributos.empty())
+      texto += "esquemas: " + entrada.atributos + CR + "valores: " + entrada.valores + CR + CR;
+    else
+      texto += CR;
+    trace_.escrever(texto);
+    return n;
+  }
+
+  // Splits a schema at its first "=": the left side joins `atributos`, the
+  // right side `valores` (comma-separated after the first schema).
+  static void acrescentar_esquema(meta_lexico& entrada, const std::string& esquema, bool separar) {
+    size_t igual = esquema.find('=');
+    if (separar) {
+      entrada.atributos += ',';
+      entrada.valores += ',';
+    }
+    entrada.atributos += esquema.substr(0, igual);
+    if (igual != std::string::npos) entrada.valores += esquema.substr(igual + 1);
+  }
+
+  // Returns the index of the last line the rule (or its disjunction) used.
+  size_t extrair_regra(size_t n, const std::string& cabeca, size_t pos) {
+    const std::string& linha = linhas_[n];
+    while (pos < linha.size() && (linha[pos] == '-' || linha[pos] == '>' || linha[pos] == ' ')) ++pos;
+    bool disjuncao = pos < linha.size() && linha[pos] == '{';
+    if (disjuncao) ++pos;
+
+    iniciar_regra(n, cabeca);
+    while (pos < linha.size()) {
+      pular_brancos(linha, pos);
+      Termo termo = ler_termo(linha, pos, false);
+      pular_brancos(linha, pos);
+      guardar_termo(termo);
+    }
+    while (disjuncao && n + 1 < linhas_.size()) {
+      const std::string& alternativa = linhas_[++n];
+      iniciar_regra(n, cabeca);
+      size_t p = 0;
+      pular_brancos(alternativa, p);
+      while (p < alternativa.size()) {
+        Termo termo = ler_termo(alternativa, p, true);
+        pular_brancos(alternativa, p);
+        if (p < alternativa.size() && alternativa[p] == '}') {
+          disjuncao = false;
+          ++p;
+        }
+        guardar_termo(termo);
+      }
+    }
+    return n;
+  }
+
+  // Starts rule r (one more alternative, or a rule of its own) with its head.
+  void iniciar_regra(size_t n, const std::string& cabeca) {
+    ++regra_;
+    termo_ = 1;
+    if (regra_ > MAX_REGRAS) {
+      ++regras_ignoradas_;
+      return;
+    }
+    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(n + 1) + " *****" + CR + CR);
+    ctx_.armazem.regras(regra_, 1).categoria = cabeca;
+    trace_.escrever("categoria: " + cabeca + CR + CR);
+  }
+
+  void guardar_termo(const Termo& termo) {
+    if (regra_ > MAX_REGRAS) return;
+    if (++termo_ > MAX_TERMOS) {
+      ++termos_ignorados_;
+      return;
+    }
+    meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
+    slot.categoria = termo.categoria;
+    slot.argumentos = termo.argumentos;
+    std::string texto = "categoria: " + termo.categoria + CR;
+    texto += termo.argumentos.empty() ? std::string(1, CR) : "esquemas: " + termo.argumentos + CR + CR;
+    trace_.escrever(texto);
+  }
+
+  // Step 6: a slot whose category is some entry's category is a pre-terminal;
+  // each is marked and traced once, by the first entry of its category.
+  void recuperar_pre_terminais() {
+    secao(trace_, "Recuperação dos símbolos pré-terminais");
+    Armazem& a = ctx_.armazem;
+    std::string texto;
+    for (int j = 1; j <= num_lexico_; ++j) {
+      const std::string& categoria = a.lexico(j).categoria;
+      for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r) {
+        for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
+          meta_regras& slot = a.regras(r, t);
+          if (slot.pre_terminal || slot.categoria != categoria) continue;
+          slot.pre_terminal = true;
+          trace_.escrever(cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR);
+        }
+      }
+    }
+    trace_.escrever(std::string(1, CR));
+  }
+
+  void relatar_limites() {
+    bool algum = false;
+    auto relatar = [&](int quantos, const std::string& descricao) {
+      if (quantos == 0) return;
+      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
+      algum = true;
+    };
+    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
+    relatar(regras_ignoradas_, "regra(s) além das 100 primeiras não foram extraídas");
+    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
+    relatar(entradas_ignoradas_, "item(ns) lexical(is) além dos 100 primeiros não foram extraídos");
+    if (algum) trace_.escrever(std::string(1, CR));
+  }
+
+  ContextoReducao& ctx_;
+  ArquivoSaida& trace_;
+  std::vector<std::string> linhas_;
+  int num_lexico_ = 0;
+  int regra_ = 0;
+  int termo_ = 0;
+  int linhas_ignoradas_ = 0;
+  int regras_ignoradas_ = 0;
+  int termos_ignorados_ = 0;
+  int entradas_ignoradas_ = 0;
+};
+
+}  // namespace
+
+void extrai_lfg(ContextoReducao& ctx) { LeitorLfg(ctx).executar(); }
+
+}  // namespace velcora

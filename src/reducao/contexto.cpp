@@ -1,0 +1,15 @@
+// Reporting what did not fit in a table.
+#include "reducao/contexto.h"
+
+#include "store/cp1252.h"
+#include "store/tutorial.h"
+
+namespace velcora {
+
+void avisar_limite(ContextoReducao& ctx, const std::string& descricao) {
+  std::string linha = "limite excedido: " + descricao;
+  ctx.limites_excedidos.push_back(linha);
+  ctx.arq_tutorial.escrever(cp1252(linha) + CR);
+}
+
+}  // namespace velcora

@@ -1,0 +1,37 @@
+// The state of one reduction: the store, the two text files, the grammar's
+// file name, the folder of the fixed names, and who answers the questions.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "reducao/dialogos.h"
+#include "store/armazem.h"
+#include "store/arquivo_texto.h"
+
+namespace velcora {
+
+struct ContextoReducao {
+  explicit ContextoReducao(Dialogos& d) : dialogos(d) {}
+
+  Armazem armazem;
+  ArquivoSaida arq_tutorial;    // "tutorial"
+  ArquivoSaida arq_gramatica;   // "formalismo_gerado", written by the writer
+  std::filesystem::path arquivo_atual;  // the grammar file the reader reads
+  // Folder against which "tutorial" and "formalismo_gerado" resolve; empty
+  // means the process's current working directory.
+  std::filesystem::path pasta;
+  Dialogos& dialogos;
+  // One line per limit of a table that the grammar exceeded (UTF-8), for the
+  // front ends to show; the trace has them too.
+  std::vector<std::string> limites_excedidos;
+
+  std::filesystem::path caminho(const std::string& nome) const { return pasta.empty() ? std::filesystem::path(nome) : pasta / nome; }
+};
+
+// Writes "limite excedido: " + what was left out (UTF-8 text) as a trace line
+// and keeps it for the front ends.
+void avisar_limite(ContextoReducao& ctx, const std::string& descricao);
+
+}  // namespace velcora

@@ -1,0 +1,75 @@
+// The dispatch table of the reduction commands.
+#include "reducao/despacho.h"
+
+#include <stdexcept>
+
+#include "readers/leitores.h"
+#include "writers/escritores.h"
+
+namespace velcora {
+
+namespace {
+
+const ParDeReducao kPares[] = {
+    {Formalismo::LFG, Formalismo::DCG, extrai_lfg, reduz_lfg_dcg},
+    {Formalismo::GPSG, Formalismo::DCG, extrai_gpsg, reduz_gpsg_dcg},
+    {Formalismo::DCG, Formalismo::LFG, extrai_dcg, reduz_dcg_lfg},
+    {Formalismo::GPSG, Formalismo::LFG, extrai_gpsg, reduz_gpsg_lfg},
+    {Formalismo::DCG, Formalismo::GPSG, extrai_dcg, reduz_para_gpsg},
+    {Formalismo::LFG, Formalismo::GPSG, extrai_lfg, reduz_para_gpsg},
+};
+
+}  // namespace
+
+std::string nome_formalismo(Formalismo f) {
+  switch (f) {
+    case Formalismo::DCG: return "DCG";
+    case Formalismo::LFG: return "LFG";
+    case Formalismo::GPSG: return "GPSG";
+  }
+  return "";
+}
+
+std::optional<Formalismo> formalismo_da_extensao(const std::filesystem::path& arquivo) {
+  std::string nome = arquivo.filename().string();
+  size_t ponto = nome.find('.');
+  if (ponto == std::string::npos) return std::nullopt;
+  std::string extensao = nome.substr(ponto + 1);
+  if (extensao == "dcg" || extensao == "DCG") return Formalismo::DCG;
+  if (extensao == "lfg" || extensao == "LFG") return Formalismo::LFG;
+  if (extensao == "gps" || extensao == "GPS") return Formalismo::GPSG;
+  return std::nullopt;
+}
+
+std::optional<Formalismo> formalismo_do_nome(std::string_view nome) {
+  std::string maiusculo;
+  for (char c : nome) maiusculo += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (maiusculo == "DCG") return Formalismo::DCG;
+  if (maiusculo == "LFG") return Formalismo::LFG;
+  if (maiusculo == "GPSG") return Formalismo::GPSG;
+  return std::nullopt;
+}
+
+const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo) {
+  for (const auto& par : kPares)
+    if (par.fonte == fonte && par.alvo == alvo) return par;
+  throw std::invalid_argument("Uma gramática " + nome_formalismo(fonte) + " não é reduzida a " +
+                              nome_formalismo(alvo) + ": escolha um dos outros dois formalismos.");
+}
+
+void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
+  const ParDeReducao& par = par_de_reducao(fonte, alvo);
+  ctx.limites_excedidos.clear();
+  try {
+    ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
+    par.leitor(ctx);
+    par.escritor(ctx);
+    ctx.arq_tutorial.fechar();
+  } catch (...) {
+    ctx.arq_gramatica.liberar();
+    ctx.arq_tutorial.liberar();
+    throw;
+  }
+}
+
+}  // namespace velcora

@@ -1,0 +1,49 @@
+// The questions a writer may ask the user. The windows answer them with Qt
+// dialogs, velcora-cli from a script or the terminal, tests from a script.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velcora {
+
+enum class TipoMensagem { aviso, erro, informacao, confirmacao };
+enum class Botao { nenhum, ok, cancelar, sim, nao };
+
+// All strings cross this interface in Windows-1252, as the store holds them.
+class Dialogos {
+ public:
+  virtual ~Dialogos() = default;
+  // Shows `texto` with the given buttons; returns the one pressed, or
+  // Botao::nenhum when the box is dismissed.
+  virtual Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) = 0;
+  // Asks for a line of text; returns what was typed, or `padrao` on Cancel.
+  virtual std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) = 0;
+};
+
+// Answers from a list of lines, in order (UTF-8; converted to Windows-1252).
+// A question is Yes (or OK) for "sim" in any letter case and No (or Cancel)
+// otherwise; an input box gets the line, or Cancel for the line "<cancelar>".
+// When the lines run out, questions get No and input boxes Cancel.
+class DialogosRoteirizados : public Dialogos {
+ public:
+  explicit DialogosRoteirizados(std::vector<std::string> respostas = {});
+  Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) override;
+  std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) override;
+
+  // What was asked, in order, as "MessageDlg: texto" / "InputBox: titulo | prompt | padrao" (Windows-1252).
+  const std::vector<std::string>& perguntas() const { return perguntas_; }
+  // Answers not consumed.
+  size_t restantes() const { return respostas_.size() - proxima_; }
+
+ private:
+  std::vector<std::string> respostas_;
+  size_t proxima_ = 0;
+  std::vector<std::string> perguntas_;
+};
+
+// Picks the button for a yes/no answer among those offered.
+Botao botao_afirmativo(const std::vector<Botao>& botoes);
+Botao botao_negativo(const std::vector<Botao>& botoes);
+
+}  // namespace velcora

@@ -1,0 +1,45 @@
+// The grammar store's walks and its clearing.
+#include "store/armazem.h"
+
+#include <stdexcept>
+
+#include "reducao/contexto.h"
+#include "store/tutorial.h"
+
+namespace velcora {
+
+size_t Armazem::indice(int n, int limite) {
+  if (n < 1 || n > limite) throw std::out_of_range("índice fora da tabela: " + std::to_string(n));
+  return static_cast<size_t>(n - 1);
+}
+
+int Armazem::num_regras() const {
+  int r = 0;
+  while (r < MAX_REGRAS && !regras(r + 1, 1).categoria.empty()) ++r;
+  return r;
+}
+
+int Armazem::num_termos(int r) const {
+  int t = 0;
+  while (t < MAX_TERMOS && !regras(r, t + 1).categoria.empty()) ++t;
+  return t;
+}
+
+int Armazem::num_lexico() const {
+  int j = 0;
+  while (j < MAX_LEXICO && !lexico(j + 1).item.empty()) ++j;
+  return j;
+}
+
+void Armazem::limpar() {
+  for (auto& regra : regras_)
+    for (auto& termo : regra) termo = meta_regras{};
+  for (auto& entrada : lexico_) entrada = meta_lexico{};
+}
+
+void inicializar_estruturas(ContextoReducao& ctx) {
+  ctx.armazem.limpar();
+  secao(ctx.arq_tutorial, "Inicialização das estruturas da metalinguagem");
+}
+
+}  // namespace velcora

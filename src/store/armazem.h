@@ -1,0 +1,59 @@
+// The grammar store: the fixed tables of rules and lexical entries that every
+// reader fills and every writer reads.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace velcora {
+
+constexpr int MAX_REGRAS = 100;   // rules in the table
+constexpr int MAX_TERMOS = 100;   // slots per rule: the head and 99 body terms
+constexpr int MAX_LEXICO = 100;   // lexical entries
+
+// One term slot of a rule. An empty `categoria` means the slot holds no term.
+struct meta_regras {
+  std::string categoria;
+  std::string argumentos;
+  bool pre_terminal = false;
+};
+
+// One lexical entry. An empty `item` means the entry is not in use.
+struct meta_lexico {
+  std::string item;
+  std::string categoria;
+  std::string atributos;
+  std::string valores;
+};
+
+// Rules and entries are numbered from 1, as the trace shows them. An index
+// outside 1..100 is a programming error and throws std::out_of_range, so no
+// walk can read or write outside a table.
+class Armazem {
+ public:
+  meta_regras& regras(int r, int t) { return regras_.at(indice(r, MAX_REGRAS)).at(indice(t, MAX_TERMOS)); }
+  const meta_regras& regras(int r, int t) const { return regras_.at(indice(r, MAX_REGRAS)).at(indice(t, MAX_TERMOS)); }
+  meta_lexico& lexico(int j) { return lexico_.at(indice(j, MAX_LEXICO)); }
+  const meta_lexico& lexico(int j) const { return lexico_.at(indice(j, MAX_LEXICO)); }
+
+  // Counts by the end-of-list conventions: rules up to the first empty head,
+  // terms of rule r up to the first empty slot, entries up to the first empty item.
+  int num_regras() const;
+  int num_termos(int r) const;
+  int num_lexico() const;
+
+  // Empties every field of both tables (without tracing it).
+  void limpar();
+
+ private:
+  static size_t indice(int n, int limite);
+  std::array<std::array<meta_regras, MAX_TERMOS>, MAX_REGRAS> regras_;
+  std::array<meta_lexico, MAX_LEXICO> lexico_;
+};
+
+struct ContextoReducao;
+
+// Empties the whole store and records the fact in the trace.
+void inicializar_estruturas(ContextoReducao& ctx);
+
+}  // namespace velcora

@@ -1,0 +1,57 @@
+// The text files of a reduction: the trace and the generated grammar are
+// written with every write flushed and checked; the grammar is read whole.
+#pragma once
+
+#include <cstdio>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace velcora {
+
+// The one error of the system: a file that could not be opened, read, written
+// or closed. The message (UTF-8, Portuguese) names the file and the cause.
+class ErroES : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Builds the error for `operacao` ("abrir", "gravar"...) on `nome` from errno.
+ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, int codigo);
+
+// A file written by a reduction. Each write goes to the operating system at
+// once and is checked, so the file on disk holds everything written up to a
+// failure. Line ends are the caller's: a single CR.
+class ArquivoSaida {
+ public:
+  ArquivoSaida() = default;
+  ArquivoSaida(const ArquivoSaida&) = delete;
+  ArquivoSaida& operator=(const ArquivoSaida&) = delete;
+  ~ArquivoSaida() { liberar(); }
+
+  // Creates or truncates the file.
+  void abrir(const std::filesystem::path& nome);
+  // Writes the bytes as they are, flushes, checks.
+  void escrever(std::string_view texto);
+  void escrever(char c) { escrever(std::string_view(&c, 1)); }
+  // Closes and checks.
+  void fechar();
+  // Closes without checking; for abandoning a failed reduction.
+  void liberar();
+  bool aberto() const { return arquivo_ != nullptr; }
+
+ private:
+  std::FILE* arquivo_ = nullptr;
+  std::filesystem::path nome_;
+};
+
+// Reads a grammar file whole, checking the open, every read and the close.
+// A byte 26 counts as the end of the file: what follows it is not returned.
+std::string ler_arquivo_gramatica(const std::filesystem::path& nome);
+
+// Writes `bytes` to `nome`, replacing it; checked like the reduction's files.
+// Used by the windows to save editors and by tests.
+void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes);
+
+}  // namespace velcora

@@ -1,0 +1,10 @@
+// Placeholder until this writer lands.
+#include <stdexcept>
+
+#include "writers/escritores.h"
+
+namespace velcora {
+
+void reduz_para_gpsg(ContextoReducao&) { throw std::runtime_error("Esta redução ainda não está disponível."); }
+
+}  // namespace velcora

@@ -1,0 +1,105 @@
+// Helpers for the core tests.
+#include "testing/testing.h"
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "store/cp1252.h"
+
+namespace velcora::testing {
+
+namespace fs = std::filesystem;
+
+PastaTemporaria::PastaTemporaria() {
+  std::random_device aleatorio;
+  for (;;) {
+    caminho_ = fs::temp_directory_path() / ("velcora-teste-" + std::to_string(aleatorio()));
+    if (fs::create_directory(caminho_)) break;
+  }
+}
+
+PastaTemporaria::~PastaTemporaria() {
+  std::error_code ignorado;
+  fs::permissions(caminho_, fs::perms::owner_all, fs::perm_options::add, ignorado);
+  fs::remove_all(caminho_, ignorado);
+}
+
+std::string ler(const fs::path& arquivo) {
+  std::ifstream entrada(arquivo, std::ios::binary);
+  if (!entrada) throw std::runtime_error("não abre: " + arquivo.string());
+  std::ostringstream texto;
+  texto << entrada.rdbuf();
+  return texto.str();
+}
+
+void gravar(const fs::path& arquivo, std::string_view bytes) {
+  std::ofstream saida(arquivo, std::ios::binary | std::ios::trunc);
+  saida.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!saida) throw std::runtime_error("não grava: " + arquivo.string());
+}
+
+std::string cr(std::string_view texto) {
+  std::string bytes = cp1252(texto);
+  for (char& c : bytes)
+    if (c == '\n') c = '\r';
+  return bytes;
+}
+
+std::string crlf(std::string_view texto) {
+  std::string bytes;
+  for (char c : cp1252(texto)) {
+    if (c == '\n') bytes += '\r';
+    bytes += c;
+  }
+  return bytes;
+}
+
+std::string exemplo(const std::string& nome) { return ler(fs::path(VELCORA_EXEMPLOS) / nome); }
+std::string fixture(const std::string& nome) { return ler(fs::path(VELCORA_FIXTURES) / nome); }
+
+Reducao reduzir_gramatica(Formalismo fonte, Formalismo alvo, std::string_view gramatica,
+                          std::vector<std::string> respostas) {
+  PastaTemporaria pasta;
+  static const char* const kExtensao[] = {"dcg", "lfg", "gps"};
+  fs::path arquivo = pasta / ("gramatica." + std::string(kExtensao[static_cast<int>(fonte)]));
+  gravar(arquivo, gramatica);
+  DialogosRoteirizados dialogos(std::move(respostas));
+  ContextoReducao ctx(dialogos);
+  ctx.pasta = pasta.caminho();
+  ctx.arquivo_atual = arquivo;
+  reduzir(ctx, fonte, alvo);
+  Reducao resultado;
+  resultado.tutorial = ler(pasta / "tutorial");
+  if (fs::exists(pasta / "formalismo_gerado")) resultado.gerado = ler(pasta / "formalismo_gerado");
+  resultado.perguntas = dialogos.perguntas();
+  resultado.limites_excedidos = ctx.limites_excedidos;
+  return resultado;
+}
+
+namespace {
+std::string citar(const std::string& s) {
+  std::string r = "'";
+  for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return r + "'";
+}
+}  // namespace
+
+int executar_cli(const std::vector<std::string>& argumentos, const fs::path& pasta, std::string* erro,
+                 const std::string& entrada) {
+  PastaTemporaria temporaria;
+  gravar(temporaria / "entrada", entrada);
+  std::string comando = "cd " + citar(pasta.string()) + " && " + citar(VELCORA_CLI);
+  for (const auto& a : argumentos) comando += " " + citar(a);
+  comando += " <" + citar((temporaria / "entrada").string()) + " 2>" + citar((temporaria / "erro").string()) +
+             " >/dev/null";
+  int estado = std::system(comando.c_str());
+  if (erro) *erro = ler(temporaria / "erro");
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+}  // namespace velcora::testing
