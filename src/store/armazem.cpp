@@ -32,8 +32,7 @@ int Armazem::num_lexico() const {
 }
 
 void Armazem::limpar() {
-  for (auto& regra : regras_)
-    for (auto& termo : regra) termo = meta_regras{};
+  for (auto& termo : regras_) termo = meta_regras{};
   for (auto& entrada : lexico_) entrada = meta_lexico{};
 }
 

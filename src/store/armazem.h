@@ -2,8 +2,8 @@
 // reader fills and every writer reads.
 #pragma once
 
-#include <array>
 #include <string>
+#include <vector>
 
 namespace velcora {
 
@@ -31,10 +31,12 @@ struct meta_lexico {
 // walk can read or write outside a table.
 class Armazem {
  public:
-  meta_regras& regras(int r, int t) { return regras_.at(indice(r, MAX_REGRAS)).at(indice(t, MAX_TERMOS)); }
-  const meta_regras& regras(int r, int t) const { return regras_.at(indice(r, MAX_REGRAS)).at(indice(t, MAX_TERMOS)); }
-  meta_lexico& lexico(int j) { return lexico_.at(indice(j, MAX_LEXICO)); }
-  const meta_lexico& lexico(int j) const { return lexico_.at(indice(j, MAX_LEXICO)); }
+  meta_regras& regras(int r, int t) { return regras_[indice(r, MAX_REGRAS) * MAX_TERMOS + indice(t, MAX_TERMOS)]; }
+  const meta_regras& regras(int r, int t) const {
+    return regras_[indice(r, MAX_REGRAS) * MAX_TERMOS + indice(t, MAX_TERMOS)];
+  }
+  meta_lexico& lexico(int j) { return lexico_[indice(j, MAX_LEXICO)]; }
+  const meta_lexico& lexico(int j) const { return lexico_[indice(j, MAX_LEXICO)]; }
 
   // Counts by the end-of-list conventions: rules up to the first empty head,
   // terms of rule r up to the first empty slot, entries up to the first empty item.
@@ -47,8 +49,9 @@ class Armazem {
 
  private:
   static size_t indice(int n, int limite);
-  std::array<std::array<meta_regras, MAX_TERMOS>, MAX_REGRAS> regras_;
-  std::array<meta_lexico, MAX_LEXICO> lexico_;
+  // On the heap: the tables are too large for a thread's stack on some systems.
+  std::vector<meta_regras> regras_ = std::vector<meta_regras>(MAX_REGRAS * MAX_TERMOS);
+  std::vector<meta_lexico> lexico_ = std::vector<meta_lexico>(MAX_LEXICO);
 };
 
 struct ContextoReducao;

@@ -74,11 +74,37 @@ Reducao reduzir_gramatica(Formalismo fonte, Formalismo alvo, std::string_view gr
   ctx.arquivo_atual = arquivo;
   reduzir(ctx, fonte, alvo);
   Reducao resultado;
+  resultado.armazem = ctx.armazem;
   resultado.tutorial = ler(pasta / "tutorial");
   if (fs::exists(pasta / "formalismo_gerado")) resultado.gerado = ler(pasta / "formalismo_gerado");
   resultado.perguntas = dialogos.perguntas();
   resultado.limites_excedidos = ctx.limites_excedidos;
   return resultado;
+}
+
+std::string descrever_regras(const Armazem& armazem) {
+  std::string texto;
+  for (int r = 1; r <= armazem.num_regras(); ++r) {
+    for (int t = 1; t <= armazem.num_termos(r); ++t) {
+      const meta_regras& termo = armazem.regras(r, t);
+      if (t == 2) texto += " |";
+      if (t > 1) texto += " ";
+      texto += termo.categoria;
+      if (!termo.argumentos.empty()) texto += "<" + termo.argumentos + ">";
+      if (termo.pre_terminal) texto += "*";
+    }
+    texto += "\n";
+  }
+  return texto;
+}
+
+std::string descrever_lexico(const Armazem& armazem) {
+  std::string texto;
+  for (int j = 1; j <= armazem.num_lexico(); ++j) {
+    const meta_lexico& e = armazem.lexico(j);
+    texto += e.item + "/" + e.categoria + "/" + e.atributos + "/" + e.valores + "\n";
+  }
+  return texto;
 }
 
 namespace {

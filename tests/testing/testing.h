@@ -41,6 +41,7 @@ std::string exemplo(const std::string& nome);
 std::string fixture(const std::string& nome);
 
 struct Reducao {
+  Armazem armazem;          // the store as the writer left it
   std::string tutorial;
   std::string gerado;       // empty when the writer did not create it
   std::vector<std::string> perguntas;
@@ -51,6 +52,13 @@ struct Reducao {
 // the reduction there with scripted answers.
 Reducao reduzir_gramatica(Formalismo fonte, Formalismo alvo, std::string_view gramatica,
                           std::vector<std::string> respostas = {});
+
+// The store's rules, one line each: the head, then each body term, a term
+// written category<argumentos> with a "*" behind a pre-terminal
+// ("s* | a<x> b*"), walked by the end-of-list conventions.
+std::string descrever_regras(const Armazem& armazem);
+// The lexicon, one line each: "item/categoria/atributos/valores".
+std::string descrever_lexico(const Armazem& armazem);
 
 // Runs velcora-cli with `argumentos` in folder `pasta`, standard input from
 // `entrada`; returns its exit code and fills what it printed on standard error.
