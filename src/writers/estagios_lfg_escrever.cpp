@@ -1,0 +1,38 @@
+// Rule output: the working table becomes the rule section of the generated
+// LFG, each schema in angle brackets behind its term, each disjunction in braces.
+#include <algorithm>
+#include <string>
+
+#include "store/tutorial.h"
+#include "writers/estagios_lfg.h"
+
+namespace velcora {
+
+void escrever_regras_lfg(ContextoReducao& ctx, const EstadoLfg& estado, const RotuloTermo& rotulo_termo) {
+  ArquivoSaida& saida = ctx.arq_gramatica;
+  const int linhas = estado.num_linhas();
+  int k = 1;
+  while (k <= linhas) {
+    const std::string& cabeca = estado.regras_ordenadas(k, 1).categoria;
+    // The ordering put the d rows of this head together. A head missing from
+    // `disjuncoes` still takes its own row, so the walk always moves on.
+    const int d = std::max(1, estado.ocorrencias(cabeca));
+    const int ultima = std::min(linhas, k + d - 1);
+    std::string texto = cabeca + " --> " + (d > 1 ? "{ " : "");
+    for (int e = k; e <= ultima; ++e) {
+      for (int t = 2; t <= estado.num_termos(e); ++t) {
+        const std::string& esquema = estado.regras_ordenadas(e, t).esquema;
+        texto += rotulo_termo(estado, e, t);
+        if (!esquema.empty()) texto += "<" + esquema + ">";
+        texto += ' ';
+      }
+      if (e == ultima && d > 1) texto += " }";
+      saida.escrever(texto + CR);
+      texto.clear();
+    }
+    k += d;
+  }
+  saida.escrever(std::string(1, CR));
+}
+
+}  // namespace velcora
