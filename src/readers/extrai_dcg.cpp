@@ -1,10 +1,261 @@
-// Placeholder until this reader lands.
-#include <stdexcept>
+// The DCG reader: reads a DCG grammar file into the store (rules and lexical
+// clauses), marks the pre-terminal symbols, recovers the argument names of
+// each lexical category and traces every step.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "readers/leitores.h"
+#include "store/caracteres.h"
+#include "store/cp1252.h"
+#include "store/tutorial.h"
 
 namespace velcora {
 
-void extrai_dcg(ContextoReducao&) { throw std::runtime_error("Este leitor ainda não está disponível."); }
+namespace {
+
+constexpr int MAX_LINHAS = 100;
+constexpr int MAX_POSICOES = 100;  // argument positions of one lexical category
+
+bool eh_do_dcg(char c) { return eh_identificador(c) || contem_caractere(c, "->()[],."); }
+
+// Cuts the file into the kept lines: characters outside the DCG set are
+// dropped (line feeds too), a CR closes a line, empty lines take no number.
+// Lines past the limit are counted, not kept.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+  std::vector<std::string> linhas;
+  std::string atual;
+  auto fechar_linha = [&] {
+    if (atual.empty()) return;
+    if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(atual);
+    else ++ignoradas;
+    atual.clear();
+  };
+  for (char c : conteudo) {
+    if (c == CR) fechar_linha();
+    else if (eh_do_dcg(c)) atual += c;
+  }
+  fechar_linha();
+  return linhas;
+}
+
+struct Termo {
+  std::string categoria;
+  std::string argumentos;
+};
+
+// Reads a head or a lexical category from the start of the line up to the
+// first "-" outside parentheses; the text inside parentheses is the term's
+// argument text, the parentheses themselves are dropped. Leaves `pos` on that
+// "-", or at the end of the line when there is none.
+Termo ler_lado_esquerdo(const std::string& linha, size_t& pos) {
+  Termo termo;
+  pos = 0;
+  while (pos < linha.size() && linha[pos] != '-') {
+    if (linha[pos] == '(') {
+      ++pos;
+      while (pos < linha.size() && linha[pos] != ')') termo.argumentos += linha[pos++];
+      if (pos < linha.size()) ++pos;  // the ")"
+    } else {
+      termo.categoria += linha[pos++];
+    }
+  }
+  return termo;
+}
+
+// Moves past the arrow (and a lexical clause's "[") to the first identifier character.
+void pular_ate_identificador(const std::string& linha, size_t& pos) {
+  while (pos < linha.size() && !eh_identificador(linha[pos])) ++pos;
+}
+
+// "categoria: ..." and, when there are arguments, "argumentos: ..."; then the blank line.
+std::string campos_do_termo(const Termo& termo) {
+  std::string texto = "categoria: " + termo.categoria + CR;
+  if (!termo.argumentos.empty()) texto += "argumentos: " + termo.argumentos + CR;
+  return texto + CR;
+}
+
+// Cuts an argument text at its commas; the end of the text ends the last piece.
+std::vector<std::string> pedacos(const std::string& argumentos) {
+  std::vector<std::string> resultado(1);
+  for (char c : argumentos) {
+    if (c == ',') resultado.emplace_back();
+    else resultado.back() += c;
+  }
+  return resultado;
+}
+
+bool minuscula(char c) { return c >= 'a' && c <= 'z'; }
+bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
+
+class LeitorDcg {
+ public:
+  explicit LeitorDcg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+
+  void executar() {
+    banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
+    inicializar_estruturas(ctx_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    secao(trace_, "Formatação do arquivo para leitura");
+    extrair();
+    recuperar_pre_terminais();
+    secao(trace_, "Recuperação dos argumentos dos itens lexicais");
+    recuperar_argumentos();
+    relatar_limites();
+  }
+
+ private:
+  // Every kept line is one clause: lexical when it holds a "[", a rule otherwise.
+  // With at most 100 lines there are at most 100 rules and 100 entries.
+  void extrair() {
+    for (size_t n = 0; n < linhas_.size(); ++n) {
+      if (contem_caractere('[', linhas_[n])) extrair_item_lexical(n + 1, linhas_[n]);
+      else extrair_regra(n + 1, linhas_[n]);
+    }
+  }
+
+  void extrair_item_lexical(size_t numero, const std::string& linha) {
+    meta_lexico& entrada = ctx_.armazem.lexico(++num_lexico_);
+    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    size_t pos = 0;
+    Termo categoria = ler_lado_esquerdo(linha, pos);
+    entrada.categoria = categoria.categoria;
+    entrada.valores = categoria.argumentos;
+    pular_ate_identificador(linha, pos);
+    while (pos < linha.size() && linha[pos] != ']') entrada.item += linha[pos++];
+
+    std::string texto = "item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR;
+    if (!entrada.valores.empty()) texto += "argumentos: " + entrada.valores + CR;
+    trace_.escrever(texto + CR);
+  }
+
+  // A body term is complete when the character after it is "," or "."; a
+  // last term without one is stored but not traced.
+  void extrair_regra(size_t numero, const std::string& linha) {
+    const int r = ++num_regras_;
+    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    size_t pos = 0;
+    Termo cabeca = ler_lado_esquerdo(linha, pos);
+    guardar_termo(r, 1, cabeca);
+    trace_.escrever(campos_do_termo(cabeca));
+
+    int t = 2;
+    Termo termo;
+    pular_ate_identificador(linha, pos);
+    while (pos < linha.size()) {
+      if (linha[pos] == '(') {
+        ++pos;
+        while (pos < linha.size() && linha[pos] != ')') termo.argumentos += linha[pos++];
+      } else {
+        termo.categoria += linha[pos];
+      }
+      ++pos;
+      if (pos < linha.size() && (linha[pos] == ',' || linha[pos] == '.')) {
+        if (guardar_termo(r, t, termo)) trace_.escrever(campos_do_termo(termo));
+        termo = Termo{};
+        ++t;
+        ++pos;
+      }
+    }
+    if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar_termo(r, t, termo);
+  }
+
+  // Stores the term in slot t of rule r; a body term past the 99th is counted instead.
+  bool guardar_termo(int r, int t, const Termo& termo) {
+    if (t > MAX_TERMOS) {
+      ++termos_ignorados_;
+      return false;
+    }
+    meta_regras& slot = ctx_.armazem.regras(r, t);
+    slot.categoria = termo.categoria;
+    slot.argumentos = termo.argumentos;
+    return true;
+  }
+
+  // Calls `visitar` for every slot of every rule, heads included, in the
+  // order of the store's end-of-list walk.
+  void percorrer_termos(const std::function<void(int, meta_regras&)>& visitar) {
+    Armazem& a = ctx_.armazem;
+    for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r)
+      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) visitar(r, a.regras(r, t));
+  }
+
+  // A slot whose category is some entry's category is a pre-terminal; each is
+  // marked and traced once, by the first entry of its category.
+  void recuperar_pre_terminais() {
+    secao(trace_, "Recuperação dos símbolos pré-terminais");
+    bool escreveu = false;
+    for (int j = 1; j <= num_lexico_; ++j) {
+      const std::string& categoria = ctx_.armazem.lexico(j).categoria;
+      percorrer_termos([&](int r, meta_regras& slot) {
+        if (slot.pre_terminal || slot.categoria != categoria) return;
+        slot.pre_terminal = true;
+        trace_.escrever(cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR);
+        escreveu = true;
+      });
+    }
+    if (escreveu) trace_.escrever(std::string(1, CR));
+  }
+
+  // The argument names of an entry come from the argument texts of the terms
+  // of its category, position by position: the first value met stays, except
+  // that a later variable (upper-case initial) replaces a constant
+  // (lower-case initial). Nothing of this is traced.
+  void recuperar_argumentos() {
+    for (int j = 1; j <= num_lexico_; ++j) {
+      meta_lexico& entrada = ctx_.armazem.lexico(j);
+      std::array<std::string, MAX_POSICOES> posicoes;
+      percorrer_termos([&](int, meta_regras& slot) {
+        if (slot.categoria != entrada.categoria || slot.argumentos.empty()) return;
+        std::vector<std::string> lista = pedacos(slot.argumentos);
+        for (size_t p = 0; p < lista.size(); ++p) {
+          const std::string& pedaco = lista[p];
+          if (p >= posicoes.size()) {
+            if (!pedaco.empty()) ++argumentos_ignorados_;
+            continue;
+          }
+          std::string& valor = posicoes[p];
+          if (valor.empty() || (minuscula(valor[0]) && !pedaco.empty() && maiuscula(pedaco[0]))) {
+            if (!pedaco.empty()) valor = pedaco;
+          }
+        }
+      });
+      std::string atributos;
+      for (const std::string& valor : posicoes) {
+        if (valor.empty()) break;
+        if (!atributos.empty()) atributos += ',';
+        atributos += valor;
+      }
+      entrada.atributos = atributos;
+    }
+  }
+
+  void relatar_limites() {
+    bool algum = false;
+    auto relatar = [&](int quantos, const std::string& descricao) {
+      if (quantos == 0) return;
+      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
+      algum = true;
+    };
+    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
+    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
+    relatar(argumentos_ignorados_, "argumento(s) além dos 100 de uma categoria lexical não foram recuperados");
+    if (algum) trace_.escrever(std::string(1, CR));
+  }
+
+  ContextoReducao& ctx_;
+  ArquivoSaida& trace_;
+  std::vector<std::string> linhas_;
+  int num_regras_ = 0;
+  int num_lexico_ = 0;
+  int linhas_ignoradas_ = 0;
+  int termos_ignorados_ = 0;
+  int argumentos_ignorados_ = 0;
+};
+
+}  // namespace
+
+void extrai_dcg(ContextoReducao& ctx) { LeitorDcg(ctx).executar(); }
 
 }  // namespace velcora
