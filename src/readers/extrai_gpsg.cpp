@@ -1,10 +1,183 @@
-// Placeholder until this reader lands.
-#include <stdexcept>
+// The GPSG reader: reads a GPSG grammar file into the store (rules with their
+// features, lexical entries with their feature bundles) and traces every step.
+#include <string>
+#include <vector>
 
 #include "readers/leitores.h"
+#include "readers/recupera_gpsg.h"
+#include "store/caracteres.h"
+#include "store/cp1252.h"
+#include "store/tutorial.h"
 
 namespace velcora {
 
-void extrai_gpsg(ContextoReducao&) { throw std::runtime_error("Este leitor ainda não está disponível."); }
+namespace {
+
+constexpr int MAX_LINHAS = 100;
+
+bool eh_do_gpsg(char c) { return eh_identificador(c) || contem_caractere(c, "-<>()[]+{}, "); }
+
+bool so_brancos(const std::string& linha) { return linha.find_first_not_of(' ') == std::string::npos; }
+
+// Cuts the file into the kept lines: characters outside the GPSG set are
+// dropped, a CR closes a line, lines of blanks take no number, and a line
+// closed by a CR with a "<" but no ">" (a precedence statement) is discarded.
+// A last line without its CR is kept without that test. Lines past the limit
+// are counted, not kept.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+  std::vector<std::string> linhas;
+  auto guardar = [&](const std::string& linha) {
+    if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(linha);
+    else ++ignoradas;
+  };
+  std::string atual;
+  for (char c : conteudo) {
+    if (c == CR) {
+      bool precedencia = contem_caractere('<', atual) && !contem_caractere('>', atual);
+      if (!so_brancos(atual) && !precedencia) guardar(atual);
+      atual.clear();
+    } else if (eh_do_gpsg(c)) {
+      atual += c;
+    }
+  }
+  if (!so_brancos(atual)) guardar(atual);
+  return linhas;
+}
+
+// Every run of blanks becomes its first blank.
+std::string reduzir_brancos(const std::string& linha) {
+  std::string reduzida;
+  for (char c : linha)
+    if (!(c == ' ' && !reduzida.empty() && reduzida.back() == ' ')) reduzida += c;
+  return reduzida;
+}
+
+void pular(const std::string& linha, size_t& pos, const char* caracteres) {
+  while (pos < linha.size() && contem_caractere(linha[pos], caracteres)) ++pos;
+}
+
+// A term: the category before its first "[", the features from that "[" on.
+struct Termo {
+  std::string categoria;
+  std::string argumentos;
+};
+
+// Reads the non-blank characters from `pos` up to the first of `fim` (or the
+// end of the line) and splits them at the first "[".
+Termo ler_termo(const std::string& linha, size_t& pos, const char* fim) {
+  Termo termo;
+  for (; pos < linha.size() && !contem_caractere(linha[pos], fim); ++pos) {
+    char c = linha[pos];
+    if (c == ' ') continue;
+    if (c == '[' || !termo.argumentos.empty()) termo.argumentos += c;
+    else termo.categoria += c;
+  }
+  return termo;
+}
+
+class LeitorGpsg {
+ public:
+  explicit LeitorGpsg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+
+  void executar() {
+    banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
+    inicializar_estruturas(ctx_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    for (auto& linha : linhas_) linha = reduzir_brancos(linha);
+    secao(trace_, "Formatação do arquivo para leitura");
+    extrair();
+    recuperar_categorias(ctx_, num_lexico_);
+    recuperar_pre_terminais(ctx_, num_lexico_);
+    recuperar_subcategorizacoes(ctx_, num_lexico_);
+    relatar_limites();
+  }
+
+ private:
+  // Every kept line is a lexical line (first non-blank "<") or a rule line.
+  // At most 100 lines are kept, so both tables always have room.
+  void extrair() {
+    for (size_t n = 0; n < linhas_.size(); ++n) {
+      const std::string& linha = linhas_[n];
+      size_t pos = 0;
+      pular(linha, pos, " ");
+      if (pos < linha.size() && linha[pos] == '<') extrair_item_lexical(n + 1, linha, pos + 1);
+      else extrair_regra(n + 1, linha, pos);
+    }
+  }
+
+  // "< word, category[features] ...": the word ends at the first comma (or at
+  // the end of a line without one), the second field at "," or ">".
+  void extrair_item_lexical(size_t numero, const std::string& linha, size_t pos) {
+    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    meta_lexico& entrada = ctx_.armazem.lexico(++num_lexico_);
+    for (; pos < linha.size() && linha[pos] != ','; ++pos)
+      if (linha[pos] != ' ') entrada.item += linha[pos];
+    if (pos < linha.size()) {
+      ++pos;
+      Termo campo = ler_termo(linha, pos, ",>");
+      entrada.categoria = campo.categoria;
+      entrada.atributos = campo.argumentos;
+    }
+    std::string texto = "item: " + entrada.item + CR;
+    if (!entrada.categoria.empty()) texto += "categoria: " + entrada.categoria + CR;
+    texto += entrada.atributos.empty() ? std::string(1, CR) : "features: " + entrada.atributos + CR + CR;
+    trace_.escrever(texto);
+  }
+
+  // "head --> term, term, ...": the head ends at the first "-", the arrow is
+  // the run of "-", ">" and blanks after it, terms are separated by commas.
+  // The first body term is stored even when empty (as for "s -->").
+  void extrair_regra(size_t numero, const std::string& linha, size_t pos) {
+    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    ++regra_;
+    termo_ = 0;
+    guardar_termo(ler_termo(linha, pos, "-"));
+    pular(linha, pos, "-> ");
+    guardar_termo(ler_termo(linha, pos, ","));
+    pular(linha, pos, ", ");
+    while (pos < linha.size()) {
+      guardar_termo(ler_termo(linha, pos, ","));
+      pular(linha, pos, ", ");
+    }
+  }
+
+  void guardar_termo(const Termo& termo) {
+    if (++termo_ > MAX_TERMOS) {
+      ++termos_ignorados_;
+      return;
+    }
+    meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
+    slot.categoria = termo.categoria;
+    slot.argumentos = termo.argumentos;
+    std::string texto = "categoria: " + termo.categoria + CR;
+    texto += termo.argumentos.empty() ? std::string(1, CR) : "features: " + termo.argumentos + CR + CR;
+    trace_.escrever(texto);
+  }
+
+  void relatar_limites() {
+    bool algum = false;
+    auto relatar = [&](int quantos, const std::string& descricao) {
+      if (quantos == 0) return;
+      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
+      algum = true;
+    };
+    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
+    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
+    if (algum) trace_.escrever(CR);
+  }
+
+  ContextoReducao& ctx_;
+  ArquivoSaida& trace_;
+  std::vector<std::string> linhas_;
+  int num_lexico_ = 0;
+  int regra_ = 0;
+  int termo_ = 0;
+  int linhas_ignoradas_ = 0;
+  int termos_ignorados_ = 0;
+};
+
+}  // namespace
+
+void extrai_gpsg(ContextoReducao& ctx) { LeitorGpsg(ctx).executar(); }
 
 }  // namespace velcora

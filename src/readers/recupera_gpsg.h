@@ -1,0 +1,42 @@
+// The three passes that complete a GPSG grammar just read: lexical categories
+// from the N and V features, pre-terminal marks, and subcategorization values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "reducao/contexto.h"
+
+namespace velcora {
+
+// The features of a bundle such as "[[+N][-V][SUBCAT1]]": its first character
+// (the outer "[") is skipped and the rest is cut after each "]", each piece
+// keeping its "]". A last piece not closed by "]" is not a feature. So
+// "[[+N][-V]]" gives "[+N]", "[-V]", "]", and "[+N][-V]" gives "+N]", "[-V]".
+std::vector<std::string> features_do_pacote(const std::string& pacote);
+
+// The category that the first two N/V features of `pacote` decide
+// ("substantivo", "verbo", "adjetivo" or "preposição", in Windows-1252), or
+// nothing when the bundle holds fewer than two of them.
+std::optional<std::string> categoria_das_features(const std::string& pacote);
+
+// The value of the first feature of `pacote` whose name begins with "SUBCAT",
+// "subcat" or "Subcat": the rest of that feature up to its "]" ("1" for
+// "[SUBCAT1]"). Nothing when no feature has such a name.
+std::optional<std::string> subcat_do_pacote(const std::string& pacote);
+
+// Pass 1: lexical entries 1..n whose bundle holds two N/V features get the
+// category they decide; every entry is traced with its (new) category.
+void recuperar_categorias(ContextoReducao& ctx, int n);
+
+// Pass 2: for each entry 1..n in turn, every rule term whose category equals
+// the entry's is marked pre-terminal and traced (so once per such entry), and
+// every term "H" not marked yet is marked and traced.
+void recuperar_pre_terminais(ContextoReducao& ctx, int n);
+
+// Pass 3: every entry 1..n gets the SUBCAT value of the first entry of its
+// category that carries one; one trace line per word class that has a value.
+void recuperar_subcategorizacoes(ContextoReducao& ctx, int n);
+
+}  // namespace velcora
