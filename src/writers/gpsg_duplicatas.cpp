@@ -1,0 +1,38 @@
+// Duplicate removal in the reduction to GPSG: a rule with the same head and
+// the same body terms as an earlier one, in any order, is cleared.
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "writers/gpsg_estagios.h"
+
+namespace velcora {
+
+std::vector<std::string> chave_regra(const Armazem& armazem, int r) {
+  std::vector<std::string> chave;
+  if (armazem.regras(r, 1).categoria.empty()) return chave;
+  for (int t = 1; t <= MAX_TERMOS && !armazem.regras(r, t).categoria.empty(); ++t)
+    chave.push_back(armazem.regras(r, t).categoria);
+  std::sort(chave.begin() + 1, chave.end(), std::greater<>());
+  return chave;
+}
+
+// The first of several equal rules stays; the cleared ones leave rows with an
+// empty head inside the table, which the output skips. The keys are taken
+// once and a cleared rule's key emptied, as taking them afresh would give.
+void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g) {
+  Armazem& a = ctx.armazem;
+  std::vector<std::vector<std::string>> chaves(g.num_regras + 1);
+  for (int r = 1; r <= g.num_regras; ++r) chaves[r] = chave_regra(a, r);
+  for (int i = 1; i < g.num_regras; ++i) {
+    if (chaves[i].empty()) continue;
+    for (int j = i + 1; j <= g.num_regras; ++j) {
+      if (chaves[j] != chaves[i]) continue;
+      for (int t = 1; t <= MAX_TERMOS && !a.regras(j, t).categoria.empty(); ++t) a.regras(j, t) = meta_regras{};
+      chaves[j].clear();
+    }
+  }
+}
+
+}  // namespace velcora

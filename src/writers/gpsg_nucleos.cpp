@@ -1,0 +1,36 @@
+// Head notation in the reduction to GPSG: body terms of a named class become
+// head daughters "H[n]", n the class's subcategorization number.
+#include <string>
+
+#include "store/cp1252.h"
+#include "store/tutorial.h"
+#include "writers/gpsg_estagios.h"
+
+namespace velcora {
+
+// Classes are tried in their fixed order against the slot's current category,
+// so a later class sees an H term left by an earlier one and does not match it.
+// Heads are never replaced and the pre-terminal marks stay.
+void anotar_nucleos(ContextoReducao& ctx, TabelasGpsg& g) {
+  Armazem& a = ctx.armazem;
+  for (int r = 1; r <= g.num_regras; ++r) {
+    for (int t = 2; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
+      meta_regras& slot = a.regras(r, t);
+      for (auto& classe : g.classes_gramaticais) {
+        if (classe.termo.empty() || slot.categoria != classe.termo) continue;
+        if (classe.subcat.empty()) classe.subcat = std::to_string(g.contador_subcat++);
+        slot.categoria = "H[" + classe.subcat + "]";
+      }
+    }
+  }
+
+  std::string texto;
+  for (int c = 0; c < NUM_CLASSES; ++c)
+    if (!g.classes_gramaticais[c].subcat.empty())
+      texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].subcat + CR;
+  if (texto.empty()) return;
+  secao(ctx.arq_tutorial, "Identificação das subcategorizações");
+  ctx.arq_tutorial.escrever(texto + CR);
+}
+
+}  // namespace velcora
