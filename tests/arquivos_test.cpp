@@ -1,0 +1,147 @@
+// The files of a reduction: reading the grammar, the checked writes of
+// "tutorial" and "formalismo_gerado", failures and what they leave behind,
+// the character predicates and the code page.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "store/caracteres.h"
+#include "store/cp1252.h"
+#include "store/tutorial.h"
+#include "testing/testing.h"
+
+namespace velcora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files this process has open, where the system can tell.
+int arquivos_abertos() {
+  if (!fs::exists("/proc/self/fd")) return -1;
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
+  return n;
+}
+
+const std::string kInicioLeitorLfg = std::string(69, '-') + "\nEXTRAÇÃO DAS INFORMAÇÕES DA LFG\n" +
+                                     std::string(69, '-') +
+                                     "\n\n***** Inicialização das estruturas da metalinguagem *****\n\n";
+
+class ReducaoComFalha : public ::testing::Test {
+ protected:
+  PastaTemporaria pasta;
+  DialogosRoteirizados dialogos;
+  ContextoReducao ctx{dialogos};
+  void SetUp() override {
+    ctx.pasta = pasta.caminho();
+    ctx.arquivo_atual = pasta / "g.lfg";
+    gravar(ctx.arquivo_atual, cr("s --> a\nx: a\n"));
+  }
+  // Runs the reduction expecting an I/O error; returns its message.
+  std::string falhar() {
+    int antes = arquivos_abertos();
+    try {
+      reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
+    } catch (const ErroES& e) {
+      EXPECT_EQ(arquivos_abertos(), antes) << "a failed reduction left a file open";
+      return e.what();
+    }
+    ADD_FAILURE() << "no error";
+    return "";
+  }
+};
+
+TEST_F(ReducaoComFalha, GramaticaInexistente) {
+  ctx.arquivo_atual = pasta / "novo";
+  std::string mensagem = falhar();
+  EXPECT_NE(mensagem.find("novo"), std::string::npos);
+  EXPECT_NE(mensagem.find("inexistente"), std::string::npos);
+  // The trace keeps what was written before the failure.
+  EXPECT_EQ(ler(pasta / "tutorial"), cr(kInicioLeitorLfg));
+  // Every file was released: the next reduction rewrites "tutorial".
+  ctx.arquivo_atual = pasta / "g.lfg";
+  reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
+  EXPECT_EQ(ler(pasta / "formalismo_gerado"), cr("s --> a.\n\na --> [x]."));
+}
+
+TEST_F(ReducaoComFalha, PastaSemTutorial) {
+  ctx.pasta = pasta / "nao_existe";
+  EXPECT_NE(falhar().find("tutorial"), std::string::npos);
+}
+
+TEST_F(ReducaoComFalha, FormalismoGeradoEhUmaPasta) {
+  fs::create_directory(pasta / "formalismo_gerado");
+  std::string mensagem = falhar();
+  EXPECT_NE(mensagem.find("formalismo_gerado"), std::string::npos);
+  std::string tutorial = ler(pasta / "tutorial");
+  EXPECT_EQ(tutorial.substr(tutorial.size() - 2 - 44), std::string(44, '-') + "\r\r");
+}
+
+TEST_F(ReducaoComFalha, DiscoCheio) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full here";
+  fs::create_symlink("/dev/full", pasta / "formalismo_gerado");
+  EXPECT_NE(falhar().find("espaço"), std::string::npos);
+}
+
+TEST(Arquivos, DuasReducoesSeguidasGuardamSoASegunda) {
+  PastaTemporaria pasta;
+  DialogosRoteirizados dialogos;
+  ContextoReducao ctx(dialogos);
+  ctx.pasta = pasta.caminho();
+  ctx.arquivo_atual = pasta / "g.lfg";
+  gravar(ctx.arquivo_atual, exemplo("exemplo.lfg"));
+  reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
+  gravar(ctx.arquivo_atual, cr("s --> a\n"));
+  reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
+  // Nothing of the first grammar is left in the store, in either file.
+  Reducao so_a_segunda = reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, cr("s --> a\n"));
+  EXPECT_EQ(descrever_regras(ctx.armazem), "s | a\n");
+  EXPECT_EQ(ler(pasta / "formalismo_gerado"), so_a_segunda.gerado);
+  EXPECT_EQ(ler(pasta / "tutorial"), so_a_segunda.tutorial);
+  EXPECT_EQ(ctx.armazem.lexico(1).item, "");
+  EXPECT_EQ(ctx.armazem.regras(2, 1).categoria, "");
+  EXPECT_FALSE(ctx.armazem.regras(1, 2).pre_terminal);
+}
+
+TEST(Arquivos, ArmazemForaDaTabelaEhErroDeProgramacao) {
+  Armazem armazem;
+  EXPECT_THROW(armazem.regras(0, 1), std::out_of_range);
+  EXPECT_THROW(armazem.regras(1, 101), std::out_of_range);
+  EXPECT_THROW(armazem.lexico(101), std::out_of_range);
+  armazem.regras(100, 100).categoria = "x";  // the last slot is inside
+  EXPECT_EQ(armazem.num_termos(100), 0);
+}
+
+TEST(Caracteres, Predicados) {
+  for (char c : std::string("AZaz09_")) EXPECT_TRUE(eh_identificador(c)) << c;
+  for (char c : std::string("- \r.<") + cp1252("çú")) EXPECT_FALSE(eh_identificador(c)) << int(c);
+  EXPECT_FALSE(contem_caractere('<', ""));
+  EXPECT_TRUE(contem_caractere('<', "a<b"));
+}
+
+TEST(CodigoDePagina, TodoByteSobreviveAIdaEVolta) {
+  std::string todos;
+  for (int b = 1; b < 256; ++b) todos += static_cast<char>(b);
+  EXPECT_EQ(cp1252(utf8(todos)), todos);
+  EXPECT_EQ(cp1252("EXTRAÇÃO €"), "EXTRA\xC7\xC3O \x80");
+  EXPECT_EQ(cp1252("日本"), "??");
+  EXPECT_TRUE(eh_utf8_valido("ação"));
+  EXPECT_FALSE(eh_utf8_valido(cp1252("ação")));
+  EXPECT_FALSE(eh_utf8_valido("\xC0\xAF"));  // overlong "/"
+}
+
+TEST(Dialogos, RespostasRoteirizadas) {
+  DialogosRoteirizados d({"SIM", "sim?", "texto é", "<cancelar>", ""});
+  EXPECT_EQ(d.MessageDlg("p", TipoMensagem::informacao, {Botao::sim, Botao::nao}), Botao::sim);
+  EXPECT_EQ(d.MessageDlg("p", TipoMensagem::informacao, {Botao::ok, Botao::cancelar}), Botao::cancelar);
+  EXPECT_EQ(d.InputBox("t", "p", "padrão"), cp1252("texto é"));
+  EXPECT_EQ(d.InputBox("t", "p", "padrao"), "padrao");
+  EXPECT_EQ(d.InputBox("t", "p", "padrao"), "");
+  // Out of answers: No, and Cancel.
+  EXPECT_EQ(d.MessageDlg("p", TipoMensagem::informacao, {Botao::sim, Botao::nao}), Botao::nao);
+  EXPECT_EQ(d.InputBox("t", "p", "padrao"), "padrao");
+  EXPECT_EQ(d.perguntas().size(), 7u);
+}
+
+}  // namespace
+}  // namespace velcora::testing
