@@ -1,7 +1,9 @@
 // The LFG reader and the DCG writer for an LFG source, through whole reductions.
 #include <gtest/gtest.h>
 
+#include "store/tutorial.h"
 #include "testing/testing.h"
+#include "writers/escritores.h"
 
 namespace velcora::testing {
 namespace {
@@ -59,6 +61,39 @@ TEST(LfgParaDcg, ExemploDaAjudaByteAByte) {
                            "símbolo pré-terminal da regra 3: pronome\n"
                            "símbolo pré-terminal da regra 4: verbo\n\n" +
                            kEscritor));
+}
+
+TEST(LfgParaDcg, FormasDoArquivoGerado) {
+  struct {
+    const char* gramatica;
+    const char* gerado;
+  } casos[] = {
+      {"", ""},
+      {"x: n\ny: m\n", "\nn --> [x].\nm --> [y]."},       // no rules: an empty first line
+      {"s -->\nt --> a\n", "s --> \nt --> a.\n"},          // a head alone keeps the arrow, no period
+      {"x:\n", "\n --> [x]."},                              // an entry without category
+      {"s --> a b c\n", "s --> a, b, c.\n"},
+  };
+  for (const auto& caso : casos) {
+    Reducao r = reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, cr(caso.gramatica));
+    EXPECT_EQ(r.gerado, cr(caso.gerado)) << caso.gramatica;
+    EXPECT_TRUE(r.tutorial.ends_with(cr(kEscritor))) << caso.gramatica;
+  }
+}
+
+TEST(LfgParaDcg, EscritorNaoMudaOArmazem) {
+  PastaTemporaria pasta;
+  DialogosRoteirizados dialogos;
+  ContextoReducao ctx(dialogos);
+  ctx.pasta = pasta.caminho();
+  ctx.arquivo_atual = pasta / "g.lfg";
+  gravar(ctx.arquivo_atual, exemplo("exemplo.lfg"));
+  reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
+  std::string primeiro = ler(pasta / "formalismo_gerado");
+  ctx.arq_tutorial.abrir(pasta / "tutorial2");
+  reduz_lfg_dcg(ctx);
+  ctx.arq_tutorial.fechar();
+  EXPECT_EQ(ler(pasta / "formalismo_gerado"), primeiro);
 }
 
 }  // namespace
