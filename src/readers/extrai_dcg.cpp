@@ -206,21 +206,22 @@ class LeitorDcg {
     for (int j = 1; j <= num_lexico_; ++j) {
       meta_lexico& entrada = ctx_.armazem.lexico(j);
       std::array<std::string, MAX_POSICOES> posicoes;
+      bool cortados = false;
       percorrer_termos([&](int, meta_regras& slot) {
         if (slot.categoria != entrada.categoria || slot.argumentos.empty()) return;
         std::vector<std::string> lista = pedacos(slot.argumentos);
         for (size_t p = 0; p < lista.size(); ++p) {
           const std::string& pedaco = lista[p];
+          if (pedaco.empty()) continue;  // an empty piece never replaces a value
           if (p >= posicoes.size()) {
-            if (!pedaco.empty()) ++argumentos_ignorados_;
+            cortados = true;
             continue;
           }
           std::string& valor = posicoes[p];
-          if (valor.empty() || (minuscula(valor[0]) && !pedaco.empty() && maiuscula(pedaco[0]))) {
-            if (!pedaco.empty()) valor = pedaco;
-          }
+          if (valor.empty() || (minuscula(valor[0]) && maiuscula(pedaco[0]))) valor = pedaco;
         }
       });
+      if (cortados) ++itens_com_argumentos_ignorados_;
       std::string atributos;
       for (const std::string& valor : posicoes) {
         if (valor.empty()) break;
@@ -240,7 +241,7 @@ class LeitorDcg {
     };
     relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
     relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
-    relatar(argumentos_ignorados_, "argumento(s) além dos 100 de uma categoria lexical não foram recuperados");
+    relatar(itens_com_argumentos_ignorados_, "item(ns) lexical(is) com argumentos além dos 100 primeiros não recuperados");
     if (algum) trace_.escrever(std::string(1, CR));
   }
 
@@ -251,7 +252,7 @@ class LeitorDcg {
   int num_lexico_ = 0;
   int linhas_ignoradas_ = 0;
   int termos_ignorados_ = 0;
-  int argumentos_ignorados_ = 0;
+  int itens_com_argumentos_ignorados_ = 0;
 };
 
 }  // namespace
