@@ -131,14 +131,15 @@ class LeitorDcg {
   }
 
   // A body term is complete when the character after it is "," or "."; a
-  // last term without one is stored but not traced.
+  // last term without one is stored but not traced. The rule's block goes to
+  // the trace in one write.
   void extrair_regra(size_t numero, const std::string& linha) {
     const int r = ++num_regras_;
-    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    std::string bloco = cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR;
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
     guardar_termo(r, 1, cabeca);
-    trace_.escrever(campos_do_termo(cabeca));
+    bloco += campos_do_termo(cabeca);
 
     int t = 2;
     Termo termo;
@@ -152,13 +153,14 @@ class LeitorDcg {
       }
       ++pos;
       if (pos < linha.size() && (linha[pos] == ',' || linha[pos] == '.')) {
-        if (guardar_termo(r, t, termo)) trace_.escrever(campos_do_termo(termo));
+        if (guardar_termo(r, t, termo)) bloco += campos_do_termo(termo);
         termo = Termo{};
         ++t;
         ++pos;
       }
     }
     if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar_termo(r, t, termo);
+    trace_.escrever(bloco);
   }
 
   // Stores the term in slot t of rule r; a body term past the 99th is counted instead.
@@ -185,17 +187,16 @@ class LeitorDcg {
   // marked and traced once, by the first entry of its category.
   void recuperar_pre_terminais() {
     secao(trace_, "Recuperação dos símbolos pré-terminais");
-    bool escreveu = false;
+    std::string linhas;
     for (int j = 1; j <= num_lexico_; ++j) {
       const std::string& categoria = ctx_.armazem.lexico(j).categoria;
       percorrer_termos([&](int r, meta_regras& slot) {
         if (slot.pre_terminal || slot.categoria != categoria) return;
         slot.pre_terminal = true;
-        trace_.escrever(cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR);
-        escreveu = true;
+        linhas += cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR;
       });
     }
-    if (escreveu) trace_.escrever(std::string(1, CR));
+    if (!linhas.empty()) trace_.escrever(linhas + CR);
   }
 
   // The argument names of an entry come from the argument texts of the terms
