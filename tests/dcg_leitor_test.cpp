@@ -1,6 +1,5 @@
-// The DCG reader: what the store holds for the shapes of input the format
-// allows and its odd corners, the argument names it recovers, its trace, and
-// grammars beyond the tables.
+// The DCG reader: the store for each shape of input and its odd corners, the
+// argument names it recovers, its trace, and grammars beyond the tables.
 #include <gtest/gtest.h>
 
 #include <algorithm>

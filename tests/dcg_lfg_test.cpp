@@ -1,6 +1,5 @@
-// DCG to LFG: whole reductions of the help grammar for each way of answering
-// the schema dialogue, through the library and through velcora-cli, and the
-// lexicon's functional equations on stores filled by hand.
+// DCG to LFG: the help grammar for each way of answering the schema dialogue
+// (library and velcora-cli), and the lexicon's equations on hand-filled stores.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,6 +1,5 @@
-// The DCG reader: reads a DCG grammar file into the store (rules and lexical
-// clauses), marks the pre-terminal symbols, recovers the argument names of
-// each lexical category and traces every step.
+// The DCG reader: fills the store from a DCG grammar file, marks the
+// pre-terminals, recovers each word's argument names, and traces every step.
 #include <array>
 #include <functional>
 #include <string>
