@@ -94,8 +94,8 @@ void recuperar_pre_terminais(ContextoReducao& ctx, int n) {
   bool algum = false;
   for (int j = 1; j <= n; ++j) {
     const std::string categoria = a.lexico(j).categoria;
-    for (int r = 1; r <= a.num_regras(); ++r) {
-      for (int t = 1; t <= a.num_termos(r); ++t) {
+    for (int r = 1, nr = a.num_regras(); r <= nr; ++r) {
+      for (int t = 1, nt = a.num_termos(r); t <= nt; ++t) {
         meta_regras& termo = a.regras(r, t);
         // The equality ignores the mark: a term of k entries' category is reported k times.
         if (termo.categoria != categoria && !(termo.categoria == "H" && !termo.pre_terminal)) continue;

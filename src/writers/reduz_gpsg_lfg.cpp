@@ -35,18 +35,31 @@ std::vector<std::string> formas_da_subcat(const std::string& v) {
           "[" + v + " Subcat]",   "[" + v + " subcat]"};
 }
 
-// The label of a body term: the category of the first lexical entry with a
-// value that some group of the term's features names, else the term's own.
-std::string rotulo_termo(const Armazem& a, const nregras& termo) {
+// A lexical entry that carries a subcategorization value: its category and
+// the forms that name its value.
+struct EntradaComValor {
+  std::string categoria;
+  std::vector<std::string> formas;
+};
+
+// The entries with a value, in store order up to the first empty word; built
+// once per run, since every featured term is compared with all of them.
+std::vector<EntradaComValor> entradas_com_valor(const Armazem& a) {
+  std::vector<EntradaComValor> entradas;
+  for (int j = 1, n = a.num_lexico(); j <= n; ++j)
+    if (!a.lexico(j).valores.empty())
+      entradas.push_back({a.lexico(j).categoria, formas_da_subcat(a.lexico(j).valores)});
+  return entradas;
+}
+
+// The label of a body term: the category of the first entry with a value that
+// some group of the term's features names, else the term's own category.
+std::string rotulo_termo(const std::vector<EntradaComValor>& entradas, const nregras& termo) {
   std::vector<std::string> grupos = grupos_de_colchetes(termo.argumentos);
-  if (grupos.empty()) return termo.categoria;
-  for (int j = 1, n = a.num_lexico(); j <= n; ++j) {
-    const meta_lexico& entrada = a.lexico(j);
-    if (entrada.valores.empty()) continue;
-    for (const std::string& forma : formas_da_subcat(entrada.valores))
+  for (const EntradaComValor& entrada : entradas)
+    for (const std::string& forma : entrada.formas)
       for (const std::string& grupo : grupos)
         if (grupo == forma) return entrada.categoria;
-  }
   return termo.categoria;
 }
 
@@ -65,8 +78,9 @@ void reduz_gpsg_lfg(ContextoReducao& ctx) {
 
   // Created only now, so the previous reduction's file stays until the dialogue is over.
   saida.abrir(ctx.caminho("formalismo_gerado"));
-  escrever_regras_lfg(ctx, estado, [&a](const EstadoLfg& e, int linha, int termo) {
-    return rotulo_termo(a, e.regras_ordenadas(linha, termo));
+  const std::vector<EntradaComValor> entradas = entradas_com_valor(a);
+  escrever_regras_lfg(ctx, estado, [&entradas](const EstadoLfg& e, int linha, int termo) {
+    return rotulo_termo(entradas, e.regras_ordenadas(linha, termo));
   });
   // The lexicon as bare "word: category" lines; features are not carried over.
   for (int j = 1, n = a.num_lexico(); j <= n; ++j) saida.escrever(a.lexico(j).item + ": " + a.lexico(j).categoria + CR);
