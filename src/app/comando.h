@@ -1,0 +1,26 @@
+// What every window command shares: the one place where a failed command is
+// reported, and the file dialogs that move the working directory.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+#include "app/plataforma.h"
+
+class QWidget;
+
+namespace velcora {
+
+// Runs one command of `janela`. A failure (ErroES or any other exception)
+// abandons the command where it happened and is shown in the standard error
+// box with its message; the program goes on.
+void executar_comando(Plataforma& plataforma, QWidget* janela, const std::function<void()>& passos);
+
+// Runs the file-open or file-save dialog. When the user chooses a file, the
+// working directory becomes that file's folder (the relative names "tutorial",
+// "formalismo_gerado" and "novo.*" resolve there) and the full path is returned.
+std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela);
+std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela);
+
+}  // namespace velcora

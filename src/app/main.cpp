@@ -1,0 +1,18 @@
+// velcora: the desktop program. Starts the windows and runs the event loop
+// until the main window is closed.
+#include <QApplication>
+
+#include "app/main_form.h"
+#include "app/plataforma_qt.h"
+#include "app/programa.h"
+
+int main(int argc, char** argv) {
+  QApplication aplicacao(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("velcora"));
+  QApplication::setApplicationDisplayName(QString());
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));
+  velcora::PlataformaQt plataforma;
+  velcora::Programa programa(plataforma);
+  programa.MainForm->show();
+  return QApplication::exec();
+}

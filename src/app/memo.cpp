@@ -1,0 +1,35 @@
+// The editors of the windows.
+#include "app/memo.h"
+
+#include <QFontDatabase>
+#include <QSignalBlocker>
+
+namespace velcora {
+
+Memo::Memo(QWidget* pai) : QPlainTextEdit(pai) {
+  // Both scroll bars and no wrapping: a grammar's line stays one line.
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+}
+
+void Memo::limpar() {
+  QSignalBlocker sem_sinais(this);
+  clear();
+  codificacao_ = Codificacao::windows1252;
+}
+
+void Memo::carregar(const std::filesystem::path& arquivo) {
+  TextoDeArquivo lido = carregar_texto(arquivo);
+  {
+    QSignalBlocker sem_sinais(this);
+    setPlainText(lido.texto);
+  }
+  codificacao_ = lido.codificacao;
+  if (!lido.texto.isEmpty()) emit textChanged();
+}
+
+void Memo::gravar(const std::filesystem::path& arquivo) const { gravar_texto(arquivo, texto(), codificacao_); }
+
+}  // namespace velcora

@@ -1,0 +1,60 @@
+// The New dialog.
+#include "app/novo_main.h"
+
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace velcora {
+
+TNovoMain::TNovoMain(EstadoTrabalho& estado, QWidget* pai)
+    : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                       Qt::WindowCloseButtonHint),
+      estado_(estado) {
+  setWindowTitle(QStringLiteral("Formalismos"));
+  setFixedSize(201, 137);
+
+  RadioGroup1 = new QGroupBox(QStringLiteral(" Formalismo Fonte "), this);
+  RadioGroup1->setGeometry(8, 8, 185, 89);
+  auto* colunas = new QVBoxLayout(RadioGroup1);
+  Itens = new QButtonGroup(this);
+  int n = 0;
+  for (const char* nome : {"DCG", "LFG", "GPSG"}) {
+    auto* item = new QRadioButton(QString::fromLatin1(nome), RadioGroup1);
+    colunas->addWidget(item);
+    Itens->addButton(item, n++);
+  }
+
+  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1->setGeometry(8, 104, 89, 25);
+  BitBtn1->setDefault(true);
+  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  BitBtn2->setGeometry(104, 104, 89, 25);
+  BitBtn2->setAutoDefault(false);
+
+  connect(BitBtn1, &QPushButton::clicked, this, &TNovoMain::BitBtn1Click);
+  connect(BitBtn2, &QPushButton::clicked, this, &TNovoMain::BitBtn2Click);
+  FormCreate();
+}
+
+int TNovoMain::ItemIndex() const { return Itens->checkedId(); }
+
+void TNovoMain::setItemIndex(int item) { Itens->button(item)->setChecked(true); }
+
+void TNovoMain::FormCreate() { setItemIndex(0); }
+
+void TNovoMain::BitBtn1Click() {
+  switch (ItemIndex()) {
+    case 0: estado_.escolha_novo = QStringLiteral("DCG"); break;
+    case 1: estado_.escolha_novo = QStringLiteral("LFG"); break;
+    default: estado_.escolha_novo = QStringLiteral("GPSG"); break;
+  }
+  accept();
+}
+
+void TNovoMain::BitBtn2Click() { reject(); }
+
+}  // namespace velcora

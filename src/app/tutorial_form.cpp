@@ -1,0 +1,26 @@
+// The trace window.
+#include "app/tutorial_form.h"
+
+#include "app/comando.h"
+#include "app/memo.h"
+
+namespace velcora {
+
+TTutorialForm::TTutorialForm(Plataforma& plataforma, EstadoTrabalho& estado, QWidget* pai)
+    : JanelaTexto(plataforma, estado, QStringLiteral("Tutorial"), pai) {}
+
+void TTutorialForm::FormShow() { estado_.nome_tutorial = QStringLiteral("tutorial"); }
+
+void TTutorialForm::Salvar1Click() {
+  executar_comando(plataforma_, this, [this] { Memo1->gravar(caminho_de(estado_.nome_tutorial)); });
+}
+
+void TTutorialForm::SalvarComo1Click() {
+  executar_comando(plataforma_, this, [this] {
+    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this);
+    if (!escolhido) return;
+    Memo1->gravar(caminho_de(*escolhido));
+  });
+}
+
+}  // namespace velcora

@@ -1,0 +1,82 @@
+// A running program for the window tests: the six windows on a scripted
+// platform, with the working directory in a scratch folder.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QAction>
+#include <string>
+
+#include "app/formalismo_form.h"
+#include "app/main_form.h"
+#include "app/memo.h"
+#include "app/novo_main.h"
+#include "app/programa.h"
+#include "app/tutorial_form.h"
+#include "plataforma_roteirizada.h"
+#include "testing/testing.h"
+
+namespace velcora::testing {
+
+class Cenario : public ::testing::Test {
+ protected:
+  Cenario() : anterior_(QDir::currentPath()) { QDir::setCurrent(qs(pasta.caminho())); }
+  ~Cenario() override { QDir::setCurrent(anterior_); }
+
+  static QString qs(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+  // New, choosing the item (0 DCG, 1 LFG, 2 GPSG) and pressing OK.
+  void novo(int item) {
+    plataforma.nas_janelas.push_back([item](QDialog* d) {
+      auto* novo = static_cast<TNovoMain*>(d);
+      novo->setItemIndex(item);
+      novo->BitBtn1Click();
+    });
+    janela.Novo1Click();
+  }
+
+  // Open, choosing `arquivo` in the dialog.
+  void abrir(const std::filesystem::path& arquivo) {
+    plataforma.abrir.push_back(qs(arquivo));
+    janela.Abrir1Click();
+  }
+
+  // Types at the end of the editor, as the user would.
+  void digitar(const QString& texto) {
+    janela.Memo1->moveCursor(QTextCursor::End);
+    janela.Memo1->insertPlainText(texto);
+  }
+
+  // The commands that are enabled, by name.
+  std::string habilitados() const {
+    std::string nomes;
+    auto incluir = [&nomes](bool ligado, const char* nome) {
+      if (!ligado) return;
+      if (!nomes.empty()) nomes += ' ';
+      nomes += nome;
+    };
+    incluir(janela.Memo1->isEnabled(), "Memo1");
+    incluir(janela.Salvar1->isEnabled(), "Salvar1");
+    incluir(janela.SalvarComo1->isEnabled(), "SalvarComo1");
+    incluir(janela.BitBtn1->isEnabled(), "BitBtn1");
+    incluir(janela.BitBtn2->isEnabled(), "BitBtn2");
+    incluir(janela.BitBtn3->isEnabled(), "BitBtn3");
+    incluir(janela.BitBtn4->isEnabled(), "BitBtn4");
+    incluir(janela.BitBtn5->isEnabled(), "BitBtn5");
+    return nomes;
+  }
+
+  PastaTemporaria pasta;
+  PlataformaRoteirizada plataforma;
+  Programa programa{plataforma};
+  TMainForm& janela = *programa.MainForm;
+  EstadoTrabalho& estado = programa.estado;
+
+ private:
+  QString anterior_;
+};
+
+}  // namespace velcora::testing

@@ -1,0 +1,340 @@
+// The main window driven through its handlers: enabled states, New, Open,
+// Save, Save As, the reductions and quitting.
+#include <functional>
+
+#include "store/cp1252.h"
+
+#include "cenario.h"
+
+namespace velcora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+const QString kNaoReconhecido = QStringLiteral("Formato de arquivo não reconhecido");
+
+// The bytes that a text window saves for a file whose lines end with CR.
+std::string com_crlf(const std::string& bytes) {
+  std::string resultado;
+  for (char c : bytes) {
+    resultado += c;
+    if (c == '\r') resultado += '\n';
+  }
+  if (!bytes.empty() && bytes.back() != '\r') resultado += "\r\n";
+  return resultado;
+}
+
+// The text that an editor shows for a Windows-1252 file whose lines end with CR.
+QString como_no_editor(const std::string& bytes) {
+  QString texto = QString::fromStdString(utf8(bytes)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
+  return texto;
+}
+
+using JanelaPrincipal = Cenario;
+
+TEST_F(JanelaPrincipal, EstadosHabilitadosAposCadaEvento) {
+  gravar(pasta / "g.Dcg", "x\r\n");
+  gravar(pasta / "vazia.lfg", "");
+  gravar(pasta / "semextensao", "abc\r\n");
+  gravar(pasta / "exemplo.lfg", exemplo("exemplo.lfg"));
+
+  struct Passo {
+    const char* evento;
+    std::function<void()> fazer;
+    std::string habilitados;
+    QString rotulo;
+    QString fonte;
+    QString alvo;
+  };
+  const std::string lfg = "Memo1 Salvar1 SalvarComo1 BitBtn1 BitBtn3";
+  const Passo passos[] = {
+      {"início", [] {}, "", "Formalismo Fonte", "", "nada"},
+      {"Novo cancelado", [&] { janela.Novo1Click(); }, "", "Formalismo Fonte", "", "nada"},
+      {"Novo, LFG", [&] { novo(1); }, lfg, "LFG", "LFG", "nada"},
+      {"Abrir cancelado", [&] { janela.Abrir1Click(); }, lfg, "LFG", "LFG", "nada"},
+      {"Novo, DCG", [&] { novo(0); }, "Memo1 Salvar1 SalvarComo1 BitBtn2 BitBtn3", "DCG", "DCG", "nada"},
+      {"Novo, GPSG", [&] { novo(2); }, "Memo1 Salvar1 SalvarComo1 BitBtn1 BitBtn2", "GPSG", "GPSG", "nada"},
+      {"Abrir, não reconhecido", [&] { abrir(pasta / "g.Dcg"); }, "", kNaoReconhecido, "nada", "nada"},
+      {"Abrir, reconhecido, arquivo vazio", [&] { abrir(pasta / "vazia.lfg"); }, "Memo1 BitBtn1 BitBtn3", "LFG",
+       "LFG", "nada"},
+      {"texto alterado", [&] { digitar("a"); }, lfg, "LFG", "LFG", "nada"},
+      {"Abrir, sem extensão", [&] { abrir(pasta / "semextensao"); }, "", "LFG", "nada", "nada"},
+      {"Abrir, reconhecido", [&] { abrir(pasta / "exemplo.lfg"); }, lfg, "LFG", "LFG", "nada"},
+      {"redução concluída", [&] { janela.BitBtn1Click(); }, lfg + " BitBtn4 BitBtn5", "LFG", "LFG", "DCG"},
+      {"texto alterado depois da redução", [&] { digitar("b"); }, lfg + " BitBtn4 BitBtn5", "LFG", "LFG", "DCG"},
+      {"Abrir, reconhecido, vazio, com Salvar ligado", [&] { abrir(pasta / "vazia.lfg"); }, lfg, "LFG", "LFG",
+       "nada"},
+  };
+  for (const Passo& passo : passos) {
+    SCOPED_TRACE(passo.evento);
+    passo.fazer();
+    EXPECT_EQ(habilitados(), passo.habilitados);
+    EXPECT_EQ(janela.Label1->text(), passo.rotulo);
+    EXPECT_EQ(estado.formalismo_fonte, passo.fonte);
+    EXPECT_EQ(estado.formalismo_alvo, passo.alvo);
+  }
+  EXPECT_TRUE(plataforma.erros.empty()) << plataforma.erros.front().toStdString();
+  // The commands that are never disabled.
+  for (QAction* sempre : {janela.Novo1, janela.Abrir1, janela.Sobre1, janela.Fechar1, janela.Ajuda1})
+    EXPECT_TRUE(sempre->isEnabled()) << sempre->text().toStdString();
+}
+
+TEST_F(JanelaPrincipal, ReconheceOFormalismoPelaExtensaoDoNomeDoArquivo) {
+  fs::create_directory(pasta / "usuario.lab");
+  struct Caso {
+    const char* arquivo;
+    QString fonte;
+    QString rotulo;
+  };
+  const Caso casos[] = {
+      {"g.dcg", "DCG", "DCG"},
+      {"g.DCG", "DCG", "DCG"},
+      {"g.Dcg", "nada", kNaoReconhecido},
+      {"g.lfg", "LFG", "LFG"},
+      {"g.LFG", "LFG", "LFG"},
+      {"g.gps", "GPSG", "GPSG"},
+      {"g.GPS", "GPSG", "GPSG"},
+      {"g.gpsg", "nada", kNaoReconhecido},
+      {"g.GPSG", "nada", kNaoReconhecido},
+      {"formalismo_gerado.GPSG", "nada", kNaoReconhecido},
+      {"g.dcg.bak", "nada", kNaoReconhecido},
+      {"usuario.lab/g.dcg", "DCG", "DCG"},
+      {"usuario.lab/semextensao", "nada", "Formalismo Fonte"},
+      {"g.", "nada", "Formalismo Fonte"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    gravar(pasta / caso.arquivo, "x\r\n");
+    Programa outro(plataforma);
+    plataforma.abrir.push_back(qs(pasta / caso.arquivo));
+    outro.MainForm->Abrir1Click();
+    EXPECT_EQ(outro.estado.formalismo_fonte, caso.fonte);
+    EXPECT_EQ(outro.MainForm->Label1->text(), caso.rotulo);
+    EXPECT_EQ(outro.estado.arquivo_atual, qs(pasta / caso.arquivo));
+    EXPECT_EQ(outro.MainForm->Memo1->texto(), "x\n");
+    EXPECT_EQ(outro.MainForm->Memo1->isEnabled(), caso.fonte != "nada");
+  }
+  EXPECT_TRUE(plataforma.erros.empty());
+}
+
+TEST_F(JanelaPrincipal, NovoESalvarGravamNovoComAExtensaoNaPastaDeTrabalho) {
+  struct Caso {
+    int item;
+    const char* nome;
+  };
+  for (const Caso& caso : {Caso{0, "novo.dcg"}, Caso{1, "novo.lfg"}, Caso{2, "novo.gps"}}) {
+    SCOPED_TRACE(caso.nome);
+    novo(caso.item);
+    EXPECT_EQ(estado.arquivo_atual, "novo");
+    digitar("primeira");
+    janela.Salvar1Click();
+    EXPECT_EQ(estado.arquivo_atual, caso.nome);
+    EXPECT_EQ(ler(pasta / caso.nome), "primeira\r\n");
+    digitar("\nsegunda");
+    janela.Salvar1Click();
+    EXPECT_EQ(estado.arquivo_atual, caso.nome);
+    EXPECT_EQ(ler(pasta / caso.nome), "primeira\r\nsegunda\r\n");
+  }
+  EXPECT_TRUE(plataforma.erros.empty());
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 3);
+}
+
+TEST_F(JanelaPrincipal, APastaDeTrabalhoEAdoUltimoArquivoEscolhido) {
+  fs::create_directories(pasta / "sub" / "outra");
+  gravar(pasta / "sub" / "g.lfg", exemplo("exemplo.lfg"));
+  abrir(pasta / "sub" / "g.lfg");
+  janela.BitBtn1Click();
+  EXPECT_TRUE(fs::exists(pasta / "sub" / "tutorial"));
+  EXPECT_TRUE(fs::exists(pasta / "sub" / "formalismo_gerado"));
+
+  novo(0);
+  plataforma.salvar.push_back(qs(pasta / "sub" / "outra" / "copia"));
+  janela.SalvarComo1Click();
+  EXPECT_EQ(QDir::currentPath(), qs(pasta / "sub" / "outra"));
+  novo(0);
+  janela.Salvar1Click();
+  EXPECT_TRUE(fs::exists(pasta / "sub" / "outra" / "copia.dcg"));
+  EXPECT_TRUE(fs::exists(pasta / "sub" / "outra" / "novo.dcg"));
+  EXPECT_TRUE(plataforma.erros.empty());
+}
+
+TEST_F(JanelaPrincipal, SalvarComoAcrescentaAExtensaoSoQuandoElaFalta) {
+  struct Caso {
+    int item;
+    const char* escolhido;
+    const char* gravado;
+  };
+  const Caso casos[] = {
+      {0, "x", "x.dcg"},           {0, "x.dcg", "x.dcg"},     {0, "x.lfg", "x.lfg.dcg"},
+      {0, "x.DCG", "x.DCG.dcg"},   {1, "y.lfg", "y.lfg"},     {1, "y", "y.lfg"},
+      {2, "z.gps", "z.gps"},       {2, "z.gpsg", "z.gpsg.gps"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.escolhido);
+    novo(caso.item);
+    digitar("t");
+    plataforma.salvar.push_back(qs(pasta / caso.escolhido));
+    janela.SalvarComo1Click();
+    EXPECT_EQ(estado.arquivo_atual, qs(pasta / caso.gravado));
+    EXPECT_EQ(ler(pasta / caso.gravado), "t\r\n");
+    fs::remove(pasta / caso.gravado);
+  }
+  // Cancelled: nothing changes, nothing is written.
+  janela.SalvarComo1Click();
+  EXPECT_EQ(estado.arquivo_atual, qs(pasta / "z.gpsg.gps"));
+  EXPECT_TRUE(fs::is_empty(pasta.caminho()));
+  EXPECT_TRUE(plataforma.erros.empty());
+}
+
+TEST_F(JanelaPrincipal, AbrirESalvarDevolvemOsMesmosBytes) {
+  std::string todos_os_bytes;
+  for (int b = 0; b < 256; ++b)
+    if (b != '\r' && b != '\n') todos_os_bytes += static_cast<char>(b);
+  const std::string casos[] = {
+      "s --> a.\r\n" + todos_os_bytes + "\r\n\r\nfim\r\n",  // Windows-1252, its five undefined bytes included
+      "sentença --> sintagma_nominal.\r\nverbo --> [caiu].\r\n",  // UTF-8 written on Linux
+  };
+  for (const std::string& bytes : casos) {
+    gravar(pasta / "g.dcg", bytes);
+    abrir(pasta / "g.dcg");
+    janela.Salvar1Click();
+    EXPECT_EQ(ler(pasta / "g.dcg"), bytes);
+  }
+  EXPECT_TRUE(plataforma.erros.empty());
+}
+
+TEST_F(JanelaPrincipal, ReducaoQueFalhaMostraOErroENaoMudaOEstado) {
+  novo(1);  // never saved: the reader looks for "novo"
+  const std::string antes = habilitados();
+  janela.BitBtn1Click();
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains("\"novo\"")) << plataforma.erros[0].toStdString();
+  EXPECT_TRUE(plataforma.erros[0].contains("inexistente")) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.formalismo_alvo, "nada");
+  EXPECT_EQ(habilitados(), antes);
+  EXPECT_TRUE(fs::exists(pasta / "tutorial"));
+
+  // The program goes on: saved, the grammar reduces; lost again, the last
+  // target and the buttons stay.
+  digitar("s --> a\no: a, (i Pred)='o'");
+  janela.Salvar1Click();
+  janela.BitBtn1Click();
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  const std::string depois = habilitados();
+  fs::remove(pasta / "novo.lfg");
+  janela.BitBtn1Click();
+  EXPECT_EQ(plataforma.erros.size(), 2u);
+  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  EXPECT_EQ(habilitados(), depois);
+}
+
+TEST_F(JanelaPrincipal, AbrirQueFalhaLimpaOEditorEMantemRotuloEEstados) {
+  novo(0);
+  digitar("texto");
+  const std::string antes = habilitados();
+  abrir(pasta / "sumiu.lfg");
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains("sumiu.lfg")) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.arquivo_atual, qs(pasta / "sumiu.lfg"));
+  EXPECT_EQ(estado.formalismo_alvo, "nada");
+  EXPECT_EQ(estado.formalismo_fonte, "DCG");
+  EXPECT_EQ(janela.Label1->text(), "DCG");
+  EXPECT_EQ(janela.Memo1->texto(), "");
+  EXPECT_EQ(habilitados(), antes);
+}
+
+TEST_F(JanelaPrincipal, SalvarQueFalhaMantemONomeEstendido) {
+  fs::create_directory(pasta / "novo.dcg");
+  novo(0);
+  digitar("s --> a.");
+  janela.Salvar1Click();
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains("novo.dcg")) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.arquivo_atual, "novo.dcg");
+}
+
+TEST_F(JanelaPrincipal, GramaticaAlemDosLimitesEAvisada) {
+  std::string grande;
+  for (int i = 0; i < 101; ++i) grande += "s --> a\r\n";
+  gravar(pasta / "grande.lfg", grande);
+  abrir(pasta / "grande.lfg");
+  janela.BitBtn1Click();
+  EXPECT_TRUE(plataforma.erros.empty());
+  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  ASSERT_EQ(plataforma.mensagens.size(), 1u);
+  EXPECT_EQ(plataforma.tipos[0], TipoMensagem::aviso);
+  EXPECT_NE(plataforma.mensagens[0].find("limite excedido: 1 linha(s)"), std::string::npos) << plataforma.mensagens[0];
+}
+
+TEST_F(JanelaPrincipal, FecharPedeConfirmacao) {
+  janela.show();
+  plataforma.botoes = {Botao::cancelar};
+  janela.Fechar1Click();
+  EXPECT_TRUE(janela.isVisible());
+  plataforma.botoes = {Botao::ok};
+  janela.Fechar1Click();
+  EXPECT_FALSE(janela.isVisible());
+  ASSERT_EQ(plataforma.mensagens.size(), 2u);
+  EXPECT_EQ(plataforma.mensagens[0], "O sistema será finalizado.");
+  EXPECT_EQ(plataforma.tipos[0], TipoMensagem::informacao);
+  EXPECT_EQ(plataforma.botoes_oferecidos[0], (std::vector<Botao>{Botao::ok, Botao::cancelar}));
+}
+
+// Every reduction through the main window. A reduction still being built
+// reports that it is not available; its case is skipped until it lands.
+struct CasoReducao {
+  const char* exemplo;
+  int botao;  // 1 DCG, 2 LFG, 3 GPSG
+  const char* legenda_tutorial;
+  const char* legenda_formalismo;
+};
+
+class ReducaoPelaJanela : public Cenario, public ::testing::WithParamInterface<CasoReducao> {};
+
+TEST_P(ReducaoPelaJanela, JanelasMostramOResultadoComAsLegendasDoPar) {
+  const CasoReducao& caso = GetParam();
+  gravar(pasta / caso.exemplo, exemplo(caso.exemplo));
+  abrir(pasta / caso.exemplo);
+  QPushButton* botoes[] = {janela.BitBtn1, janela.BitBtn2, janela.BitBtn3};
+  botoes[caso.botao - 1]->click();
+  if (!plataforma.erros.empty() && plataforma.erros[0].contains("ainda não"))
+    GTEST_SKIP() << plataforma.erros[0].toStdString();
+  ASSERT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.formalismo_alvo, caso.legenda_formalismo);
+  const std::string gerado = ler(pasta / "formalismo_gerado");
+  const std::string tutorial = ler(pasta / "tutorial");
+
+  QString texto_mostrado;
+  plataforma.nas_janelas.push_back([&](QDialog*) {
+    texto_mostrado = programa.FormalismoForm->Memo1->texto();
+    programa.FormalismoForm->Salvar1Click();
+  });
+  janela.BitBtn4->click();
+  EXPECT_EQ(plataforma.janelas.back(), caso.legenda_formalismo);
+  EXPECT_EQ(texto_mostrado, como_no_editor(gerado));
+  EXPECT_EQ(ler(pasta / (std::string("formalismo_gerado.") + caso.legenda_formalismo)), com_crlf(gerado));
+  EXPECT_EQ(ler(pasta / "formalismo_gerado"), gerado);
+
+  janela.BitBtn5->click();
+  EXPECT_EQ(plataforma.janelas.back(), caso.legenda_tutorial);
+  EXPECT_EQ(programa.TutorialForm->Memo1->texto(), como_no_editor(tutorial));
+  EXPECT_TRUE(plataforma.erros.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Pares, ReducaoPelaJanela,
+                         ::testing::Values(CasoReducao{"exemplo.lfg", 1, "LFG-DCG", "DCG"},
+                                           CasoReducao{"exemplo.gps", 1, "GPSG-DCG", "DCG"},
+                                           CasoReducao{"exemplo.dcg", 2, "DCG-LFG", "LFG"},
+                                           CasoReducao{"exemplo.gps", 2, "GPSG-LFG", "LFG"},
+                                           CasoReducao{"exemplo.dcg", 3, "DCG-GPSG", "GPSG"},
+                                           CasoReducao{"exemplo.lfg", 3, "LFG-GPSG", "GPSG"}),
+                         [](const ::testing::TestParamInfo<CasoReducao>& info) {
+                           std::string nome = info.param.legenda_tutorial;
+                           nome.erase(nome.find('-'), 1);
+                           return nome;
+                         });
+
+}  // namespace
+}  // namespace velcora::testing

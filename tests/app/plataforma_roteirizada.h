@@ -1,0 +1,45 @@
+// The platform's dialogs answered from a script, so that tests drive the
+// windows through their handlers.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/plataforma.h"
+
+namespace velcora::testing {
+
+class PlataformaRoteirizada : public Plataforma {
+ public:
+  // Answers of the file dialogs, in order: the chosen file, or "" for Cancel;
+  // Cancel when they run out.
+  std::deque<QString> abrir;
+  std::deque<QString> salvar;
+  // What the user does in each window shown modally, in order; a window
+  // without an action is closed through its close box at once.
+  std::deque<std::function<void(QDialog*)>> nas_janelas;
+  // Answers of MessageDlg, in order; the negative button when they run out.
+  std::deque<Botao> botoes;
+
+  // What was shown (UTF-8): the error boxes, the MessageDlg texts, the captions
+  // of the windows shown modally.
+  std::vector<QString> erros;
+  std::vector<std::string> mensagens;
+  std::vector<TipoMensagem> tipos;
+  std::vector<std::vector<Botao>> botoes_oferecidos;
+  std::vector<QString> janelas;
+
+  std::optional<QString> OpenDialog(QWidget*) override { return proximo(abrir); }
+  std::optional<QString> SaveDialog(QWidget*) override { return proximo(salvar); }
+  void ShowModal(QDialog* janela) override;
+  void mostrar_erro(QWidget*, const QString& mensagem) override { erros.push_back(mensagem); }
+  Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) override;
+  std::string InputBox(const std::string&, const std::string&, const std::string& padrao) override { return padrao; }
+
+ private:
+  static std::optional<QString> proximo(std::deque<QString>& respostas);
+};
+
+}  // namespace velcora::testing
