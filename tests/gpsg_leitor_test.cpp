@@ -35,6 +35,7 @@ const Caso kCasos[] = {
     {"menor_sem_maior_eh_descartada", "< menino, [[+N][-V]]\ns --> a\n", "s | a\n", ""},
     {"precedencias_sao_descartadas", "s --> a\n\nsn < sv\n[SUBCAT] < ~[SUBCAT]\n", "s | a\n", ""},
     {"ultima_linha_sem_cr_fica_mesmo_sem_maior", "s --> a\n< o, det", "s | a\n", "o/det//\n"},
+    {"lexical_sem_virgula_eh_so_palavra", "< o >\n< um, det >\n", "", "o///\num/det//\n"},
     {"lexical_sem_virgula_no_fim_do_arquivo", "<o", "", "o///\n"},
     {"marcas_de_pre_terminal", "s --> det, H[1], h\n< o, det >\n", "s | det* H<[1]>* h\n", "o/det//\n"},
     {"so_brancos_e_controles", "   \n\t\n\n", "", ""},

@@ -105,14 +105,16 @@ class LeitorGpsg {
     }
   }
 
-  // "< word, category[features] ...": the word ends at the first comma (or at
-  // the end of a line without one), the second field at "," or ">".
+  // "< word, category[features] ...": the word ends at the first comma, the
+  // second field at "," or ">". A line without a comma holds only a word,
+  // which then ends at ">" (or at the end of the line).
   void extrair_item_lexical(size_t numero, const std::string& linha, size_t pos) {
     trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
     meta_lexico& entrada = ctx_.armazem.lexico(++num_lexico_);
-    for (; pos < linha.size() && linha[pos] != ','; ++pos)
+    const char* fim_da_palavra = contem_caractere(',', linha) ? "," : ",>";
+    for (; pos < linha.size() && !contem_caractere(linha[pos], fim_da_palavra); ++pos)
       if (linha[pos] != ' ') entrada.item += linha[pos];
-    if (pos < linha.size()) {
+    if (pos < linha.size() && linha[pos] == ',') {
       ++pos;
       Termo campo = ler_termo(linha, pos, ",>");
       entrada.categoria = campo.categoria;
