@@ -15,8 +15,10 @@ namespace {
 
 constexpr int MAX_LINHAS = 100;
 
+// The characters a GPSG line keeps: identifiers and the twelve signs of the format.
 bool eh_do_gpsg(char c) { return eh_identificador(c) || contem_caractere(c, "-<>()[]+{}, "); }
 
+// True for an empty line or one of blanks only.
 bool so_brancos(const std::string& linha) { return linha.find_first_not_of(' ') == std::string::npos; }
 
 // Cuts the file into the kept lines: characters outside the GPSG set are
@@ -52,6 +54,7 @@ std::string reduzir_brancos(const std::string& linha) {
   return reduzida;
 }
 
+// Moves `pos` past every character of `caracteres`.
 void pular(const std::string& linha, size_t& pos, const char* caracteres) {
   while (pos < linha.size() && contem_caractere(linha[pos], caracteres)) ++pos;
 }
@@ -79,6 +82,8 @@ class LeitorGpsg {
  public:
   explicit LeitorGpsg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
 
+  // Banner, clearing, reading, extraction, the three recovery passes, and
+  // the limits that the grammar exceeded.
   void executar() {
     banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
     inicializar_estruturas(ctx_);
@@ -143,6 +148,8 @@ class LeitorGpsg {
     }
   }
 
+  // Stores the term in the next slot of the current rule and traces it; a
+  // term past the last slot is only counted.
   void guardar_termo(const Termo& termo) {
     if (++termo_ > MAX_TERMOS) {
       ++termos_ignorados_;
@@ -156,6 +163,7 @@ class LeitorGpsg {
     trace_.escrever(texto);
   }
 
+  // One trace line per limit exceeded, then an empty line.
   void relatar_limites() {
     bool algum = false;
     auto relatar = [&](int quantos, const std::string& descricao) {

@@ -11,6 +11,7 @@ namespace velcora {
 
 namespace {
 
+// True when the entry's features form a bundle the passes read.
 bool tem_pacote(const meta_lexico& entrada) { return !entrada.atributos.empty() && entrada.atributos[0] == '['; }
 
 // The four word classes, in the order their trace lines are written.
