@@ -1,7 +1,6 @@
 // The editors of the windows.
 #include "app/memo.h"
 
-#include <QFontDatabase>
 #include <QSignalBlocker>
 
 namespace velcora {
@@ -11,7 +10,6 @@ Memo::Memo(QWidget* pai) : QPlainTextEdit(pai) {
   setLineWrapMode(QPlainTextEdit::NoWrap);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 }
 
 void Memo::limpar() {
@@ -25,6 +23,7 @@ void Memo::carregar(const std::filesystem::path& arquivo) {
   {
     QSignalBlocker sem_sinais(this);
     setPlainText(lido.texto);
+    moveCursor(QTextCursor::Start);
   }
   codificacao_ = lido.codificacao;
   if (!lido.texto.isEmpty()) emit textChanged();

@@ -291,6 +291,8 @@ struct CasoReducao {
   const char* legenda_formalismo;
 };
 
+void PrintTo(const CasoReducao& caso, std::ostream* saida) { *saida << caso.legenda_tutorial; }
+
 class ReducaoPelaJanela : public Cenario, public ::testing::WithParamInterface<CasoReducao> {};
 
 TEST_P(ReducaoPelaJanela, JanelasMostramOResultadoComAsLegendasDoPar) {
