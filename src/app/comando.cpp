@@ -11,6 +11,7 @@ namespace velcora {
 
 namespace {
 
+// Makes the chosen file's folder the working directory; passes the answer on.
 std::optional<QString> mudar_para_a_pasta(std::optional<QString> escolhido) {
   if (escolhido) QDir::setCurrent(QFileInfo(*escolhido).absolutePath());
   return escolhido;

@@ -23,6 +23,7 @@ namespace velcora {
 
 namespace {
 
+// A button with a standard glyph at (x, y), 113 × 25.
 QPushButton* botao(QWidget* pai, const QString& texto, QStyle::StandardPixmap glifo, int x, int y) {
   auto* b = new QPushButton(pai->style()->standardIcon(glifo), texto, pai);
   b->setGeometry(x, y, 113, 25);

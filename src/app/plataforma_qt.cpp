@@ -20,6 +20,7 @@ QWidget* janela_ativa() {
   return QApplication::activeWindow();
 }
 
+// Windows-1252 bytes as Qt text.
 QString texto_de(const std::string& bytes_cp1252) { return QString::fromStdString(utf8(bytes_cp1252)); }
 
 }  // namespace

@@ -14,12 +14,14 @@ namespace velcora {
 
 namespace {
 
+// True when some byte is outside ASCII.
 bool tem_nao_ascii(std::string_view bytes) {
   for (unsigned char c : bytes)
     if (c >= 0x80) return true;
   return false;
 }
 
+// The whole file, every byte as it lies (checked: ErroES).
 std::string ler_bytes(const std::filesystem::path& arquivo) {
   errno = 0;
   std::FILE* f = std::fopen(arquivo.c_str(), "rb");

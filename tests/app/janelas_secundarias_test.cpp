@@ -13,6 +13,7 @@ namespace fs = std::filesystem;
 
 using JanelasSecundarias = Cenario;
 
+// Presses a key in the window.
 void tecla(QWidget* janela, int codigo) {
   QKeyEvent pressionada(QEvent::KeyPress, codigo, Qt::NoModifier);
   QApplication::sendEvent(janela, &pressionada);
