@@ -2,6 +2,7 @@
 #include "app/main_form.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -152,11 +153,10 @@ void TMainForm::Abrir1Click() {
     // The extension is read from the file's own name: the folders above it
     // may hold dots of their own.
     estado_.formalismo_fonte = QStringLiteral("nada");
-    const std::filesystem::path caminho = caminho_de(estado_.arquivo_atual);
-    const std::string nome = caminho.filename().string();
-    const size_t ponto = nome.find('.');
-    if (ponto != std::string::npos && ponto + 1 < nome.size()) {
-      if (std::optional<Formalismo> f = formalismo_da_extensao(caminho)) {
+    const QString nome = QFileInfo(estado_.arquivo_atual).fileName();
+    const qsizetype ponto = nome.indexOf(QLatin1Char('.'));
+    if (ponto >= 0 && ponto + 1 < nome.size()) {
+      if (std::optional<Formalismo> f = formalismo_da_extensao(caminho_de(estado_.arquivo_atual))) {
         estado_.formalismo_fonte = QString::fromStdString(nome_formalismo(*f));
         Label1->setText(estado_.formalismo_fonte);
       } else {
