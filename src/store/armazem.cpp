@@ -8,10 +8,7 @@
 
 namespace velcora {
 
-size_t Armazem::indice(int n, int limite) {
-  if (n < 1 || n > limite) throw std::out_of_range("índice fora da tabela: " + std::to_string(n));
-  return static_cast<size_t>(n - 1);
-}
+void Armazem::fora_da_tabela(int n) { throw std::out_of_range("índice fora da tabela: " + std::to_string(n)); }
 
 int Armazem::num_regras() const {
   int r = 0;

@@ -48,7 +48,12 @@ class Armazem {
   void limpar();
 
  private:
-  static size_t indice(int n, int limite);
+  // Inline, since every walk over the tables goes through it.
+  static size_t indice(int n, int limite) {
+    if (n < 1 || n > limite) fora_da_tabela(n);
+    return static_cast<size_t>(n - 1);
+  }
+  [[noreturn]] static void fora_da_tabela(int n);
   // On the heap: the tables are too large for a thread's stack on some systems.
   std::vector<meta_regras> regras_ = std::vector<meta_regras>(MAX_REGRAS * MAX_TERMOS);
   std::vector<meta_lexico> lexico_ = std::vector<meta_lexico>(MAX_LEXICO);

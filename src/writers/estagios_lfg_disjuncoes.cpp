@@ -13,7 +13,7 @@ void verificar_disjuncoes(ContextoReducao& ctx, EstadoLfg& estado) {
   secao(trace, "Verificação da ocorrência de disjunções nas regras");
   estado.disjuncoes.clear();
   bool alguma = false;
-  for (int r = 1; r <= estado.num_linhas(); ++r) {
+  for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     const std::string& cabeca = estado.regras_ordenadas(r, 1).categoria;
     bool achou = false;
     for (disjuncao& d : estado.disjuncoes) {

@@ -20,7 +20,7 @@ void escrever_regras_lfg(ContextoReducao& ctx, const EstadoLfg& estado, const Ro
     const int ultima = std::min(linhas, k + d - 1);
     std::string texto = cabeca + " --> " + (d > 1 ? "{ " : "");
     for (int e = k; e <= ultima; ++e) {
-      for (int t = 2; t <= estado.num_termos(e); ++t) {
+      for (int t = 2, n = estado.num_termos(e); t <= n; ++t) {
         const std::string& esquema = estado.regras_ordenadas(e, t).esquema;
         texto += rotulo_termo(estado, e, t);
         if (!esquema.empty()) texto += "<" + esquema + ">";

@@ -13,7 +13,7 @@ namespace {
 // The rule of row `linha` with body term `termo` in double quotes; ends with a blank.
 std::string prompt_do_termo(const EstadoLfg& estado, int linha, int termo) {
   std::string prompt = estado.regras_ordenadas(linha, 1).categoria + " --> ";
-  for (int t = 2; t <= estado.num_termos(linha); ++t) {
+  for (int t = 2, termos = estado.num_termos(linha); t <= termos; ++t) {
     const std::string& categoria = estado.regras_ordenadas(linha, t).categoria;
     prompt += t == termo ? "\"" + categoria + "\" " : categoria + " ";
   }
@@ -24,9 +24,9 @@ std::string prompt_do_termo(const EstadoLfg& estado, int linha, int termo) {
 bool nomear_esquemas(ArquivoSaida& trace, EstadoLfg& estado) {
   bool nomeou = false;
   int n = 1;
-  for (int r = 1; r <= estado.num_linhas(); ++r) {
+  for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     std::string texto = "Linha " + std::to_string(r) + CR;
-    for (int t = 2; t <= estado.num_termos(r); ++t) {
+    for (int t = 2, termos = estado.num_termos(r); t <= termos; ++t) {
       nregras& termo = estado.regras_ordenadas(r, t);
       if (termo.pre_terminal) continue;
       nomeou = true;
@@ -44,9 +44,9 @@ void pedir_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
   ArquivoSaida& trace = ctx.arq_tutorial;
   const std::string titulo = cp1252("Associação de Esquemas");
   secao(trace, "Nova associação de esquemas aos termos não terminais das regras");
-  for (int r = 1; r <= estado.num_linhas(); ++r) {
+  for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     trace.escrever("Linha " + std::to_string(r) + CR);
-    for (int t = 2; t <= estado.num_termos(r); ++t) {
+    for (int t = 2, termos = estado.num_termos(r); t <= termos; ++t) {
       nregras& termo = estado.regras_ordenadas(r, t);
       if (termo.pre_terminal) continue;
       termo.esquema = ctx.dialogos.InputBox(titulo, prompt_do_termo(estado, r, t), termo.esquema);

@@ -45,9 +45,9 @@ void ordenar_regras(ContextoReducao& ctx, EstadoLfg& estado) {
 
   ArquivoSaida& trace = ctx.arq_tutorial;
   secao(trace, "Ordenação das regras");
-  for (int r = 1; r <= estado.num_linhas(); ++r) {
+  for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     std::string linha = estado.regras_ordenadas(r, 1).categoria + " --> ";
-    for (int t = 2; t <= estado.num_termos(r); ++t) linha += estado.regras_ordenadas(r, t).categoria + " ";
+    for (int t = 2, n = estado.num_termos(r); t <= n; ++t) linha += estado.regras_ordenadas(r, t).categoria + " ";
     trace.escrever(linha + CR);
   }
 }

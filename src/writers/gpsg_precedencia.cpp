@@ -2,6 +2,7 @@
 // sisters that are not pre-terminal becomes statements "A < B".
 #include <algorithm>
 #include <string>
+#include <unordered_map>
 
 #include "store/tutorial.h"
 #include "writers/gpsg_estagios.h"
@@ -10,26 +11,28 @@ namespace velcora {
 
 namespace {
 
+// Where each statement stands in `precedencias`. Every statement is there at
+// most once, so looking it up here finds what the linear search would, without
+// going through the whole table for every pair of sisters.
+using IndiceDeDeclaracoes = std::unordered_map<std::string, size_t>;
+
 // Records that A came before B in some body. A pair already stated in the
 // other order is marked "erro" for good and never stated again; a category
 // beside itself states nothing.
-void registrar_par(TabelasGpsg& g, const std::string& a, const std::string& b) {
+void registrar_par(TabelasGpsg& g, IndiceDeDeclaracoes& indice, const std::string& a, const std::string& b) {
   const std::string direta = a + " < " + b;
   const std::string inversa = b + " < " + a;
-  bool ja_declarado = false;
-  for (auto& p : g.precedencias) {
-    if (p.declaracao == direta) {
-      ja_declarado = true;
-    } else if (p.declaracao == inversa) {
-      ja_declarado = true;
-      p.situacao = "erro";
-    }
+  bool ja_declarado = indice.count(direta) > 0;
+  if (auto p = indice.find(inversa); p != indice.end()) {
+    ja_declarado = true;
+    g.precedencias[p->second].situacao = "erro";
   }
   if (ja_declarado || a == b) return;
   if (static_cast<int>(g.precedencias.size()) == MAX_PRECEDENCIAS) {
     g.precedencias_sem_lugar.insert(std::minmax(a, b));
     return;
   }
+  indice.emplace(direta, g.precedencias.size());
   g.precedencias.push_back({direta, ""});
 }
 
@@ -37,12 +40,13 @@ void registrar_par(TabelasGpsg& g, const std::string& a, const std::string& b) {
 
 void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g) {
   const Armazem& arm = ctx.armazem;
+  IndiceDeDeclaracoes indice;  // `precedencias` starts empty: this stage alone fills it
   for (int r = 1; r <= g.num_regras; ++r) {
     for (int a = 2; a < MAX_TERMOS && !arm.regras(r, a + 1).categoria.empty(); ++a) {
       for (int b = a + 1; b <= MAX_TERMOS && !arm.regras(r, b).categoria.empty(); ++b) {
         const meta_regras& primeiro = arm.regras(r, a);
         const meta_regras& segundo = arm.regras(r, b);
-        if (!primeiro.pre_terminal && !segundo.pre_terminal) registrar_par(g, primeiro.categoria, segundo.categoria);
+        if (!primeiro.pre_terminal && !segundo.pre_terminal) registrar_par(g, indice, primeiro.categoria, segundo.categoria);
       }
     }
   }
