@@ -1,9 +1,13 @@
 # Sourced by ./run and ./test: installs what the build needs on a Debian
-# machine (only what is missing) and builds into build/.
+# machine (only what is missing) and builds into build/. With VELCORA_PREPARAR_FUZZ=1
+# (./test --fuzz) it installs clang instead and builds the fuzz targets into build-fuzz/.
 set -euo pipefail
 
 PACOTES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev libgl-dev swi-prolog-nox)
+if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
+  PACOTES=(cmake make clang libclang-rt-14-dev)
+fi
 
 faltando=()
 for p in "${PACOTES[@]}"; do
@@ -18,6 +22,12 @@ if [ ${#faltando[@]} -gt 0 ]; then
 fi
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD="${VELCORA_BUILD:-$RAIZ/build}"
-cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
+  BUILD="${VELCORA_BUILD_FUZZ:-$RAIZ/build-fuzz}"
+  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+        -DVELCORA_FUZZ=ON -DVELCORA_GUI=OFF -DVELCORA_TESTS=OFF -DVELCORA_BENCH=OFF >/dev/null
+else
+  BUILD="${VELCORA_BUILD:-$RAIZ/build}"
+  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+fi
 cmake --build "$BUILD" -j"$(nproc)"
