@@ -1,7 +1,6 @@
 // The DCG reader: fills the store from a DCG grammar file, marks the
 // pre-terminals, recovers each word's argument names, and traces every step.
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -175,8 +174,10 @@ class LeitorDcg {
   }
 
   // Calls `visitar` for every slot of every rule, heads included, in the
-  // order of the store's end-of-list walk.
-  void percorrer_termos(const std::function<void(int, meta_regras&)>& visitar) {
+  // order of the store's end-of-list walk. A template rather than a
+  // std::function: both passes call it once per entry and slot.
+  template <typename Visitar>
+  void percorrer_termos(Visitar&& visitar) {
     Armazem& a = ctx_.armazem;
     for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r)
       for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) visitar(r, a.regras(r, t));

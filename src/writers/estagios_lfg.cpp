@@ -6,19 +6,11 @@
 
 namespace velcora {
 
-namespace {
-size_t indice(int linha, int termo) {
-  if (linha < 1 || linha > MAX_REGRAS || termo < 1 || termo > MAX_TERMOS)
-    throw std::out_of_range("índice fora da tabela ordenada: " + std::to_string(linha) + "," + std::to_string(termo));
-  return static_cast<size_t>(linha - 1) * MAX_TERMOS + static_cast<size_t>(termo - 1);
+void EstadoLfg::fora_da_tabela(int linha, int termo) {
+  throw std::out_of_range("índice fora da tabela ordenada: " + std::to_string(linha) + "," + std::to_string(termo));
 }
-}  // namespace
 
 EstadoLfg::EstadoLfg() : tabela_(static_cast<size_t>(MAX_REGRAS) * MAX_TERMOS) {}
-
-nregras& EstadoLfg::regras_ordenadas(int linha, int termo) { return tabela_[indice(linha, termo)]; }
-
-const nregras& EstadoLfg::regras_ordenadas(int linha, int termo) const { return tabela_[indice(linha, termo)]; }
 
 int EstadoLfg::num_linhas() const {
   int r = 0;

@@ -33,8 +33,8 @@ class EstadoLfg {
  public:
   EstadoLfg();
 
-  nregras& regras_ordenadas(int linha, int termo);
-  const nregras& regras_ordenadas(int linha, int termo) const;
+  nregras& regras_ordenadas(int linha, int termo) { return tabela_[indice(linha, termo)]; }
+  const nregras& regras_ordenadas(int linha, int termo) const { return tabela_[indice(linha, termo)]; }
 
   // Rows in use: up to the first row whose head is empty.
   int num_linhas() const;
@@ -50,6 +50,12 @@ class EstadoLfg {
   int ocorrencias(const std::string& categoria) const;
 
  private:
+  // Inline, since every stage walks the table through it.
+  static size_t indice(int linha, int termo) {
+    if (linha < 1 || linha > MAX_REGRAS || termo < 1 || termo > MAX_TERMOS) fora_da_tabela(linha, termo);
+    return static_cast<size_t>(linha - 1) * MAX_TERMOS + static_cast<size_t>(termo - 1);
+  }
+  [[noreturn]] static void fora_da_tabela(int linha, int termo);
   std::vector<nregras> tabela_;  // row-major, MAX_REGRAS x MAX_TERMOS
 };
 

@@ -1,6 +1,7 @@
 // Schema association: every non-pre-terminal body term gets an automatic
 // schema name, and then, if the user agrees, the schema the user types for it.
 #include <string>
+#include <vector>
 
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -10,14 +11,34 @@ namespace velcora {
 
 namespace {
 
-// The rule of row `linha` with body term `termo` in double quotes; ends with a blank.
-std::string prompt_do_termo(const EstadoLfg& estado, int linha, int termo) {
-  std::string prompt = estado.regras_ordenadas(linha, 1).categoria + " --> ";
+// The rule of a row as the prompts show it, "head --> t1 t2 ... " with a
+// blank after every body term, and where each body term starts in it
+// (`inicio[t]` for slot t, and one more position for the end). Built once per
+// row: every non-pre-terminal term of the row gets a prompt.
+struct RegraDoPrompt {
+  std::string texto;
+  std::vector<size_t> inicio;
+};
+
+RegraDoPrompt regra_do_prompt(const EstadoLfg& estado, int linha) {
+  RegraDoPrompt regra{estado.regras_ordenadas(linha, 1).categoria + " --> ", {0, 0}};
   for (int t = 2, termos = estado.num_termos(linha); t <= termos; ++t) {
-    const std::string& categoria = estado.regras_ordenadas(linha, t).categoria;
-    prompt += t == termo ? "\"" + categoria + "\" " : categoria + " ";
+    regra.inicio.push_back(regra.texto.size());
+    regra.texto += estado.regras_ordenadas(linha, t).categoria + " ";
   }
-  return prompt;
+  regra.inicio.push_back(regra.texto.size());
+  return regra;
+}
+
+// The rule with body term `termo` in double quotes; ends with a blank.
+std::string prompt_do_termo(const RegraDoPrompt& regra, int termo) {
+  const size_t inicio = regra.inicio[termo];
+  const size_t fim = regra.inicio[termo + 1] - 1;  // the term's blank
+  std::string prompt;
+  prompt.reserve(regra.texto.size() + 2);
+  prompt.append(regra.texto, 0, inicio).append(1, '"');
+  prompt.append(regra.texto, inicio, fim - inicio).append("\" ");
+  return prompt.append(regra.texto, fim + 1);
 }
 
 // Gives "Esquema1", "Esquema2"... through the whole table; returns whether any was named.
@@ -46,10 +67,11 @@ void pedir_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
   secao(trace, "Nova associação de esquemas aos termos não terminais das regras");
   for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     trace.escrever("Linha " + std::to_string(r) + CR);
+    const RegraDoPrompt regra = regra_do_prompt(estado, r);
     for (int t = 2, termos = estado.num_termos(r); t <= termos; ++t) {
       nregras& termo = estado.regras_ordenadas(r, t);
       if (termo.pre_terminal) continue;
-      termo.esquema = ctx.dialogos.InputBox(titulo, prompt_do_termo(estado, r, t), termo.esquema);
+      termo.esquema = ctx.dialogos.InputBox(titulo, prompt_do_termo(regra, t), termo.esquema);
       trace.escrever(termo.categoria + " - " + termo.esquema + CR);
     }
     trace.escrever(std::string(1, CR));

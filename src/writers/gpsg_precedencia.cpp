@@ -1,8 +1,11 @@
 // Linear precedence in the reduction to GPSG: the left-to-right order of the
 // sisters that are not pre-terminal becomes statements "A < B".
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 #include "store/tutorial.h"
 #include "writers/gpsg_estagios.h"
@@ -11,44 +14,91 @@ namespace velcora {
 
 namespace {
 
-// Where each statement stands in `precedencias`. Every statement is there at
-// most once, so looking it up here finds what the linear search would, without
-// going through the whole table for every pair of sisters.
-using IndiceDeDeclaracoes = std::unordered_map<std::string, size_t>;
+// Numbers for texts, in order of first appearance.
+class Numeracao {
+ public:
+  // The text's number, a new one for a text not seen before.
+  int numero(const std::string& texto) {
+    auto [posicao, nova] = numeros_.try_emplace(texto, static_cast<int>(textos_.size()));
+    if (nova) textos_.push_back(texto);
+    return posicao->second;
+  }
+  const std::string& texto(int numero) const { return textos_[numero]; }
+  int quantos() const { return static_cast<int>(textos_.size()); }
 
-// Records that A came before B in some body. A pair already stated in the
-// other order is marked "erro" for good and never stated again; a category
-// beside itself states nothing.
-void registrar_par(TabelasGpsg& g, IndiceDeDeclaracoes& indice, const std::string& a, const std::string& b) {
-  const std::string direta = a + " < " + b;
-  const std::string inversa = b + " < " + a;
-  bool ja_declarado = indice.count(direta) > 0;
-  if (auto p = indice.find(inversa); p != indice.end()) {
-    ja_declarado = true;
-    g.precedencias[p->second].situacao = "erro";
+ private:
+  std::unordered_map<std::string, int> numeros_;
+  std::vector<std::string> textos_;
+};
+
+uint64_t par(int a, int b) { return static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32 | static_cast<uint32_t>(b); }
+
+// The statements found so far. Every pair of sisters of every body is looked
+// up, so categories and statements go by number: a category's number stands
+// for its text, and a statement's for its text "A < B", made once per ordered
+// pair of categories. Two pairs that write the same text are thus one
+// statement, as a search of `precedencias` by text would find.
+class Registro {
+ public:
+  explicit Registro(TabelasGpsg& g) : g_(g) {}
+
+  int categoria(const std::string& nome) { return categorias_.numero(nome); }
+
+  // Records that category a came before category b in some body. A pair
+  // already stated in the other order is marked "erro" for good and never
+  // stated again; a category beside itself states nothing.
+  void registrar(int a, int b) {
+    const int direta = declaracao(a, b);
+    const int inversa = declaracao(b, a);
+    bool ja_declarado = posicao_[direta] >= 0;
+    if (inversa != direta && posicao_[inversa] >= 0) {
+      ja_declarado = true;
+      g_.precedencias[posicao_[inversa]].situacao = "erro";
+    }
+    if (ja_declarado || a == b) return;
+    if (static_cast<int>(g_.precedencias.size()) == MAX_PRECEDENCIAS) {
+      if (sem_lugar_.insert(par(std::min(a, b), std::max(a, b))).second)
+        g_.precedencias_sem_lugar.insert(std::minmax(categorias_.texto(a), categorias_.texto(b)));
+      return;
+    }
+    posicao_[direta] = static_cast<int>(g_.precedencias.size());
+    g_.precedencias.push_back({declaracoes_.texto(direta), ""});
   }
-  if (ja_declarado || a == b) return;
-  if (static_cast<int>(g.precedencias.size()) == MAX_PRECEDENCIAS) {
-    g.precedencias_sem_lugar.insert(std::minmax(a, b));
-    return;
+
+ private:
+  // The number of the text "A < B".
+  int declaracao(int a, int b) {
+    auto [posicao, nova] = declaracao_do_par_.try_emplace(par(a, b), 0);
+    if (nova) {
+      posicao->second = declaracoes_.numero(categorias_.texto(a) + " < " + categorias_.texto(b));
+      posicao_.resize(declaracoes_.quantos(), -1);
+    }
+    return posicao->second;
   }
-  indice.emplace(direta, g.precedencias.size());
-  g.precedencias.push_back({direta, ""});
-}
+
+  TabelasGpsg& g_;
+  Numeracao categorias_;
+  Numeracao declaracoes_;
+  std::unordered_map<uint64_t, int> declaracao_do_par_;
+  std::vector<int> posicao_;  // by statement number: its place in `precedencias`, or -1
+  std::unordered_set<uint64_t> sem_lugar_;  // pairs (lower, higher number) left out
+};
 
 }  // namespace
 
 void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g) {
   const Armazem& arm = ctx.armazem;
-  IndiceDeDeclaracoes indice;  // `precedencias` starts empty: this stage alone fills it
+  Registro registro(g);  // `precedencias` starts empty: this stage alone fills it
+  std::vector<int> numeros;  // of the body's categories; -1 for a pre-terminal
   for (int r = 1; r <= g.num_regras; ++r) {
-    for (int a = 2; a < MAX_TERMOS && !arm.regras(r, a + 1).categoria.empty(); ++a) {
-      for (int b = a + 1; b <= MAX_TERMOS && !arm.regras(r, b).categoria.empty(); ++b) {
-        const meta_regras& primeiro = arm.regras(r, a);
-        const meta_regras& segundo = arm.regras(r, b);
-        if (!primeiro.pre_terminal && !segundo.pre_terminal) registrar_par(g, indice, primeiro.categoria, segundo.categoria);
-      }
+    numeros.clear();
+    for (int t = 2; t <= MAX_TERMOS && !arm.regras(r, t).categoria.empty(); ++t) {
+      const meta_regras& slot = arm.regras(r, t);
+      numeros.push_back(slot.pre_terminal ? -1 : registro.categoria(slot.categoria));
     }
+    for (size_t a = 0; a < numeros.size(); ++a)
+      for (size_t b = a + 1; b < numeros.size(); ++b)
+        if (numeros[a] >= 0 && numeros[b] >= 0) registro.registrar(numeros[a], numeros[b]);
   }
   secao(ctx.arq_tutorial, "Recuperação das regras de precedência linear");
 }

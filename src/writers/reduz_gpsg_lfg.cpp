@@ -1,6 +1,8 @@
 // The LFG writer for a GPSG source: the rules go through the shared LFG stages,
 // a subcategorized body term becomes the category of its value's lexical entries.
+#include <algorithm>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "store/tutorial.h"
@@ -35,32 +37,34 @@ std::vector<std::string> formas_da_subcat(const std::string& v) {
           "[" + v + " Subcat]",   "[" + v + " subcat]"};
 }
 
-// A lexical entry that carries a subcategorization value: its category and
-// the forms that name its value.
-struct EntradaComValor {
-  std::string categoria;
-  std::vector<std::string> formas;
+// The entries that carry a subcategorization value (in store order, up to
+// the first empty word) and, for every form that names a value, the first of
+// them whose value it names. Built once per run: every featured body term is
+// looked up in it, group by group, instead of going through every entry.
+struct EntradasComValor {
+  std::vector<std::string> categorias;
+  std::unordered_map<std::string, size_t> primeira_da_forma;
 };
 
-// The entries with a value, in store order up to the first empty word; built
-// once per run, since every featured term is compared with all of them.
-std::vector<EntradaComValor> entradas_com_valor(const Armazem& a) {
-  std::vector<EntradaComValor> entradas;
-  for (int j = 1, n = a.num_lexico(); j <= n; ++j)
-    if (!a.lexico(j).valores.empty())
-      entradas.push_back({a.lexico(j).categoria, formas_da_subcat(a.lexico(j).valores)});
+EntradasComValor entradas_com_valor(const Armazem& a) {
+  EntradasComValor entradas;
+  for (int j = 1, n = a.num_lexico(); j <= n; ++j) {
+    if (a.lexico(j).valores.empty()) continue;
+    for (const std::string& forma : formas_da_subcat(a.lexico(j).valores))
+      entradas.primeira_da_forma.try_emplace(forma, entradas.categorias.size());
+    entradas.categorias.push_back(a.lexico(j).categoria);
+  }
   return entradas;
 }
 
 // The label of a body term: the category of the first entry with a value that
 // some group of the term's features names, else the term's own category.
-std::string rotulo_termo(const std::vector<EntradaComValor>& entradas, const nregras& termo) {
-  std::vector<std::string> grupos = grupos_de_colchetes(termo.argumentos);
-  for (const EntradaComValor& entrada : entradas)
-    for (const std::string& forma : entrada.formas)
-      for (const std::string& grupo : grupos)
-        if (grupo == forma) return entrada.categoria;
-  return termo.categoria;
+std::string rotulo_termo(const EntradasComValor& entradas, const nregras& termo) {
+  size_t primeira = entradas.categorias.size();
+  for (const std::string& grupo : grupos_de_colchetes(termo.argumentos))
+    if (auto f = entradas.primeira_da_forma.find(grupo); f != entradas.primeira_da_forma.end())
+      primeira = std::min(primeira, f->second);
+  return primeira < entradas.categorias.size() ? entradas.categorias[primeira] : termo.categoria;
 }
 
 }  // namespace
@@ -78,7 +82,7 @@ void reduz_gpsg_lfg(ContextoReducao& ctx) {
 
   // Created only now, so the previous reduction's file stays until the dialogue is over.
   saida.abrir(ctx.caminho("formalismo_gerado"));
-  const std::vector<EntradaComValor> entradas = entradas_com_valor(a);
+  const EntradasComValor entradas = entradas_com_valor(a);
   escrever_regras_lfg(ctx, estado, [&entradas](const EstadoLfg& e, int linha, int termo) {
     return rotulo_termo(entradas, e.regras_ordenadas(linha, termo));
   });
