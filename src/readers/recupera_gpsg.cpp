@@ -95,8 +95,9 @@ void recuperar_pre_terminais(ContextoReducao& ctx, int n) {
   bool algum = false;
   for (int j = 1; j <= n; ++j) {
     const std::string categoria = a.lexico(j).categoria;
+    // One pass over each rule's slots, up to its first empty one.
     for (int r = 1, nr = a.num_regras(); r <= nr; ++r) {
-      for (int t = 1, nt = a.num_termos(r); t <= nt; ++t) {
+      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
         meta_regras& termo = a.regras(r, t);
         // The equality ignores the mark: a term of k entries' category is reported k times.
         if (termo.categoria != categoria && !(termo.categoria == "H" && !termo.pre_terminal)) continue;

@@ -66,6 +66,12 @@ std::string cp1252(std::string_view texto) {
   saida.reserve(texto.size());
   size_t i = 0;
   while (i < texto.size()) {
+    // ASCII is the same in both; its runs are copied whole, as traces are mostly ASCII.
+    size_t fim = i;
+    while (fim < texto.size() && static_cast<uint8_t>(texto[fim]) < 0x80) ++fim;
+    saida.append(texto, i, fim - i);
+    if (fim == texto.size()) break;
+    i = fim;
     long c = decodificar(texto, i);
     saida += c < 0 ? '?' : byte_de(static_cast<char32_t>(c));
   }
