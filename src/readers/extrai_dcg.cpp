@@ -2,6 +2,7 @@
 // pre-terminals, recovers each word's argument names, and traces every step.
 #include <array>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "readers/leitores.h"
@@ -67,11 +68,12 @@ void pular_ate_identificador(const std::string& linha, size_t& pos) {
   while (pos < linha.size() && !eh_identificador(linha[pos])) ++pos;
 }
 
-// "categoria: ..." and, when there are arguments, "argumentos: ..."; then the blank line.
-std::string campos_do_termo(const Termo& termo) {
-  std::string texto = "categoria: " + termo.categoria + CR;
-  if (!termo.argumentos.empty()) texto += "argumentos: " + termo.argumentos + CR;
-  return texto + CR;
+// Appends "categoria: ..." and, when there are arguments, "argumentos: ...";
+// then the blank line. Appended in place: a rule block holds up to 100 terms.
+void acrescentar_campos(std::string& bloco, const Termo& termo) {
+  bloco.append("categoria: ").append(termo.categoria) += CR;
+  if (!termo.argumentos.empty()) bloco.append("argumentos: ").append(termo.argumentos) += CR;
+  bloco += CR;
 }
 
 // Cuts an argument text at its commas; the end of the text ends the last piece.
@@ -97,6 +99,7 @@ class LeitorDcg {
     linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
+    indexar_termos();
     recuperar_pre_terminais();
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
     recuperar_argumentos();
@@ -137,7 +140,7 @@ class LeitorDcg {
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
     guardar_termo(r, 1, cabeca);
-    bloco += campos_do_termo(cabeca);
+    acrescentar_campos(bloco, cabeca);
 
     int t = 2;
     Termo termo;
@@ -151,7 +154,7 @@ class LeitorDcg {
       }
       ++pos;
       if (pos < linha.size() && (linha[pos] == ',' || linha[pos] == '.')) {
-        if (guardar_termo(r, t, termo)) bloco += campos_do_termo(termo);
+        if (guardar_termo(r, t, termo)) acrescentar_campos(bloco, termo);
         termo = Termo{};
         ++t;
         ++pos;
@@ -173,28 +176,42 @@ class LeitorDcg {
     return true;
   }
 
-  // Calls `visitar` for every slot of every rule, heads included, in the
-  // order of the store's end-of-list walk. A template rather than a
-  // std::function: both passes call it once per entry and slot.
-  template <typename Visitar>
-  void percorrer_termos(Visitar&& visitar) {
+  // A slot of the store and the number of its rule.
+  struct Ocorrencia {
+    int regra;
+    meta_regras* slot;
+  };
+
+  // Files every slot of every rule, heads included, under its category, in
+  // the order of the store's end-of-list walk. Both passes below visit, for
+  // each entry, the slots of its category in that order; looking them up here
+  // spares a walk over the whole table per entry. Only the marks and the
+  // lexicon change afterwards, so the categories stay as filed.
+  void indexar_termos() {
     Armazem& a = ctx_.armazem;
     for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r)
-      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) visitar(r, a.regras(r, t));
+      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t)
+        termos_por_categoria_[a.regras(r, t).categoria].push_back({r, &a.regras(r, t)});
+  }
+
+  const std::vector<Ocorrencia>& termos_de(const std::string& categoria) const {
+    static const std::vector<Ocorrencia> nenhum;
+    auto achado = termos_por_categoria_.find(categoria);
+    return achado == termos_por_categoria_.end() ? nenhum : achado->second;
   }
 
   // A slot whose category is some entry's category is a pre-terminal; each is
   // marked and traced once, by the first entry of its category.
   void recuperar_pre_terminais() {
     secao(trace_, "Recuperação dos símbolos pré-terminais");
+    const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
     std::string linhas;
     for (int j = 1; j <= num_lexico_; ++j) {
-      const std::string& categoria = ctx_.armazem.lexico(j).categoria;
-      percorrer_termos([&](int r, meta_regras& slot) {
-        if (slot.pre_terminal || slot.categoria != categoria) return;
-        slot.pre_terminal = true;
-        linhas += cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR;
-      });
+      for (const Ocorrencia& o : termos_de(ctx_.armazem.lexico(j).categoria)) {
+        if (o.slot->pre_terminal) continue;
+        o.slot->pre_terminal = true;
+        linhas += rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR;
+      }
     }
     if (!linhas.empty()) trace_.escrever(linhas + CR);
   }
@@ -208,9 +225,9 @@ class LeitorDcg {
       meta_lexico& entrada = ctx_.armazem.lexico(j);
       std::array<std::string, MAX_POSICOES> posicoes;
       bool cortados = false;
-      percorrer_termos([&](int, meta_regras& slot) {
-        if (slot.categoria != entrada.categoria || slot.argumentos.empty()) return;
-        std::vector<std::string> lista = pedacos(slot.argumentos);
+      for (const Ocorrencia& o : termos_de(entrada.categoria)) {
+        if (o.slot->argumentos.empty()) continue;
+        std::vector<std::string> lista = pedacos(o.slot->argumentos);
         for (size_t p = 0; p < lista.size(); ++p) {
           const std::string& pedaco = lista[p];
           if (pedaco.empty()) continue;  // an empty piece never replaces a value
@@ -221,7 +238,7 @@ class LeitorDcg {
           std::string& valor = posicoes[p];
           if (valor.empty() || (minuscula(valor[0]) && maiuscula(pedaco[0]))) valor = pedaco;
         }
-      });
+      }
       if (cortados) ++itens_com_argumentos_ignorados_;
       std::string atributos;
       for (const std::string& valor : posicoes) {
@@ -249,6 +266,7 @@ class LeitorDcg {
   ContextoReducao& ctx_;
   ArquivoSaida& trace_;
   std::vector<std::string> linhas_;
+  std::unordered_map<std::string, std::vector<Ocorrencia>> termos_por_categoria_;
   int num_regras_ = 0;
   int num_lexico_ = 0;
   int linhas_ignoradas_ = 0;

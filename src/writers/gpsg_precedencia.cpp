@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "store/tutorial.h"
@@ -48,8 +49,7 @@ class Registro {
   // already stated in the other order is marked "erro" for good and never
   // stated again; a category beside itself states nothing.
   void registrar(int a, int b) {
-    const int direta = declaracao(a, b);
-    const int inversa = declaracao(b, a);
+    const auto [direta, inversa] = declaracoes_do_par(a, b);
     bool ja_declarado = posicao_[direta] >= 0;
     if (inversa != direta && posicao_[inversa] >= 0) {
       ja_declarado = true;
@@ -66,11 +66,13 @@ class Registro {
   }
 
  private:
-  // The number of the text "A < B".
-  int declaracao(int a, int b) {
-    auto [posicao, nova] = declaracao_do_par_.try_emplace(par(a, b), 0);
+  // The numbers of the texts "A < B" and "B < A".
+  std::pair<int, int> declaracoes_do_par(int a, int b) {
+    auto [posicao, nova] = declaracoes_do_par_.try_emplace(par(a, b));
     if (nova) {
-      posicao->second = declaracoes_.numero(categorias_.texto(a) + " < " + categorias_.texto(b));
+      const std::string& nome_a = categorias_.texto(a);
+      const std::string& nome_b = categorias_.texto(b);
+      posicao->second = {declaracoes_.numero(nome_a + " < " + nome_b), declaracoes_.numero(nome_b + " < " + nome_a)};
       posicao_.resize(declaracoes_.quantos(), -1);
     }
     return posicao->second;
@@ -79,7 +81,7 @@ class Registro {
   TabelasGpsg& g_;
   Numeracao categorias_;
   Numeracao declaracoes_;
-  std::unordered_map<uint64_t, int> declaracao_do_par_;
+  std::unordered_map<uint64_t, std::pair<int, int>> declaracoes_do_par_;
   std::vector<int> posicao_;  // by statement number: its place in `precedencias`, or -1
   std::unordered_set<uint64_t> sem_lugar_;  // pairs (lower, higher number) left out
 };
@@ -89,16 +91,13 @@ class Registro {
 void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g) {
   const Armazem& arm = ctx.armazem;
   Registro registro(g);  // `precedencias` starts empty: this stage alone fills it
-  std::vector<int> numeros;  // of the body's categories; -1 for a pre-terminal
+  std::vector<int> irmas;  // the numbers of the body's terms that are not pre-terminal, in order
   for (int r = 1; r <= g.num_regras; ++r) {
-    numeros.clear();
-    for (int t = 2; t <= MAX_TERMOS && !arm.regras(r, t).categoria.empty(); ++t) {
-      const meta_regras& slot = arm.regras(r, t);
-      numeros.push_back(slot.pre_terminal ? -1 : registro.categoria(slot.categoria));
-    }
-    for (size_t a = 0; a < numeros.size(); ++a)
-      for (size_t b = a + 1; b < numeros.size(); ++b)
-        if (numeros[a] >= 0 && numeros[b] >= 0) registro.registrar(numeros[a], numeros[b]);
+    irmas.clear();
+    for (int t = 2; t <= MAX_TERMOS && !arm.regras(r, t).categoria.empty(); ++t)
+      if (!arm.regras(r, t).pre_terminal) irmas.push_back(registro.categoria(arm.regras(r, t).categoria));
+    for (size_t a = 0; a < irmas.size(); ++a)
+      for (size_t b = a + 1; b < irmas.size(); ++b) registro.registrar(irmas[a], irmas[b]);
   }
   secao(ctx.arq_tutorial, "Recuperação das regras de precedência linear");
 }
