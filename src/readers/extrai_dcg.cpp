@@ -2,9 +2,9 @@
 // pre-terminals, recovers each word's argument names, and traces every step.
 #include <array>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
+#include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
@@ -99,10 +99,11 @@ class LeitorDcg {
     linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
-    indexar_termos();
-    recuperar_pre_terminais();
+    // Both passes visit, for each entry, the slots of its category.
+    const IndiceDeTermos indice(ctx_.armazem);
+    recuperar_pre_terminais(indice);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
-    recuperar_argumentos();
+    recuperar_argumentos(indice);
     relatar_limites();
   }
 
@@ -176,38 +177,14 @@ class LeitorDcg {
     return true;
   }
 
-  // A slot of the store and the number of its rule.
-  struct Ocorrencia {
-    int regra;
-    meta_regras* slot;
-  };
-
-  // Files every slot of every rule, heads included, under its category, in
-  // the order of the store's end-of-list walk. Both passes below visit, for
-  // each entry, the slots of its category in that order; looking them up here
-  // spares a walk over the whole table per entry. Only the marks and the
-  // lexicon change afterwards, so the categories stay as filed.
-  void indexar_termos() {
-    Armazem& a = ctx_.armazem;
-    for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r)
-      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t)
-        termos_por_categoria_[a.regras(r, t).categoria].push_back({r, &a.regras(r, t)});
-  }
-
-  const std::vector<Ocorrencia>& termos_de(const std::string& categoria) const {
-    static const std::vector<Ocorrencia> nenhum;
-    auto achado = termos_por_categoria_.find(categoria);
-    return achado == termos_por_categoria_.end() ? nenhum : achado->second;
-  }
-
   // A slot whose category is some entry's category is a pre-terminal; each is
   // marked and traced once, by the first entry of its category.
-  void recuperar_pre_terminais() {
+  void recuperar_pre_terminais(const IndiceDeTermos& indice) {
     secao(trace_, "Recuperação dos símbolos pré-terminais");
     const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
     std::string linhas;
     for (int j = 1; j <= num_lexico_; ++j) {
-      for (const Ocorrencia& o : termos_de(ctx_.armazem.lexico(j).categoria)) {
+      for (const OcorrenciaDeTermo& o : indice.de(ctx_.armazem.lexico(j).categoria)) {
         if (o.slot->pre_terminal) continue;
         o.slot->pre_terminal = true;
         linhas += rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR;
@@ -220,12 +197,12 @@ class LeitorDcg {
   // of its category, position by position: the first value met stays, except
   // that a later variable (upper-case initial) replaces a constant
   // (lower-case initial). Nothing of this is traced.
-  void recuperar_argumentos() {
+  void recuperar_argumentos(const IndiceDeTermos& indice) {
     for (int j = 1; j <= num_lexico_; ++j) {
       meta_lexico& entrada = ctx_.armazem.lexico(j);
       std::array<std::string, MAX_POSICOES> posicoes;
       bool cortados = false;
-      for (const Ocorrencia& o : termos_de(entrada.categoria)) {
+      for (const OcorrenciaDeTermo& o : indice.de(entrada.categoria)) {
         if (o.slot->argumentos.empty()) continue;
         std::vector<std::string> lista = pedacos(o.slot->argumentos);
         for (size_t p = 0; p < lista.size(); ++p) {
@@ -266,7 +243,6 @@ class LeitorDcg {
   ContextoReducao& ctx_;
   ArquivoSaida& trace_;
   std::vector<std::string> linhas_;
-  std::unordered_map<std::string, std::vector<Ocorrencia>> termos_por_categoria_;
   int num_regras_ = 0;
   int num_lexico_ = 0;
   int linhas_ignoradas_ = 0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
@@ -210,26 +211,24 @@ class LeitorLfg {
     meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
     slot.categoria = termo.categoria;
     slot.argumentos = termo.argumentos;
-    std::string texto = "categoria: " + termo.categoria + CR;
-    texto += termo.argumentos.empty() ? std::string(1, CR) : "esquemas: " + termo.argumentos + CR + CR;
-    trace_.escrever(texto);
+    std::string texto;
+    texto.append("categoria: ").append(termo.categoria) += CR;
+    if (!termo.argumentos.empty()) texto.append("esquemas: ").append(termo.argumentos) += CR;
+    trace_.escrever(texto += CR);
   }
 
   // Step 6: a slot whose category is some entry's category is a pre-terminal;
   // each is marked and traced once, by the first entry of its category.
   void recuperar_pre_terminais() {
     secao(trace_, "Recuperação dos símbolos pré-terminais");
-    Armazem& a = ctx_.armazem;
-    std::string texto;
+    // The slots of each entry's category, in the order of a walk over the table.
+    const IndiceDeTermos indice(ctx_.armazem);
+    const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
     for (int j = 1; j <= num_lexico_; ++j) {
-      const std::string& categoria = a.lexico(j).categoria;
-      for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r) {
-        for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
-          meta_regras& slot = a.regras(r, t);
-          if (slot.pre_terminal || slot.categoria != categoria) continue;
-          slot.pre_terminal = true;
-          trace_.escrever(cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + slot.categoria + CR);
-        }
+      for (const OcorrenciaDeTermo& o : indice.de(ctx_.armazem.lexico(j).categoria)) {
+        if (o.slot->pre_terminal) continue;
+        o.slot->pre_terminal = true;
+        trace_.escrever(rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR);
       }
     }
     trace_.escrever(std::string(1, CR));

@@ -2,8 +2,11 @@
 // features, pre-terminal marks, and the subcategorization value of each category.
 #include "readers/recupera_gpsg.h"
 
+#include <algorithm>
 #include <array>
+#include <iterator>
 
+#include "readers/indice_termos.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
 
@@ -92,19 +95,33 @@ void recuperar_pre_terminais(ContextoReducao& ctx, int n) {
   ArquivoSaida& trace = ctx.arq_tutorial;
   Armazem& a = ctx.armazem;
   secao(trace, "Recuperação dos símbolos pré-terminais");
+  // The sweep of entry j meets, in walk order, the slots of its category and
+  // the "H" slots not marked yet; both come from the index, merged by place.
+  const IndiceDeTermos indice(a);
+  const std::vector<OcorrenciaDeTermo>& nucleos = indice.de("H");
+  const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
+  auto antes = [](const OcorrenciaDeTermo& x, const OcorrenciaDeTermo& y) {
+    return x.regra < y.regra || (x.regra == y.regra && x.termo < y.termo);
+  };
   bool algum = false;
   for (int j = 1; j <= n; ++j) {
     const std::string categoria = a.lexico(j).categoria;
-    // One pass over each rule's slots, up to its first empty one.
-    for (int r = 1, nr = a.num_regras(); r <= nr; ++r) {
-      for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
-        meta_regras& termo = a.regras(r, t);
-        // The equality ignores the mark: a term of k entries' category is reported k times.
-        if (termo.categoria != categoria && !(termo.categoria == "H" && !termo.pre_terminal)) continue;
-        termo.pre_terminal = true;
-        algum = true;
-        trace.escrever(cp1252("símbolo pré-terminal da regra ") + std::to_string(r) + ": " + termo.categoria + CR);
-      }
+    // The equality ignores the mark: a term of k entries' category is reported k times.
+    const std::vector<OcorrenciaDeTermo>& iguais = indice.de(categoria);
+    std::vector<OcorrenciaDeTermo> marcados;
+    if (categoria == "H") {
+      marcados = iguais;
+    } else {
+      std::vector<OcorrenciaDeTermo> nucleos_livres;
+      for (const OcorrenciaDeTermo& o : nucleos)
+        if (!o.slot->pre_terminal) nucleos_livres.push_back(o);
+      std::merge(iguais.begin(), iguais.end(), nucleos_livres.begin(), nucleos_livres.end(),
+                 std::back_inserter(marcados), antes);
+    }
+    for (const OcorrenciaDeTermo& o : marcados) {
+      o.slot->pre_terminal = true;
+      algum = true;
+      trace.escrever(rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR);
     }
   }
   if (algum) trace.escrever(CR);
