@@ -158,9 +158,10 @@ class LeitorGpsg {
     meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
     slot.categoria = termo.categoria;
     slot.argumentos = termo.argumentos;
-    std::string texto = "categoria: " + termo.categoria + CR;
-    texto += termo.argumentos.empty() ? std::string(1, CR) : "features: " + termo.argumentos + CR + CR;
-    trace_.escrever(texto);
+    std::string texto;
+    texto.append("categoria: ").append(termo.categoria) += CR;
+    if (!termo.argumentos.empty()) texto.append("features: ").append(termo.argumentos) += CR;
+    trace_.escrever(texto += CR);
   }
 
   // One trace line per limit exceeded, then an empty line.
