@@ -102,7 +102,7 @@ for alvo in "${ALVOS[@]}"; do
   printf '%-12s %-7s execuções: %-9s %s\n' "$alvo" "${situacao[$alvo]}" "${execucoes:-?}" "$cobertura"
   if [ "${situacao[$alvo]}" != ok ]; then
     falhas=1
-    grep -m1 -E '^==[0-9]+==ERROR|runtime error|velcora-fuzz:|ALARM|out-of-memory' "$log" | sed 's/^/    /' || true
+    grep -m2 -E 'ERROR: (AddressSanitizer|libFuzzer)|runtime error|Assertion|velcora-fuzz:|ALARM|out-of-memory' "$log" | sed 's/^/    /' || true
     grep -E 'Test unit written to' "$log" | sed 's/^/    /' || true
   fi
 done
