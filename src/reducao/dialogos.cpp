@@ -2,6 +2,7 @@
 #include "reducao/dialogos.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "store/cp1252.h"
 
@@ -33,7 +34,11 @@ Botao DialogosRoteirizados::MessageDlg(const std::string& texto, TipoMensagem, c
 }
 
 std::string DialogosRoteirizados::InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) {
-  perguntas_.push_back("InputBox: " + titulo + " | " + prompt + " | " + padrao);
+  // Built in one string: a prompt may hold a whole rule of 100 terms.
+  std::string pergunta;
+  pergunta.reserve(titulo.size() + prompt.size() + padrao.size() + 16);
+  pergunta.append("InputBox: ").append(titulo).append(" | ").append(prompt).append(" | ").append(padrao);
+  perguntas_.push_back(std::move(pergunta));
   if (proxima_ >= respostas_.size()) return padrao;
   const std::string& resposta = respostas_[proxima_++];
   if (resposta == "<cancelar>") return padrao;

@@ -3,14 +3,15 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "writers/gpsg_estagios.h"
 
 namespace velcora {
 
-std::vector<std::string> chave_regra(const Armazem& armazem, int r) {
-  std::vector<std::string> chave;
+std::vector<std::string_view> chave_regra(const Armazem& armazem, int r) {
+  std::vector<std::string_view> chave;
   if (armazem.regras(r, 1).categoria.empty()) return chave;
   for (int t = 1; t <= MAX_TERMOS && !armazem.regras(r, t).categoria.empty(); ++t)
     chave.push_back(armazem.regras(r, t).categoria);
@@ -23,7 +24,7 @@ std::vector<std::string> chave_regra(const Armazem& armazem, int r) {
 // once and a cleared rule's key emptied, as taking them afresh would give.
 void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g) {
   Armazem& a = ctx.armazem;
-  std::vector<std::vector<std::string>> chaves(g.num_regras + 1);
+  std::vector<std::vector<std::string_view>> chaves(g.num_regras + 1);
   for (int r = 1; r <= g.num_regras; ++r) chaves[r] = chave_regra(a, r);
   for (int i = 1; i < g.num_regras; ++i) {
     if (chaves[i].empty()) continue;

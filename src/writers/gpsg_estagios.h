@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -85,8 +86,8 @@ void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g);
 // The comparison key of rule r: its head, then its body categories sorted in
 // descending byte order; empty for a rule without head. Kept as a list rather
 // than joined with "-", so that names holding "-" never make two different
-// rules equal.
-std::vector<std::string> chave_regra(const Armazem& armazem, int r);
+// rules equal. Its texts are the store's own, valid while rule r is unchanged.
+std::vector<std::string_view> chave_regra(const Armazem& armazem, int r);
 
 // Writes the GPSG grammar to the already opened "formalismo_gerado".
 void escrever_gpsg(ContextoReducao& ctx, const TabelasGpsg& g);

@@ -46,7 +46,7 @@ void tracar_regras(ContextoReducao& ctx, const TabelasGpsg& g) {
   for (int r = 1; r <= g.num_regras; ++r) {
     std::string linha;
     for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t)
-      linha += a.regras(r, t).categoria + (t == 1 ? " --> " : " ");
+      linha.append(a.regras(r, t).categoria).append(t == 1 ? " --> " : " ");
     ctx.arq_tutorial.escrever(linha + CR);
   }
   ctx.arq_tutorial.escrever(std::string(1, CR));
