@@ -52,6 +52,8 @@ const Par kPares[] = {
      "***** Montagem da GPSG", "***** Montagem da GPSG"},
 };
 
+void PrintTo(const Par& par, std::ostream* os) { *os << nome_formalismo(par.fonte) << "->" << nome_formalismo(par.alvo); }
+
 std::string extensao(Formalismo f) { return f == Formalismo::DCG ? ".dcg" : f == Formalismo::LFG ? ".lfg" : ".gps"; }
 
 // Scripted answers that can start over, so that one context serves a failed
@@ -157,6 +159,8 @@ const Falha kFalhas[] = {
      },
      [](Cenario& c) { fs::remove(c.pasta / "formalismo_gerado"); }, "gravar", "não há espaço livre no dispositivo"},
 };
+
+void PrintTo(const Falha& falha, std::ostream* os) { *os << falha.nome; }
 
 struct Resultado {
   std::string tutorial;
