@@ -3,6 +3,9 @@
 // the character predicates and the code page.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 
 #include "store/caracteres.h"
@@ -110,6 +113,46 @@ TEST(Arquivos, ArmazemForaDaTabelaEhErroDeProgramacao) {
   EXPECT_THROW(armazem.lexico(101), std::out_of_range);
   armazem.regras(100, 100).categoria = "x";  // the last slot is inside
   EXPECT_EQ(armazem.num_termos(100), 0);
+}
+
+// Saving over a file the user already has: a failure leaves the old version.
+TEST(GravarArquivo, FalhaNoMeioGuardaAVersaoAnterior) {
+  PastaTemporaria pasta;
+  gravar(pasta / "g.lfg", "antigo\r\n");
+  rlimit antes{};
+  getrlimit(RLIMIT_FSIZE, &antes);
+  rlimit pequeno = antes;
+  pequeno.rlim_cur = 1000;  // a write past 1000 bytes fails, as on a full disk
+  auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &pequeno);
+  std::string mensagem;
+  try {
+    gravar_arquivo(pasta / "g.lfg", std::string(5000, 'x'));
+  } catch (const ErroES& e) {
+    mensagem = e.what();
+  }
+  setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, sinal);
+  EXPECT_NE(mensagem.find((pasta / "g.lfg").string() + "\""), std::string::npos) << mensagem;
+  EXPECT_EQ(ler(pasta / "g.lfg"), "antigo\r\n");
+  EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 1);
+}
+
+TEST(GravarArquivo, ElosPermissoesEDispositivos) {
+  PastaTemporaria pasta;
+  gravar(pasta / "alvo.dcg", "a");
+  fs::permissions(pasta / "alvo.dcg", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  fs::create_symlink("alvo.dcg", pasta / "elo.dcg");
+  gravar_arquivo(pasta / "elo.dcg", "novo");
+  EXPECT_TRUE(fs::is_symlink(pasta / "elo.dcg"));
+  EXPECT_EQ(ler(pasta / "alvo.dcg"), "novo");
+  EXPECT_EQ(fs::status(pasta / "alvo.dcg").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  if (fs::exists("/dev/full")) {
+    fs::create_symlink("/dev/full", pasta / "cheio.dcg");
+    EXPECT_THROW(gravar_arquivo(pasta / "cheio.dcg", "x"), ErroES);
+    EXPECT_TRUE(fs::is_character_file("/dev/full"));
+  }
 }
 
 TEST(Caracteres, Predicados) {

@@ -35,12 +35,12 @@ ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, i
   return ErroES("Erro de entrada/saída ao " + operacao + " o arquivo \"" + nome.string() + "\": " + causa(codigo) + ".");
 }
 
-void ArquivoSaida::abrir(const std::filesystem::path& nome) {
+void ArquivoSaida::abrir(const std::filesystem::path& nome, const std::filesystem::path& nome_exibido) {
   liberar();
-  nome_ = nome;
+  nome_ = nome_exibido.empty() ? nome : nome_exibido;
   errno = 0;
   arquivo_ = std::fopen(nome.c_str(), "wb");
-  if (!arquivo_) throw erro_es("criar", nome, errno);
+  if (!arquivo_) throw erro_es("criar", nome_, errno);
 }
 
 void ArquivoSaida::escrever(std::string_view texto) {
@@ -81,11 +81,44 @@ std::string ler_arquivo_gramatica(const std::filesystem::path& nome) {
   return conteudo;
 }
 
-void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes) {
+namespace {
+
+void gravar_no_lugar(const std::filesystem::path& nome, std::string_view bytes) {
   ArquivoSaida arquivo;
   arquivo.abrir(nome);
   arquivo.escrever(bytes);
   arquivo.fechar();
+}
+
+}  // namespace
+
+void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes) {
+  namespace fs = std::filesystem;
+  std::error_code erro;
+  fs::path destino = fs::is_symlink(nome, erro) ? fs::weakly_canonical(nome, erro) : nome;
+  if (erro) destino = nome;
+  fs::file_status estado = fs::status(destino, erro);
+  if (fs::exists(estado) && !fs::is_regular_file(estado)) return gravar_no_lugar(nome, bytes);
+
+  fs::path temporario = destino;
+  temporario += ".velcora-salvando";
+  ArquivoSaida arquivo;
+  try {
+    arquivo.abrir(temporario, nome);
+  } catch (const ErroES&) {
+    return gravar_no_lugar(nome, bytes);
+  }
+  try {
+    arquivo.escrever(bytes);
+    arquivo.fechar();
+    if (fs::exists(estado)) fs::permissions(temporario, estado.permissions(), erro);
+    fs::rename(temporario, destino, erro);
+    if (erro) throw erro_es("gravar", nome, erro.value());
+  } catch (...) {
+    arquivo.liberar();
+    fs::remove(temporario, erro);
+    throw;
+  }
 }
 
 }  // namespace velcora

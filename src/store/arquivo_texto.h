@@ -30,8 +30,9 @@ class ArquivoSaida {
   ArquivoSaida& operator=(const ArquivoSaida&) = delete;
   ~ArquivoSaida() { liberar(); }
 
-  // Creates or truncates the file.
-  void abrir(const std::filesystem::path& nome);
+  // Creates or truncates the file. Errors name `nome_exibido` when given
+  // (the file the user chose, when this one stands in for it).
+  void abrir(const std::filesystem::path& nome, const std::filesystem::path& nome_exibido = {});
   // Writes the bytes as they are, flushes, checks.
   void escrever(std::string_view texto);
   void escrever(char c) { escrever(std::string_view(&c, 1)); }
@@ -51,7 +52,11 @@ class ArquivoSaida {
 std::string ler_arquivo_gramatica(const std::filesystem::path& nome);
 
 // Writes `bytes` to `nome`, replacing it; checked like the reduction's files.
-// Used by the windows to save editors and by tests.
+// A regular file (or one that does not exist yet) is written beside itself
+// and renamed over the old one, through a symbolic link to its target and
+// keeping its permissions, so a failed save leaves the previous version
+// whole; anything else (a device), or a folder where nothing can be created,
+// is written in place. Used by the windows to save their editors.
 void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes);
 
 }  // namespace velcora
