@@ -44,20 +44,24 @@ gerar_gramaticas_de_limite() {
   } >"$pasta/limites.gps"
 }
 
-# The reduction target's seeds: the pair's byte, the grammar, a byte 26 and answers.
+# The reduction target's seeds: the pair's byte, the grammar, a byte 26 and
+# answers. The examples also come with the byte that repeats the reduction.
 gerar_sementes_de_reducao() {
   local origem="$1" destino="$2" arquivo nome par
   local -A pares=([lfg]="0 5" [gps]="1 3" [dcg]="2 4")
+  local -A repetidos=([lfg]="6 11" [gps]="7 9" [dcg]="8 10")
   local respostas_lfg=$'sim\n(i Suj)=!\n<cancelar>\n\ni=!\n'
   local respostas_gpsg=$'sim\nsubstantivo\nverbo\nd\n<cancelar>\n'
   for arquivo in "$origem"/*; do
     nome="$(basename "$arquivo")"
-    for par in ${pares[${nome##*.}]:-0 1 2 3 4 5}; do
+    local escolhidos="${pares[${nome##*.}]:-0 1 2 3 4 5}"
+    if [[ "$nome" == exemplo.* ]]; then escolhidos+=" ${repetidos[${nome##*.}]}"; fi
+    for par in $escolhidos; do
       {
-        printf "\\x0$par"
+        printf "$(printf '\\x%02x' "$par")"
         cat "$arquivo"
         printf '\x1a'
-        case $par in 2|3) printf '%s' "$respostas_lfg" ;; 4|5) printf '%s' "$respostas_gpsg" ;; esac
+        case $((par % 6)) in 2|3) printf '%s' "$respostas_lfg" ;; 4|5) printf '%s' "$respostas_gpsg" ;; esac
       } >"$destino/$par-$nome"
     done
   done

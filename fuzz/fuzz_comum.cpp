@@ -6,6 +6,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "store/arquivo_texto.h"
@@ -79,6 +81,12 @@ void executar_verificando(const std::function<void()>& rodada) {
     std::fprintf(stderr, "velcora-fuzz: exceção não esperada de tipo desconhecido\n");
     std::abort();
   }
+  // What the run left in the context is freed now, so that every allocation
+  // of a run is matched by a release in it and the leak check stays quiet.
+  dialogos() = DialogosRoteirizados();
+  contexto().armazem.limpar();
+  contexto().limites_excedidos = {};
+  contexto().arquivo_atual = fs::path();
   const int depois = descritores_abertos();
   if (depois != antes) {
     std::fprintf(stderr, "velcora-fuzz: %d descritor(es) de arquivo abertos antes da rodada, %d depois\n", antes, depois);
@@ -86,15 +94,34 @@ void executar_verificando(const std::function<void()>& rodada) {
   }
 }
 
+std::string ler_saida(const std::string& nome) {
+  std::ifstream arquivo(contexto().caminho(nome), std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(arquivo), std::istreambuf_iterator<char>());
+}
+
+void exigir_repeticao_igual(const std::string& nome, const std::string& primeira, const std::string& segunda) {
+  if (primeira == segunda) return;
+  size_t i = 0;
+  while (i < primeira.size() && i < segunda.size() && primeira[i] == segunda[i]) ++i;
+  std::fprintf(stderr, "velcora-fuzz: \"%s\" difere na repetição a partir do byte %zu (%zu e %zu bytes)\n", nome.c_str(), i,
+               primeira.size(), segunda.size());
+  std::abort();
+}
+
 void executar_leitor(void (*leitor)(ContextoReducao&), const uint8_t* dados, size_t tamanho) {
   executar_verificando([&] {
-    dialogos() = DialogosRoteirizados();
     ContextoReducao& ctx = contexto();
-    ctx.limites_excedidos.clear();
     ctx.arquivo_atual = gravar_gramatica(std::string_view(reinterpret_cast<const char*>(dados), tamanho));
-    ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
-    leitor(ctx);
-    ctx.arq_tutorial.fechar();
+    std::string anterior;
+    for (int vez = 1; vez <= 2; ++vez) {
+      ctx.limites_excedidos.clear();
+      ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
+      leitor(ctx);
+      ctx.arq_tutorial.fechar();
+      std::string tutorial = ler_saida("tutorial");
+      if (vez == 2) exigir_repeticao_igual("tutorial", anterior, tutorial);
+      anterior = std::move(tutorial);
+    }
   });
 }
 

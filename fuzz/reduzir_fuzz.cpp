@@ -1,7 +1,9 @@
 // Fuzz target: a whole reduction, reader and writer, on arbitrary input.
-// The first byte picks the (source, target) pair; the rest is the grammar file,
-// and the text after its first byte 26 (where the reader stops) holds the
-// dialog answers, one a line.
+// The first byte picks the (source, target) pair (its value mod 6) and, when
+// its value / 6 is odd, runs the reduction a second time on the context as the
+// first left it, as a second press of the button does, which must write the
+// same files. The rest is the grammar file, and the text after its first byte
+// 26 (where the reader stops) holds the dialog answers, one a line.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,16 +41,31 @@ std::vector<std::string> respostas_de(std::string_view gramatica) {
 
 }  // namespace
 
-// One reduction as the command line runs it, with the scripted answers of the input.
+// One reduction (or two) as the command line runs it, with the scripted answers of the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   const Par& par = kPares[dados[0] % std::size(kPares)];
+  const int vezes = (dados[0] / std::size(kPares)) % 2 == 1 ? 2 : 1;
   std::string_view gramatica(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   velcora::fuzz::executar_verificando([&] {
-    velcora::fuzz::dialogos() = velcora::DialogosRoteirizados(respostas_de(gramatica));
     velcora::ContextoReducao& ctx = velcora::fuzz::contexto();
     ctx.arquivo_atual = velcora::fuzz::gravar_gramatica(gramatica);
-    velcora::reduzir(ctx, par.fonte, par.alvo);
+    const std::vector<std::string> respostas = respostas_de(gramatica);
+    std::string tutorial;
+    std::string gerado;
+    for (int vez = 1; vez <= vezes; ++vez) {
+      velcora::fuzz::dialogos() = velcora::DialogosRoteirizados(respostas);
+      velcora::reduzir(ctx, par.fonte, par.alvo);
+      if (vezes == 1) break;
+      std::string novo_tutorial = velcora::fuzz::ler_saida("tutorial");
+      std::string novo_gerado = velcora::fuzz::ler_saida("formalismo_gerado");
+      if (vez == 2) {
+        velcora::fuzz::exigir_repeticao_igual("tutorial", tutorial, novo_tutorial);
+        velcora::fuzz::exigir_repeticao_igual("formalismo_gerado", gerado, novo_gerado);
+      }
+      tutorial = std::move(novo_tutorial);
+      gerado = std::move(novo_gerado);
+    }
   });
   return 0;
 }
