@@ -228,16 +228,11 @@ class LeitorDcg {
   }
 
   void relatar_limites() {
-    bool algum = false;
-    auto relatar = [&](int quantos, const std::string& descricao) {
-      if (quantos == 0) return;
-      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
-      algum = true;
-    };
-    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
-    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
-    relatar(itens_com_argumentos_ignorados_, "item(ns) lexical(is) com argumentos além dos 100 primeiros não recuperados");
-    if (algum) trace_.escrever(std::string(1, CR));
+    velcora::relatar_limites(ctx_, {
+        {static_cast<size_t>(linhas_ignoradas_), "linha(s) além das 100 primeiras não foram lidas"},
+        {static_cast<size_t>(termos_ignorados_), "termo(s) além dos 99 do corpo de uma regra não foram extraídos"},
+        {static_cast<size_t>(itens_com_argumentos_ignorados_), "item(ns) lexical(is) com argumentos além dos 100 primeiros não recuperados"},
+    });
   }
 
   ContextoReducao& ctx_;

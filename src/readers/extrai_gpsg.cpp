@@ -166,15 +166,10 @@ class LeitorGpsg {
 
   // One trace line per limit exceeded, then an empty line.
   void relatar_limites() {
-    bool algum = false;
-    auto relatar = [&](int quantos, const std::string& descricao) {
-      if (quantos == 0) return;
-      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
-      algum = true;
-    };
-    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
-    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
-    if (algum) trace_.escrever(CR);
+    velcora::relatar_limites(ctx_, {
+        {static_cast<size_t>(linhas_ignoradas_), "linha(s) além das 100 primeiras não foram lidas"},
+        {static_cast<size_t>(termos_ignorados_), "termo(s) além dos 99 do corpo de uma regra não foram extraídos"},
+    });
   }
 
   ContextoReducao& ctx_;

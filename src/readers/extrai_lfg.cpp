@@ -235,17 +235,12 @@ class LeitorLfg {
   }
 
   void relatar_limites() {
-    bool algum = false;
-    auto relatar = [&](int quantos, const std::string& descricao) {
-      if (quantos == 0) return;
-      avisar_limite(ctx_, std::to_string(quantos) + " " + descricao);
-      algum = true;
-    };
-    relatar(linhas_ignoradas_, "linha(s) além das 100 primeiras não foram lidas");
-    relatar(regras_ignoradas_, "regra(s) além das 100 primeiras não foram extraídas");
-    relatar(termos_ignorados_, "termo(s) além dos 99 do corpo de uma regra não foram extraídos");
-    relatar(entradas_ignoradas_, "item(ns) lexical(is) além dos 100 primeiros não foram extraídos");
-    if (algum) trace_.escrever(std::string(1, CR));
+    velcora::relatar_limites(ctx_, {
+        {static_cast<size_t>(linhas_ignoradas_), "linha(s) além das 100 primeiras não foram lidas"},
+        {static_cast<size_t>(regras_ignoradas_), "regra(s) além das 100 primeiras não foram extraídas"},
+        {static_cast<size_t>(termos_ignorados_), "termo(s) além dos 99 do corpo de uma regra não foram extraídos"},
+        {static_cast<size_t>(entradas_ignoradas_), "item(ns) lexical(is) além dos 100 primeiros não foram extraídos"},
+    });
   }
 
   ContextoReducao& ctx_;

@@ -12,4 +12,14 @@ void avisar_limite(ContextoReducao& ctx, const std::string& descricao) {
   ctx.arq_tutorial.escrever(cp1252(linha) + CR);
 }
 
+void relatar_limites(ContextoReducao& ctx, std::initializer_list<Excedente> excedentes) {
+  bool algum = false;
+  for (const Excedente& e : excedentes) {
+    if (e.quantos == 0) continue;
+    avisar_limite(ctx, std::to_string(e.quantos) + " " + e.descricao);
+    algum = true;
+  }
+  if (algum) ctx.arq_tutorial.escrever(CR);
+}
+
 }  // namespace velcora

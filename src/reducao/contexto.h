@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -33,5 +34,15 @@ struct ContextoReducao {
 // Writes "limite excedido: " + what was left out (UTF-8 text) as a trace line
 // and keeps it for the front ends.
 void avisar_limite(ContextoReducao& ctx, const std::string& descricao);
+
+// How much of one kind a table had no room for, and what it was (UTF-8).
+struct Excedente {
+  size_t quantos;
+  const char* descricao;
+};
+
+// One avisar_limite line "<quantos> <descricao>" for each count above zero,
+// then one CR to close the block when any line was written.
+void relatar_limites(ContextoReducao& ctx, std::initializer_list<Excedente> excedentes);
 
 }  // namespace velcora

@@ -9,24 +9,6 @@
 
 namespace velcora {
 
-namespace {
-
-// One trace line per table that the grammar overflowed, then an empty line.
-void relatar_limites(ContextoReducao& ctx, const TabelasGpsg& g) {
-  bool algum = false;
-  auto relatar = [&](size_t quantos, const std::string& descricao) {
-    if (quantos == 0) return;
-    avisar_limite(ctx, std::to_string(quantos) + " " + descricao);
-    algum = true;
-  };
-  relatar(g.intermediarios_sem_lugar.size(),
-          "termo(s) intermediário(s) além das 100 regras não foram criados; seus pré-terminais ficaram nos corpos");
-  relatar(g.precedencias_sem_lugar.size(), "declaração(ões) de precedência além das 100 primeiras não foram registradas");
-  if (algum) ctx.arq_tutorial.escrever(std::string(1, CR));
-}
-
-}  // namespace
-
 // Reads the store left by the DCG or the LFG reader, never the source
 // formalism; changes the rule table in place. The output file is opened only
 // after the questions, and closed after the closing banner.
@@ -45,7 +27,11 @@ void reduz_para_gpsg(ContextoReducao& ctx) {
   ctx.arq_gramatica.abrir(ctx.caminho("formalismo_gerado"));
   escrever_gpsg(ctx, g);
   secao(trace, "Montagem da GPSG");
-  relatar_limites(ctx, g);
+  relatar_limites(ctx, {
+      {g.intermediarios_sem_lugar.size(),
+       "termo(s) intermediário(s) além das 100 regras não foram criados; seus pré-terminais ficaram nos corpos"},
+      {g.precedencias_sem_lugar.size(), "declaração(ões) de precedência além das 100 primeiras não foram registradas"},
+  });
   banner_fim_escritor(trace);
   ctx.arq_gramatica.fechar();
 }
