@@ -2,13 +2,16 @@
 #include "fuzz_comum.h"
 
 #include <dirent.h>
-#include <stdlib.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "store/arquivo_texto.h"
 
@@ -18,16 +21,36 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Owns the folder; its destructor runs when libFuzzer ends the process normally.
+constexpr const char* kPrefixo = "velcora-fuzz-";
+
+// Removes the folders of fuzz processes that no longer run: a crash ends a
+// process without its destructors, and the folders would pile up in memory.
+void remover_pastas_abandonadas(const fs::path& base) {
+  std::error_code erro;
+  std::vector<fs::path> abandonadas;
+  for (const auto& entrada : fs::directory_iterator(base, erro)) {
+    std::string nome = entrada.path().filename().string();
+    if (nome.rfind(kPrefixo, 0) != 0) continue;
+    std::string pid = nome.substr(std::strlen(kPrefixo));
+    if (pid.empty() || pid.find_first_not_of("0123456789") != std::string::npos) continue;
+    if (!fs::exists(fs::path("/proc") / pid, erro)) abandonadas.push_back(entrada.path());
+  }
+  for (const fs::path& pasta : abandonadas) fs::remove_all(pasta, erro);
+}
+
+// Owns the folder, named after the process; its destructor runs when libFuzzer
+// ends the process normally.
 struct Pasta {
   Pasta() {
     fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string modelo = (base / "velcora-fuzz-XXXXXX").string();
-    if (!mkdtemp(modelo.data())) {
-      std::perror("velcora-fuzz: mkdtemp");
+    remover_pastas_abandonadas(base);
+    caminho = base / (kPrefixo + std::to_string(getpid()));
+    std::error_code erro;
+    fs::remove_all(caminho, erro);
+    if (!fs::create_directory(caminho, erro)) {
+      std::fprintf(stderr, "velcora-fuzz: não foi possível criar %s: %s\n", caminho.c_str(), erro.message().c_str());
       std::abort();
     }
-    caminho = modelo;
   }
   ~Pasta() {
     std::error_code ignorado;
