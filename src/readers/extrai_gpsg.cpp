@@ -167,8 +167,8 @@ class LeitorGpsg {
   // One trace line per limit exceeded, then an empty line.
   void relatar_limites() {
     velcora::relatar_limites(ctx_, {
-        {static_cast<size_t>(linhas_ignoradas_), "linha(s) além das 100 primeiras não foram lidas"},
-        {static_cast<size_t>(termos_ignorados_), "termo(s) além dos 99 do corpo de uma regra não foram extraídos"},
+        {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
+        {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
     });
   }
 

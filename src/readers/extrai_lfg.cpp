@@ -236,9 +236,9 @@ class LeitorLfg {
 
   void relatar_limites() {
     velcora::relatar_limites(ctx_, {
-        {static_cast<size_t>(linhas_ignoradas_), "linha(s) além das 100 primeiras não foram lidas"},
+        {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
         {static_cast<size_t>(regras_ignoradas_), "regra(s) além das 100 primeiras não foram extraídas"},
-        {static_cast<size_t>(termos_ignorados_), "termo(s) além dos 99 do corpo de uma regra não foram extraídos"},
+        {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
         {static_cast<size_t>(entradas_ignoradas_), "item(ns) lexical(is) além dos 100 primeiros não foram extraídos"},
     });
   }

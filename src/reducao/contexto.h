@@ -41,6 +41,10 @@ struct Excedente {
   const char* descricao;
 };
 
+// What the readers leave out past their tables, as relatar_limites words it.
+inline constexpr const char* kLinhasIgnoradas = "linha(s) além das 100 primeiras não foram lidas";
+inline constexpr const char* kTermosIgnorados = "termo(s) além dos 99 do corpo de uma regra não foram extraídos";
+
 // One avisar_limite line "<quantos> <descricao>" for each count above zero,
 // then one CR to close the block when any line was written.
 void relatar_limites(ContextoReducao& ctx, std::initializer_list<Excedente> excedentes);
