@@ -1,19 +1,19 @@
 // Error reporting and file dialogs for the window commands.
 #include "app/comando.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <exception>
 
+#include "app/texto_editor.h"
 #include "store/arquivo_texto.h"
 
 namespace velcora {
 
 namespace {
 
-// Makes the chosen file's folder the working directory; passes the answer on.
-std::optional<QString> mudar_para_a_pasta(std::optional<QString> escolhido) {
-  if (escolhido) QDir::setCurrent(QFileInfo(*escolhido).absolutePath());
+// Makes the chosen file's folder the working folder; passes the answer on.
+std::optional<QString> guardar_pasta(EstadoTrabalho& estado, std::optional<QString> escolhido) {
+  if (escolhido) estado.pasta_escolhida(caminho_de(QFileInfo(*escolhido).absolutePath()));
   return escolhido;
 }
 
@@ -29,12 +29,12 @@ void executar_comando(Plataforma& plataforma, QWidget* janela, const std::functi
   }
 }
 
-std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela) {
-  return mudar_para_a_pasta(plataforma.OpenDialog(janela));
+std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado) {
+  return guardar_pasta(estado, plataforma.OpenDialog(janela));
 }
 
-std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela) {
-  return mudar_para_a_pasta(plataforma.SaveDialog(janela));
+std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado) {
+  return guardar_pasta(estado, plataforma.SaveDialog(janela));
 }
 
 }  // namespace velcora

@@ -1,11 +1,12 @@
 // What every window command shares: the one place where a failed command is
-// reported, and the file dialogs that move the working directory.
+// reported, and the file dialogs that choose the working folder.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <optional>
 
+#include "app/estado.h"
 #include "app/plataforma.h"
 
 class QWidget;
@@ -17,10 +18,9 @@ namespace velcora {
 // box with its message; the program goes on.
 void executar_comando(Plataforma& plataforma, QWidget* janela, const std::function<void()>& passos);
 
-// Runs the file-open or file-save dialog. When the user chooses a file, the
-// working directory becomes that file's folder (the relative names "tutorial",
-// "formalismo_gerado" and "novo.*" resolve there) and the full path is returned.
-std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela);
-std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela);
+// Runs the file-open or file-save dialog. When the user chooses a file, its
+// folder becomes the working folder of `estado` and its full path is returned.
+std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado);
+std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado);
 
 }  // namespace velcora

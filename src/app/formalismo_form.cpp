@@ -9,19 +9,24 @@ namespace velcora {
 TFormalismoForm::TFormalismoForm(Plataforma& plataforma, EstadoTrabalho& estado, QWidget* pai)
     : JanelaTexto(plataforma, estado, QStringLiteral("Formalismo"), pai) {}
 
-void TFormalismoForm::FormShow() { estado_.nome_gerado = QStringLiteral("formalismo_gerado"); }
+void TFormalismoForm::FormShow() { estado_.nome_gerado = "formalismo_gerado"; }
+
+// "." and the target's name in capitals, always appended.
+std::string TFormalismoForm::sufixo() const {
+  return estado_.alvo() ? "." + nome_formalismo(*estado_.alvo()) : std::string(".");
+}
 
 void TFormalismoForm::Salvar1Click() {
   executar_comando(plataforma_, this, [this] {
-    Memo1->gravar(caminho_de(estado_.nome_gerado + QLatin1Char('.') + estado_.formalismo_alvo));
+    Memo1->gravar(estado_.pasta_da_reducao() / (estado_.nome_gerado + sufixo()));
   });
 }
 
 void TFormalismoForm::SalvarComo1Click() {
   executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this);
+    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
     if (!escolhido) return;
-    Memo1->gravar(caminho_de(*escolhido + QLatin1Char('.') + estado_.formalismo_alvo));
+    Memo1->gravar(caminho_de(*escolhido + QString::fromStdString(sufixo())));
   });
 }
 

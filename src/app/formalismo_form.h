@@ -19,6 +19,9 @@ class TFormalismoForm : public JanelaTexto {
   void Salvar1Click() override;
   // Writes the text to the chosen name + "." + formalismo_alvo.
   void SalvarComo1Click() override;
+
+ private:
+  std::string sufixo() const;
 };
 
 }  // namespace velcora

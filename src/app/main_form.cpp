@@ -2,7 +2,6 @@
 #include "app/main_form.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
@@ -17,6 +16,7 @@
 #include "app/memo.h"
 #include "app/novo_main.h"
 #include "app/sobre_form.h"
+#include "app/texto_editor.h"
 #include "app/tutorial_form.h"
 #include "store/cp1252.h"
 
@@ -29,14 +29,6 @@ QPushButton* botao(QWidget* pai, const QString& texto, QStyle::StandardPixmap gl
   auto* b = new QPushButton(pai->style()->standardIcon(glifo), texto, pai);
   b->setGeometry(x, y, 113, 25);
   return b;
-}
-
-// The extension that Save As gives a grammar whose label shows `formalismo`.
-QString extensao_de(const QString& formalismo) {
-  if (formalismo == QLatin1String("DCG")) return QStringLiteral(".dcg");
-  if (formalismo == QLatin1String("LFG")) return QStringLiteral(".lfg");
-  if (formalismo == QLatin1String("GPSG")) return QStringLiteral(".gps");
-  return QString();
 }
 
 }  // namespace
@@ -103,158 +95,102 @@ void TMainForm::ligar_janelas(TSobreForm* sobre, TNovoMain* novo, TTutorialForm*
   AjudaForm_ = ajuda;
 }
 
-void TMainForm::FormCreate() {
-  estado_.formalismo_alvo = QStringLiteral("nada");
-  Salvar1->setEnabled(false);
-  SalvarComo1->setEnabled(false);
-  Memo1->setEnabled(false);
-  for (QPushButton* b : {BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5}) b->setEnabled(false);
-}
+void TMainForm::FormCreate() { mostrar_estado(); }
 
-// Enables the reduction buttons of the two formalisms other than the source.
-void TMainForm::oferecer_reducoes() {
-  BitBtn1->setEnabled(estado_.formalismo_fonte != QLatin1String("DCG"));
-  BitBtn2->setEnabled(estado_.formalismo_fonte != QLatin1String("LFG"));
-  BitBtn3->setEnabled(estado_.formalismo_fonte != QLatin1String("GPSG"));
+void TMainForm::mostrar_estado() {
+  const Habilitacao h = estado_.habilitacao();
+  Memo1->setEnabled(h.editor);
+  Salvar1->setEnabled(h.salvar);
+  SalvarComo1->setEnabled(h.salvar);
+  BitBtn1->setEnabled(h.reduzir_dcg);
+  BitBtn2->setEnabled(h.reduzir_lfg);
+  BitBtn3->setEnabled(h.reduzir_gpsg);
+  BitBtn4->setEnabled(h.resultados);
+  BitBtn5->setEnabled(h.resultados);
+  Label1->setText(QString::fromStdString(estado_.rotulo()));
 }
 
 void TMainForm::Novo1Click() {
   executar_comando(plataforma_, this, [this] {
-    estado_.escolha_novo = QStringLiteral("nada");
-    plataforma_.ShowModal(NovoMain_);
-    if (estado_.escolha_novo == QLatin1String("nada")) return;
+    std::optional<Formalismo> escolha = NovoMain_->escolher(plataforma_);
+    if (!escolha) return;
     Memo1->limpar();
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    BitBtn3->setEnabled(false);
-    estado_.formalismo_fonte = estado_.escolha_novo;
-    estado_.escolha_novo = QStringLiteral("nada");
-    estado_.formalismo_alvo = QStringLiteral("nada");
-    Label1->setText(estado_.formalismo_fonte);
-    estado_.arquivo_atual = QStringLiteral("novo");
-    Memo1->setEnabled(true);
-    oferecer_reducoes();
-    BitBtn4->setEnabled(false);
-    BitBtn5->setEnabled(false);
-    Salvar1->setEnabled(true);
-    SalvarComo1->setEnabled(true);
+    estado_.criar_gramatica(*escolha);
+    mostrar_estado();
   });
 }
 
 void TMainForm::Abrir1Click() {
   executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_OpenDialog(plataforma_, this);
+    std::optional<QString> escolhido = executar_OpenDialog(plataforma_, this, estado_);
     if (!escolhido) return;
-    estado_.formalismo_alvo = QStringLiteral("nada");
-    estado_.arquivo_atual = *escolhido;
-    Memo1->limpar();
-    Memo1->carregar(caminho_de(estado_.arquivo_atual));
-
-    // The extension is read from the file's own name: the folders above it
-    // may hold dots of their own.
-    estado_.formalismo_fonte = QStringLiteral("nada");
-    const QString nome = QFileInfo(estado_.arquivo_atual).fileName();
-    const qsizetype ponto = nome.indexOf(QLatin1Char('.'));
-    if (ponto >= 0 && ponto + 1 < nome.size()) {
-      if (std::optional<Formalismo> f = formalismo_da_extensao(caminho_de(estado_.arquivo_atual))) {
-        estado_.formalismo_fonte = QString::fromStdString(nome_formalismo(*f));
-        Label1->setText(estado_.formalismo_fonte);
-      } else {
-        Label1->setText(QStringLiteral("Formato de arquivo não reconhecido"));
-      }
-    }
-
-    BitBtn1->setEnabled(false);
-    BitBtn2->setEnabled(false);
-    BitBtn3->setEnabled(false);
-    if (estado_.formalismo_fonte != QLatin1String("nada")) {
-      Memo1->setEnabled(true);
-      oferecer_reducoes();
-    } else {
-      Memo1->setEnabled(false);
-      Salvar1->setEnabled(false);
-      SalvarComo1->setEnabled(false);
-    }
-    BitBtn4->setEnabled(false);
-    BitBtn5->setEnabled(false);
+    // Read first: a file that cannot be read changes nothing.
+    const std::filesystem::path arquivo = caminho_de(*escolhido);
+    TextoDeArquivo lido = carregar_texto(arquivo);
+    Memo1->mostrar(lido);
+    estado_.abrir_gramatica(arquivo, lido.texto.isEmpty());
+    mostrar_estado();
   });
 }
 
 void TMainForm::Salvar1Click() {
   executar_comando(plataforma_, this, [this] {
-    if (estado_.arquivo_atual == QLatin1String("novo")) {
-      if (estado_.formalismo_fonte == QLatin1String("DCG"))
-        estado_.arquivo_atual += QStringLiteral(".dcg");
-      else if (estado_.formalismo_fonte == QLatin1String("LFG"))
-        estado_.arquivo_atual += QStringLiteral(".lfg");
-      else
-        estado_.arquivo_atual += QStringLiteral(".gps");
-    }
-    Memo1->gravar(caminho_de(estado_.arquivo_atual));
+    const std::filesystem::path arquivo = estado_.preparar_salvar();
+    Memo1->gravar(arquivo);
+    estado_.gramatica_salva(arquivo);
+    mostrar_estado();
   });
 }
 
 void TMainForm::SalvarComo1Click() {
   executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this);
+    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
     if (!escolhido) return;
-    // A name that already ends with the extension keeps it, so that the
-    // program can reopen what it saves.
-    QString extensao = extensao_de(Label1->text());
-    estado_.arquivo_atual = *escolhido;
-    if (!estado_.arquivo_atual.endsWith(extensao)) estado_.arquivo_atual += extensao;
-    Memo1->gravar(caminho_de(estado_.arquivo_atual));
+    const std::filesystem::path arquivo = estado_.nome_para_salvar_como(caminho_de(*escolhido));
+    Memo1->gravar(arquivo);
+    estado_.gramatica_salva(arquivo);
+    mostrar_estado();
   });
 }
 
 void TMainForm::Memo1Change() {
-  Salvar1->setEnabled(true);
-  SalvarComo1->setEnabled(true);
+  estado_.alterar_texto();
+  mostrar_estado();
 }
 
-void TMainForm::reduzir_para(Formalismo fonte, Formalismo alvo) {
-  executar_comando(plataforma_, this, [this, fonte, alvo] {
-    ContextoReducao ctx(plataforma_);
-    ctx.arquivo_atual = caminho_de(estado_.arquivo_atual);
-    reduzir(ctx, fonte, alvo);
-    estado_.formalismo_alvo = QString::fromStdString(nome_formalismo(alvo));
-    BitBtn4->setEnabled(true);
-    BitBtn5->setEnabled(true);
+void TMainForm::reduzir_para(Formalismo alvo) {
+  executar_comando(plataforma_, this, [this, alvo] {
+    std::vector<std::string> limites = estado_.reduzir_para(alvo, plataforma_);
+    mostrar_estado();
     // What did not fit in the store is in the trace; say so at once too.
-    if (!ctx.limites_excedidos.empty()) {
+    if (!limites.empty()) {
       std::string aviso = "A gramática excede os limites do sistema:";
-      for (const std::string& linha : ctx.limites_excedidos) aviso += "\n" + linha;
+      for (const std::string& linha : limites) aviso += "\n" + linha;
       plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
     }
   });
 }
 
-// The reduction buttons of the source's own formalism are disabled, so each
-// command meets only the two sources named here.
-void TMainForm::BitBtn1Click() {
-  reduzir_para(estado_.formalismo_fonte == QLatin1String("LFG") ? Formalismo::LFG : Formalismo::GPSG, Formalismo::DCG);
-}
+void TMainForm::BitBtn1Click() { reduzir_para(Formalismo::DCG); }
 
-void TMainForm::BitBtn2Click() {
-  reduzir_para(estado_.formalismo_fonte == QLatin1String("DCG") ? Formalismo::DCG : Formalismo::GPSG, Formalismo::LFG);
-}
+void TMainForm::BitBtn2Click() { reduzir_para(Formalismo::LFG); }
 
-void TMainForm::BitBtn3Click() {
-  reduzir_para(estado_.formalismo_fonte == QLatin1String("DCG") ? Formalismo::DCG : Formalismo::LFG, Formalismo::GPSG);
-}
+void TMainForm::BitBtn3Click() { reduzir_para(Formalismo::GPSG); }
 
+// The captions name the formalisms of the last completed reduction.
 void TMainForm::BitBtn4Click() {
   executar_comando(plataforma_, this, [this] {
-    FormalismoForm_->setWindowTitle(estado_.formalismo_alvo);
-    FormalismoForm_->Memo1->carregar("formalismo_gerado");
+    FormalismoForm_->setWindowTitle(QString::fromStdString(nome_formalismo(estado_.alvo().value())));
+    FormalismoForm_->Memo1->carregar(estado_.pasta_da_reducao() / "formalismo_gerado");
     plataforma_.ShowModal(FormalismoForm_);
   });
 }
 
 void TMainForm::BitBtn5Click() {
   executar_comando(plataforma_, this, [this] {
-    TutorialForm_->setWindowTitle(estado_.formalismo_fonte + QLatin1Char('-') + estado_.formalismo_alvo);
-    TutorialForm_->Memo1->carregar("tutorial");
+    TutorialForm_->setWindowTitle(
+        QString::fromStdString(nome_formalismo(estado_.fonte().value()) + "-" + nome_formalismo(estado_.alvo().value())));
+    TutorialForm_->Memo1->carregar(estado_.pasta_da_reducao() / "tutorial");
     plataforma_.ShowModal(TutorialForm_);
   });
 }

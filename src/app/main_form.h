@@ -1,5 +1,7 @@
 // The main window: the grammar's editor, the document commands, the
-// reduction commands and the doors to the secondary windows.
+// reduction commands and the doors to the secondary windows. A view over the
+// working state (EstadoTrabalho): each handler asks the user what it must,
+// calls one operation of the state and shows the state again.
 #pragma once
 
 #include <QMainWindow>
@@ -57,13 +59,13 @@ class TMainForm : public QMainWindow {
   void Novo1Click();
   // Open: loads the chosen file and recognises its formalism by extension.
   void Abrir1Click();
-  // Save: writes the editor to arquivo_atual ("novo" gets its extension first).
+  // Save: writes the editor to the grammar's file ("novo" gets its extension first).
   void Salvar1Click();
   // Save As: writes the editor to the chosen name with the formalism's extension.
   void SalvarComo1Click();
   // Any change of the editor's text enables Save and Save As.
   void Memo1Change();
-  // Reduce the saved grammar to DCG, LFG, GPSG.
+  // Reduce the grammar's file to DCG, LFG, GPSG.
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
@@ -76,8 +78,9 @@ class TMainForm : public QMainWindow {
   void Fechar1Click();
 
  private:
-  void reduzir_para(Formalismo fonte, Formalismo alvo);
-  void oferecer_reducoes();
+  void reduzir_para(Formalismo alvo);
+  // Shows the state: the enabled commands and the label.
+  void mostrar_estado();
 
   Plataforma& plataforma_;
   EstadoTrabalho& estado_;

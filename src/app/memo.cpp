@@ -18,14 +18,16 @@ void Memo::limpar() {
   codificacao_ = Codificacao::windows1252;
 }
 
+void Memo::mostrar(const TextoDeArquivo& lido) {
+  QSignalBlocker sem_sinais(this);
+  setPlainText(lido.texto);
+  moveCursor(QTextCursor::Start);
+  codificacao_ = lido.codificacao;
+}
+
 void Memo::carregar(const std::filesystem::path& arquivo) {
   TextoDeArquivo lido = carregar_texto(arquivo);
-  {
-    QSignalBlocker sem_sinais(this);
-    setPlainText(lido.texto);
-    moveCursor(QTextCursor::Start);
-  }
-  codificacao_ = lido.codificacao;
+  mostrar(lido);
   if (!lido.texto.isEmpty()) emit textChanged();
 }
 

@@ -19,6 +19,8 @@ class Memo : public QPlainTextEdit {
   // Replaces the text with the file's (checked: ErroES). Signals a change
   // only when the file holds something. On failure the editor is unchanged.
   void carregar(const std::filesystem::path& arquivo);
+  // Shows a file's text already read, without signalling a change.
+  void mostrar(const TextoDeArquivo& lido);
   // Writes the lines to the file, each followed by CR LF, in the code page
   // the text came in (checked: ErroES).
   void gravar(const std::filesystem::path& arquivo) const;

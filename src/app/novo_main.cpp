@@ -10,10 +10,9 @@
 
 namespace velcora {
 
-TNovoMain::TNovoMain(EstadoTrabalho& estado, QWidget* pai)
+TNovoMain::TNovoMain(QWidget* pai)
     : QDialog(pai, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                       Qt::WindowCloseButtonHint),
-      estado_(estado) {
+                       Qt::WindowCloseButtonHint) {
   setWindowTitle(QStringLiteral("Formalismos"));
   setFixedSize(201, 137);
 
@@ -46,11 +45,17 @@ void TNovoMain::setItemIndex(int item) { Itens->button(item)->setChecked(true); 
 
 void TNovoMain::FormCreate() { setItemIndex(0); }
 
+std::optional<Formalismo> TNovoMain::escolher(Plataforma& plataforma) {
+  escolha_novo_.reset();
+  plataforma.ShowModal(this);
+  return escolha_novo_;
+}
+
 void TNovoMain::BitBtn1Click() {
   switch (ItemIndex()) {
-    case 0: estado_.escolha_novo = QStringLiteral("DCG"); break;
-    case 1: estado_.escolha_novo = QStringLiteral("LFG"); break;
-    default: estado_.escolha_novo = QStringLiteral("GPSG"); break;
+    case 0: escolha_novo_ = Formalismo::DCG; break;
+    case 1: escolha_novo_ = Formalismo::LFG; break;
+    default: escolha_novo_ = Formalismo::GPSG; break;
   }
   accept();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
-#include "app/estado.h"
+#include "app/plataforma.h"
+#include "reducao/despacho.h"
 
 class QButtonGroup;
 class QGroupBox;
@@ -16,7 +18,11 @@ class TNovoMain : public QDialog {
   Q_OBJECT
 
  public:
-  TNovoMain(EstadoTrabalho& estado, QWidget* pai);
+  explicit TNovoMain(QWidget* pai);
+
+  // Shows the dialog modally; the formalism chosen with OK, or nothing when
+  // the user cancels (Cancel, Esc or the close box).
+  std::optional<Formalismo> escolher(Plataforma& plataforma);
 
   // The selected item of the radio group: 0 "DCG", 1 "LFG", 2 "GPSG".
   int ItemIndex() const;
@@ -30,13 +36,13 @@ class TNovoMain : public QDialog {
  public slots:
   // Selects "DCG"; runs once, at creation.
   void FormCreate();
-  // OK: escolha_novo := the selected formalism; closes.
+  // OK: the selected formalism is the answer; closes.
   void BitBtn1Click();
-  // Cancel (also Esc and the close box): closes, escolha_novo untouched.
+  // Cancel (also Esc and the close box): closes without an answer.
   void BitBtn2Click();
 
  private:
-  EstadoTrabalho& estado_;
+  std::optional<Formalismo> escolha_novo_;
 };
 
 }  // namespace velcora

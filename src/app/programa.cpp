@@ -16,12 +16,12 @@ static void carregar_recursos() { Q_INIT_RESOURCE(velcora); }
 
 namespace velcora {
 
-Programa::Programa(Plataforma& plataforma) {
+Programa::Programa(Plataforma& plataforma) : estado(std::filesystem::current_path()) {
   carregar_recursos();
   MainForm = std::make_unique<TMainForm>(plataforma, estado);
   MainForm->setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));
   SobreForm = new TSobreForm(MainForm.get());
-  NovoMain = new TNovoMain(estado, MainForm.get());
+  NovoMain = new TNovoMain(MainForm.get());
   TutorialForm = new TTutorialForm(plataforma, estado, MainForm.get());
   FormalismoForm = new TFormalismoForm(plataforma, estado, MainForm.get());
   AjudaForm = new TAjudaForm(MainForm.get());

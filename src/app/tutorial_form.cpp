@@ -9,15 +9,15 @@ namespace velcora {
 TTutorialForm::TTutorialForm(Plataforma& plataforma, EstadoTrabalho& estado, QWidget* pai)
     : JanelaTexto(plataforma, estado, QStringLiteral("Tutorial"), pai) {}
 
-void TTutorialForm::FormShow() { estado_.nome_tutorial = QStringLiteral("tutorial"); }
+void TTutorialForm::FormShow() { estado_.nome_tutorial = "tutorial"; }
 
 void TTutorialForm::Salvar1Click() {
-  executar_comando(plataforma_, this, [this] { Memo1->gravar(caminho_de(estado_.nome_tutorial)); });
+  executar_comando(plataforma_, this, [this] { Memo1->gravar(estado_.pasta_da_reducao() / estado_.nome_tutorial); });
 }
 
 void TTutorialForm::SalvarComo1Click() {
   executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this);
+    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
     if (!escolhido) return;
     Memo1->gravar(caminho_de(*escolhido));
   });

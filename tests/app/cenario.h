@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QAction>
@@ -21,11 +20,23 @@
 
 namespace velcora::testing {
 
+// Makes `pasta` the working directory for the life of the object.
+class NaPasta {
+ public:
+  explicit NaPasta(const std::filesystem::path& pasta) : anterior_(std::filesystem::current_path()) {
+    std::filesystem::current_path(pasta);
+  }
+  ~NaPasta() { std::filesystem::current_path(anterior_); }
+
+ private:
+  std::filesystem::path anterior_;
+};
+
+// "DCG", "LFG", "GPSG", or "nada" for none.
+inline std::string nome(std::optional<Formalismo> f) { return f ? nome_formalismo(*f) : "nada"; }
+
 class Cenario : public ::testing::Test {
  protected:
-  Cenario() : anterior_(QDir::currentPath()) { QDir::setCurrent(qs(pasta.caminho())); }
-  ~Cenario() override { QDir::setCurrent(anterior_); }
-
   static QString qs(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
 
   // New, choosing the item (0 DCG, 1 LFG, 2 GPSG) and pressing OK.
@@ -70,13 +81,12 @@ class Cenario : public ::testing::Test {
   }
 
   PastaTemporaria pasta;
+  NaPasta na_pasta{pasta.caminho()};  // the program starts there
   PlataformaRoteirizada plataforma;
   Programa programa{plataforma};
   TMainForm& janela = *programa.MainForm;
   EstadoTrabalho& estado = programa.estado;
 
- private:
-  QString anterior_;
 };
 
 }  // namespace velcora::testing

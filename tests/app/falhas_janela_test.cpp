@@ -47,9 +47,9 @@ const Ilegivel kIlegiveis[] = {
      }},
 };
 
-// After a completed reduction, an Open that fails clears the editor, names
-// the chosen file and forgets the target; the source formalism, the label and
-// every command's state stay, "&Exibir" and "&Tutorial" included.
+// After a completed reduction, an Open that fails names the chosen file and
+// changes nothing: the grammar, its text, the target, the label and every
+// command's state stay, "&Exibir" and "&Tutorial" included.
 TEST_F(FalhasNaJanela, AbrirQueFalhaDepoisDeUmaReducao) {
   for (const Ilegivel& caso : kIlegiveis) {
     SCOPED_TRACE(caso.nome);
@@ -57,7 +57,8 @@ TEST_F(FalhasNaJanela, AbrirQueFalhaDepoisDeUmaReducao) {
     gravar(pasta / "g.lfg", exemplo("exemplo.lfg"));
     abrir(pasta / "g.lfg");
     janela.BitBtn1Click();
-    ASSERT_EQ(estado.formalismo_alvo, "DCG");
+    ASSERT_EQ(estado.alvo(), Formalismo::DCG);
+    const QString texto = janela.Memo1->texto();
     const std::string antes = habilitados();
     ASSERT_EQ(antes, "Memo1 Salvar1 SalvarComo1 BitBtn1 BitBtn3 BitBtn4 BitBtn5");
 
@@ -67,11 +68,11 @@ TEST_F(FalhasNaJanela, AbrirQueFalhaDepoisDeUmaReducao) {
     abrir(escolhido);
     espera_um_erro(escolhido, caso.causa);
     EXPECT_EQ(arquivos_abertos(), abertos);
-    EXPECT_EQ(estado.formalismo_alvo, "nada");
-    EXPECT_EQ(estado.arquivo_atual, qs(escolhido));
-    EXPECT_EQ(estado.formalismo_fonte, "LFG");
+    EXPECT_EQ(estado.alvo(), Formalismo::DCG);
+    EXPECT_EQ(estado.arquivo(), pasta / "g.lfg");
+    EXPECT_EQ(estado.fonte(), Formalismo::LFG);
     EXPECT_EQ(janela.Label1->text(), "LFG");
-    EXPECT_EQ(janela.Memo1->texto(), "");
+    EXPECT_EQ(janela.Memo1->texto(), texto);
     EXPECT_EQ(habilitados(), antes);
     // The files of the last reduction are still there to be shown.
     EXPECT_EQ(ler(pasta / "formalismo_gerado").substr(0, 9), "sentena -");
@@ -89,10 +90,10 @@ TEST_F(FalhasNaJanela, SalvarEmDiscoCheio) {
   const std::string antes = habilitados();
   const int abertos = arquivos_abertos();
   janela.Salvar1Click();
-  espera_um_erro("novo.dcg", "não há espaço livre no dispositivo");
+  espera_um_erro(pasta / "novo.dcg", "não há espaço livre no dispositivo");
   EXPECT_EQ(arquivos_abertos(), abertos);
-  EXPECT_EQ(estado.arquivo_atual, "novo.dcg");
-  EXPECT_EQ(estado.formalismo_fonte, "DCG");
+  EXPECT_EQ(estado.arquivo(), pasta / "novo.dcg");
+  EXPECT_EQ(estado.fonte(), Formalismo::DCG);
   EXPECT_EQ(janela.Memo1->texto(), "s --> a.");
   EXPECT_EQ(habilitados(), antes);
 
@@ -102,9 +103,9 @@ TEST_F(FalhasNaJanela, SalvarEmDiscoCheio) {
   EXPECT_EQ(ler(pasta / "novo.dcg"), "s --> a.\r\n");
 }
 
-// Save As that fails has already taken the new name; the grammar it came
-// from is not touched, and the next reduction looks for the new name.
-TEST_F(FalhasNaJanela, SalvarComoQueFalhaFicaComONovoNome) {
+// Save As that fails keeps the grammar's file as it was, untouched, and the
+// next reduction reduces that file.
+TEST_F(FalhasNaJanela, SalvarComoQueFalhaMantemOArquivoAnterior) {
   const std::string bytes = exemplo("exemplo.dcg");
   gravar(pasta / "g.dcg", bytes);
   abrir(pasta / "g.dcg");
@@ -114,13 +115,12 @@ TEST_F(FalhasNaJanela, SalvarComoQueFalhaFicaComONovoNome) {
   janela.SalvarComo1Click();
   espera_um_erro(pasta / "copia.dcg", "é um diretório");
   EXPECT_EQ(arquivos_abertos(), abertos);
-  EXPECT_EQ(estado.arquivo_atual, qs(pasta / "copia.dcg"));
+  EXPECT_EQ(estado.arquivo(), pasta / "g.dcg");
   EXPECT_EQ(ler(pasta / "g.dcg"), bytes);
 
   janela.BitBtn2Click();
-  ASSERT_EQ(plataforma.erros.size(), 2u);
-  EXPECT_TRUE(plataforma.erros[1].contains(qs(pasta / "copia.dcg"))) << plataforma.erros[1].toStdString();
-  EXPECT_EQ(estado.formalismo_alvo, "nada");
+  EXPECT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_EQ(estado.alvo(), Formalismo::LFG);
 }
 
 // A reduction whose output cannot be written: the error box, the target and
@@ -134,9 +134,9 @@ TEST_F(FalhasNaJanela, ReducaoComDiscoCheioNaoMudaOEstadoNemAGramatica) {
   const std::string antes = habilitados();
   const int abertos = arquivos_abertos();
   janela.BitBtn1Click();
-  espera_um_erro("formalismo_gerado", "não há espaço livre no dispositivo");
+  espera_um_erro(pasta / "formalismo_gerado", "não há espaço livre no dispositivo");
   EXPECT_EQ(arquivos_abertos(), abertos);
-  EXPECT_EQ(estado.formalismo_alvo, "nada");
+  EXPECT_EQ(estado.alvo(), std::nullopt);
   EXPECT_EQ(habilitados(), antes);
   EXPECT_EQ(ler(pasta / "g.gps"), bytes);
 }

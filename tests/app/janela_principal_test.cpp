@@ -44,13 +44,13 @@ TEST_F(JanelaPrincipal, EstadosHabilitadosAposCadaEvento) {
     std::function<void()> fazer;
     std::string habilitados;
     QString rotulo;
-    QString fonte;
-    QString alvo;
+    std::string fonte;
+    std::string alvo;
   };
   const std::string lfg = "Memo1 Salvar1 SalvarComo1 BitBtn1 BitBtn3";
   const Passo passos[] = {
-      {"início", [] {}, "", "Formalismo Fonte", "", "nada"},
-      {"Novo cancelado", [&] { janela.Novo1Click(); }, "", "Formalismo Fonte", "", "nada"},
+      {"início", [] {}, "", "Formalismo Fonte", "nada", "nada"},
+      {"Novo cancelado", [&] { janela.Novo1Click(); }, "", "Formalismo Fonte", "nada", "nada"},
       {"Novo, LFG", [&] { novo(1); }, lfg, "LFG", "LFG", "nada"},
       {"Abrir cancelado", [&] { janela.Abrir1Click(); }, lfg, "LFG", "LFG", "nada"},
       {"Novo, DCG", [&] { novo(0); }, "Memo1 Salvar1 SalvarComo1 BitBtn2 BitBtn3", "DCG", "DCG", "nada"},
@@ -71,8 +71,8 @@ TEST_F(JanelaPrincipal, EstadosHabilitadosAposCadaEvento) {
     passo.fazer();
     EXPECT_EQ(habilitados(), passo.habilitados);
     EXPECT_EQ(janela.Label1->text(), passo.rotulo);
-    EXPECT_EQ(estado.formalismo_fonte, passo.fonte);
-    EXPECT_EQ(estado.formalismo_alvo, passo.alvo);
+    EXPECT_EQ(nome(estado.fonte()), passo.fonte);
+    EXPECT_EQ(nome(estado.alvo()), passo.alvo);
   }
   EXPECT_TRUE(plataforma.erros.empty()) << plataforma.erros.front().toStdString();
   // The commands that are never disabled.
@@ -84,7 +84,7 @@ TEST_F(JanelaPrincipal, ReconheceOFormalismoPelaExtensaoDoNomeDoArquivo) {
   fs::create_directory(pasta / "usuario.lab");
   struct Caso {
     const char* arquivo;
-    QString fonte;
+    std::string fonte;
     QString rotulo;
   };
   const Caso casos[] = {
@@ -109,9 +109,9 @@ TEST_F(JanelaPrincipal, ReconheceOFormalismoPelaExtensaoDoNomeDoArquivo) {
     Programa outro(plataforma);
     plataforma.abrir.push_back(qs(pasta / caso.arquivo));
     outro.MainForm->Abrir1Click();
-    EXPECT_EQ(outro.estado.formalismo_fonte, caso.fonte);
+    EXPECT_EQ(nome(outro.estado.fonte()), caso.fonte);
     EXPECT_EQ(outro.MainForm->Label1->text(), caso.rotulo);
-    EXPECT_EQ(outro.estado.arquivo_atual, qs(pasta / caso.arquivo));
+    EXPECT_EQ(outro.estado.arquivo(), pasta / caso.arquivo);
     EXPECT_EQ(outro.MainForm->Memo1->texto(), "x\n");
     EXPECT_EQ(outro.MainForm->Memo1->isEnabled(), caso.fonte != "nada");
   }
@@ -126,14 +126,14 @@ TEST_F(JanelaPrincipal, NovoESalvarGravamNovoComAExtensaoNaPastaDeTrabalho) {
   for (const Caso& caso : {Caso{0, "novo.dcg"}, Caso{1, "novo.lfg"}, Caso{2, "novo.gps"}}) {
     SCOPED_TRACE(caso.nome);
     novo(caso.item);
-    EXPECT_EQ(estado.arquivo_atual, "novo");
+    EXPECT_EQ(estado.arquivo(), "novo");
     digitar("primeira");
     janela.Salvar1Click();
-    EXPECT_EQ(estado.arquivo_atual, caso.nome);
+    EXPECT_EQ(estado.arquivo(), pasta / caso.nome);
     EXPECT_EQ(ler(pasta / caso.nome), "primeira\r\n");
     digitar("\nsegunda");
     janela.Salvar1Click();
-    EXPECT_EQ(estado.arquivo_atual, caso.nome);
+    EXPECT_EQ(estado.arquivo(), pasta / caso.nome);
     EXPECT_EQ(ler(pasta / caso.nome), "primeira\r\nsegunda\r\n");
   }
   EXPECT_TRUE(plataforma.erros.empty());
@@ -151,7 +151,7 @@ TEST_F(JanelaPrincipal, APastaDeTrabalhoEAdoUltimoArquivoEscolhido) {
   novo(0);
   plataforma.salvar.push_back(qs(pasta / "sub" / "outra" / "copia"));
   janela.SalvarComo1Click();
-  EXPECT_EQ(QDir::currentPath(), qs(pasta / "sub" / "outra"));
+  EXPECT_EQ(estado.pasta_de_trabalho(), pasta / "sub" / "outra");
   novo(0);
   janela.Salvar1Click();
   EXPECT_TRUE(fs::exists(pasta / "sub" / "outra" / "copia.dcg"));
@@ -176,13 +176,13 @@ TEST_F(JanelaPrincipal, SalvarComoAcrescentaAExtensaoSoQuandoElaFalta) {
     digitar("t");
     plataforma.salvar.push_back(qs(pasta / caso.escolhido));
     janela.SalvarComo1Click();
-    EXPECT_EQ(estado.arquivo_atual, qs(pasta / caso.gravado));
+    EXPECT_EQ(estado.arquivo(), pasta / caso.gravado);
     EXPECT_EQ(ler(pasta / caso.gravado), "t\r\n");
     fs::remove(pasta / caso.gravado);
   }
   // Cancelled: nothing changes, nothing is written.
   janela.SalvarComo1Click();
-  EXPECT_EQ(estado.arquivo_atual, qs(pasta / "z.gpsg.gps"));
+  EXPECT_EQ(estado.arquivo(), pasta / "z.gpsg.gps");
   EXPECT_TRUE(fs::is_empty(pasta.caminho()));
   EXPECT_TRUE(plataforma.erros.empty());
 }
@@ -211,7 +211,7 @@ TEST_F(JanelaPrincipal, ReducaoQueFalhaMostraOErroENaoMudaOEstado) {
   ASSERT_EQ(plataforma.erros.size(), 1u);
   EXPECT_TRUE(plataforma.erros[0].contains("\"novo\"")) << plataforma.erros[0].toStdString();
   EXPECT_TRUE(plataforma.erros[0].contains("inexistente")) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(estado.formalismo_alvo, "nada");
+  EXPECT_EQ(estado.alvo(), std::nullopt);
   EXPECT_EQ(habilitados(), antes);
   EXPECT_TRUE(fs::exists(pasta / "tutorial"));
 
@@ -221,27 +221,27 @@ TEST_F(JanelaPrincipal, ReducaoQueFalhaMostraOErroENaoMudaOEstado) {
   janela.Salvar1Click();
   janela.BitBtn1Click();
   ASSERT_EQ(plataforma.erros.size(), 1u);
-  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
   const std::string depois = habilitados();
   fs::remove(pasta / "novo.lfg");
   janela.BitBtn1Click();
   EXPECT_EQ(plataforma.erros.size(), 2u);
-  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
   EXPECT_EQ(habilitados(), depois);
 }
 
-TEST_F(JanelaPrincipal, AbrirQueFalhaLimpaOEditorEMantemRotuloEEstados) {
+// A file that cannot be read changes nothing: name, text, label, commands.
+TEST_F(JanelaPrincipal, AbrirQueFalhaNaoMudaNada) {
   novo(0);
   digitar("texto");
   const std::string antes = habilitados();
   abrir(pasta / "sumiu.lfg");
   ASSERT_EQ(plataforma.erros.size(), 1u);
-  EXPECT_TRUE(plataforma.erros[0].contains("sumiu.lfg")) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(estado.arquivo_atual, qs(pasta / "sumiu.lfg"));
-  EXPECT_EQ(estado.formalismo_alvo, "nada");
-  EXPECT_EQ(estado.formalismo_fonte, "DCG");
+  EXPECT_TRUE(plataforma.erros[0].contains(qs(pasta / "sumiu.lfg"))) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.arquivo(), "novo");
+  EXPECT_EQ(estado.fonte(), Formalismo::DCG);
   EXPECT_EQ(janela.Label1->text(), "DCG");
-  EXPECT_EQ(janela.Memo1->texto(), "");
+  EXPECT_EQ(janela.Memo1->texto(), "texto");
   EXPECT_EQ(habilitados(), antes);
 }
 
@@ -251,8 +251,8 @@ TEST_F(JanelaPrincipal, SalvarQueFalhaMantemONomeEstendido) {
   digitar("s --> a.");
   janela.Salvar1Click();
   ASSERT_EQ(plataforma.erros.size(), 1u);
-  EXPECT_TRUE(plataforma.erros[0].contains("novo.dcg")) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(estado.arquivo_atual, "novo.dcg");
+  EXPECT_TRUE(plataforma.erros[0].contains(qs(pasta / "novo.dcg"))) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.arquivo(), pasta / "novo.dcg");
 }
 
 TEST_F(JanelaPrincipal, GramaticaAlemDosLimitesEAvisada) {
@@ -262,7 +262,7 @@ TEST_F(JanelaPrincipal, GramaticaAlemDosLimitesEAvisada) {
   abrir(pasta / "grande.lfg");
   janela.BitBtn1Click();
   EXPECT_TRUE(plataforma.erros.empty());
-  EXPECT_EQ(estado.formalismo_alvo, "DCG");
+  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
   ASSERT_EQ(plataforma.mensagens.size(), 1u);
   EXPECT_EQ(plataforma.tipos[0], TipoMensagem::aviso);
   EXPECT_NE(plataforma.mensagens[0].find("limite excedido: 1 linha(s)"), std::string::npos) << plataforma.mensagens[0];
@@ -304,7 +304,7 @@ TEST_P(ReducaoPelaJanela, JanelasMostramOResultadoComAsLegendasDoPar) {
   if (!plataforma.erros.empty() && plataforma.erros[0].contains("ainda não"))
     GTEST_SKIP() << plataforma.erros[0].toStdString();
   ASSERT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(estado.formalismo_alvo, caso.legenda_formalismo);
+  EXPECT_EQ(nome(estado.alvo()), caso.legenda_formalismo);
   const std::string gerado = ler(pasta / "formalismo_gerado");
   const std::string tutorial = ler(pasta / "tutorial");
 

@@ -42,21 +42,23 @@ TEST_F(JanelasSecundarias, NovoGuardaAEscolhaEDesistirNaoMudaNada) {
     });
     janela.Novo1Click();
     EXPECT_EQ(mostrado, saida.como == std::string("Cancel") ? 1 : 2);
-    EXPECT_EQ(estado.formalismo_fonte, "LFG");
-    EXPECT_EQ(estado.arquivo_atual, "novo");
+    EXPECT_EQ(estado.fonte(), Formalismo::LFG);
+    EXPECT_EQ(estado.arquivo(), "novo");
     EXPECT_EQ(janela.Memo1->texto(), "s --> a");
   }
   // Enter presses the default button, OK.
   plataforma.nas_janelas.push_back([](QDialog* d) { tecla(d, Qt::Key_Return); });
   janela.Novo1Click();
-  EXPECT_EQ(estado.formalismo_fonte, "GPSG");
+  EXPECT_EQ(estado.fonte(), Formalismo::GPSG);
   EXPECT_EQ(janela.Memo1->texto(), "");
 }
 
 TEST_F(JanelasSecundarias, JanelaDoResultadoSalvaComONomeDoAlvo) {
-  // The window as it stands after a reduction to GPSG.
+  // After a reduction to GPSG, with a short result in its place.
+  gravar(pasta / "g.lfg", exemplo("exemplo.lfg"));
+  abrir(pasta / "g.lfg");
+  janela.BitBtn3Click();
   gravar(pasta / "formalismo_gerado", "< o, determinante, {}, o' >\r< ela, pronome, {}, ela' >");
-  estado.formalismo_alvo = "GPSG";
   plataforma.salvar = {qs(pasta / "copia"), qs(pasta / "outra.GPSG")};
   plataforma.nas_janelas.push_back([&](QDialog*) {
     TFormalismoForm* resultado = programa.FormalismoForm;
@@ -78,9 +80,10 @@ TEST_F(JanelasSecundarias, JanelaDoResultadoSalvaComONomeDoAlvo) {
 }
 
 TEST_F(JanelasSecundarias, JanelaDoTutorialSalvaNoTutorialOuNoNomeEscolhido) {
+  gravar(pasta / "g.lfg", exemplo("exemplo.lfg"));
+  abrir(pasta / "g.lfg");
+  janela.BitBtn1Click();
   gravar(pasta / "tutorial", "linha 1\rlinha 2\r");
-  estado.formalismo_fonte = "LFG";
-  estado.formalismo_alvo = "DCG";
   plataforma.salvar = {qs(pasta / "meu_tutorial"), qs(pasta / "notas.txt")};
   plataforma.nas_janelas.push_back([&](QDialog*) {
     TTutorialForm* tutorial = programa.TutorialForm;
@@ -103,6 +106,9 @@ TEST_F(JanelasSecundarias, JanelaDoTutorialSalvaNoTutorialOuNoNomeEscolhido) {
 }
 
 TEST_F(JanelasSecundarias, SalvarQueFalhaDeixaAJanelaAbertaComOTexto) {
+  gravar(pasta / "g.lfg", exemplo("exemplo.lfg"));
+  abrir(pasta / "g.lfg");
+  janela.BitBtn1Click();
   gravar(pasta / "tutorial", "linha\r");
   plataforma.salvar = {qs(pasta / "nao_ha" / "copia")};
   bool aberta = false;

@@ -1,0 +1,105 @@
+// The main window's working state and its operations.
+#include "app/estado.h"
+
+#include <utility>
+
+namespace velcora {
+
+namespace fs = std::filesystem;
+
+std::string extensao_de(Formalismo f) {
+  switch (f) {
+    case Formalismo::DCG: return ".dcg";
+    case Formalismo::LFG: return ".lfg";
+    case Formalismo::GPSG: return ".gps";
+  }
+  return "";
+}
+
+EstadoTrabalho::EstadoTrabalho(fs::path pasta_de_trabalho)
+    : pasta_de_trabalho_(std::move(pasta_de_trabalho)), pasta_da_reducao_(pasta_de_trabalho_) {}
+
+fs::path EstadoTrabalho::pasta_de_saida() const { return pasta_de_trabalho_; }
+
+Habilitacao EstadoTrabalho::habilitacao() const {
+  Habilitacao h;
+  h.editor = fonte_.has_value();
+  h.salvar = salvar_ligado_;
+  h.reduzir_dcg = fonte_ && *fonte_ != Formalismo::DCG;
+  h.reduzir_lfg = fonte_ && *fonte_ != Formalismo::LFG;
+  h.reduzir_gpsg = fonte_ && *fonte_ != Formalismo::GPSG;
+  h.resultados = alvo_.has_value();
+  return h;
+}
+
+void EstadoTrabalho::criar_gramatica(Formalismo formalismo) {
+  fonte_ = formalismo;
+  alvo_.reset();
+  arquivo_ = kNovo;
+  modificada_ = false;
+  salvar_ligado_ = true;
+  rotulo_ = nome_formalismo(formalismo);
+}
+
+std::optional<Formalismo> EstadoTrabalho::abrir_gramatica(const fs::path& arquivo, bool vazio) {
+  alvo_.reset();
+  arquivo_ = arquivo;
+  modificada_ = false;
+  // The extension is read from the file's own name: the folders above it
+  // may hold dots of their own.
+  const std::string nome = arquivo.filename().string();
+  const size_t ponto = nome.find('.');
+  fonte_ = formalismo_da_extensao(arquivo);
+  if (fonte_)
+    rotulo_ = nome_formalismo(*fonte_);
+  else if (ponto != std::string::npos && ponto + 1 < nome.size())
+    rotulo_ = "Formato de arquivo não reconhecido";
+  // Loading a file's text is a change of the editor's text, unless it is empty.
+  if (!fonte_)
+    salvar_ligado_ = false;
+  else if (!vazio)
+    salvar_ligado_ = true;
+  return fonte_;
+}
+
+void EstadoTrabalho::alterar_texto() {
+  modificada_ = true;
+  salvar_ligado_ = true;
+}
+
+fs::path EstadoTrabalho::preparar_salvar() {
+  if (nunca_salva()) arquivo_ = pasta_de_trabalho_ / (kNovo.string() + extensao_de(fonte_.value_or(Formalismo::GPSG)));
+  return arquivo_;
+}
+
+fs::path EstadoTrabalho::nome_para_salvar_como(const fs::path& escolhido) const {
+  // A name that already ends with the extension keeps it, so that the
+  // program can reopen what it saves.
+  const std::string extensao = extensao_de(fonte_.value_or(Formalismo::GPSG));
+  std::string nome = escolhido.string();
+  if (nome.size() < extensao.size() || nome.compare(nome.size() - extensao.size(), extensao.size(), extensao) != 0)
+    nome += extensao;
+  return fs::path(nome);
+}
+
+void EstadoTrabalho::gramatica_salva(const fs::path& arquivo) {
+  arquivo_ = arquivo;
+  modificada_ = false;
+}
+
+void EstadoTrabalho::pasta_escolhida(const fs::path& pasta) { pasta_de_trabalho_ = pasta; }
+
+std::vector<std::string> EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogos) {
+  // The buttons of the source's own formalism are disabled; a call without a
+  // source meets the pair table's refusal like any pair that does not exist.
+  const Formalismo fonte = fonte_.value_or(alvo);
+  ContextoReducao ctx(dialogos);
+  ctx.arquivo_atual = arquivo_;
+  ctx.pasta = pasta_de_saida();
+  reduzir(ctx, fonte, alvo);
+  alvo_ = alvo;
+  pasta_da_reducao_ = ctx.pasta;
+  return ctx.limites_excedidos;
+}
+
+}  // namespace velcora
