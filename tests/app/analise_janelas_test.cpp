@@ -12,9 +12,12 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTextBrowser>
+#include <QUrl>
 
 #include "app/analise_form.h"
 #include "app/geracao_form.h"
+#include "app/verificacao_form.h"
 #include "plataforma_roteirizada.h"
 #include "store/arquivo_texto.h"
 #include "testing/testing.h"
@@ -144,6 +147,32 @@ TEST(JanelaDeGeracao, ListaAsFrasesDoNEscolhidoEAbreAAnaliseDeUma) {
   EXPECT_EQ(janela.Label2->text(), "1 frase(s)");
   emit janela.ListBox1->itemActivated(janela.ListBox1->item(0));
   EXPECT_EQ(abertas, std::vector<QString>{"ela caiu"});
+}
+
+TEST(JanelaDeVerificacao, CadaFraseAbreASuaAnaliseNaGramaticaQueAAceita) {
+  PlataformaRoteirizada plataforma;
+  TVerificacaoForm janela(plataforma, nullptr);
+  using G = LinhaRelatorio::Gramatica;
+  std::vector<std::pair<G, QString>> abertas;
+  janela.mostrar("Verificar DCG-LFG",
+                 {{"Só a fonte aceita (1):", "", G::nenhuma},
+                  {"  o menino <caiu> & ela   (s ...)", "o menino <caiu> & ela", G::fonte},
+                  {"Só o resultado aceita (1):", "", G::nenhuma},
+                  {"  ela caiu", "ela caiu", G::resultado}},
+                 [&](G g, const QString& frase) { abertas.emplace_back(g, frase); });
+  EXPECT_EQ(janela.windowTitle(), "Verificar DCG-LFG");
+  // The text as written, markup characters included.
+  EXPECT_TRUE(janela.Memo1->toPlainText().contains("  o menino <caiu> & ela   (s ...)\nSó o resultado aceita (1):"));
+  const QString html = janela.Memo1->toHtml();
+  EXPECT_TRUE(html.contains("href=\"linha:1\"")) << html.toStdString();
+  EXPECT_TRUE(html.contains("href=\"linha:3\""));
+  EXPECT_FALSE(html.contains("href=\"linha:0\""));
+
+  janela.Memo1AnchorClick(QUrl("linha:3"));
+  janela.Memo1AnchorClick(QUrl("linha:1"));
+  janela.Memo1AnchorClick(QUrl("linha:0"));   // a heading: nothing
+  janela.Memo1AnchorClick(QUrl("linha:99"));  // out of the report: nothing
+  EXPECT_EQ(abertas, (std::vector<std::pair<G, QString>>{{G::resultado, "ela caiu"}, {G::fonte, "o menino <caiu> & ela"}}));
 }
 
 }  // namespace
