@@ -1,0 +1,192 @@
+// Running a grammar: parse a sentence and generate the sentences of 1 to N
+// words of the grammar held by a store, under its formalism's constraints:
+// DCG arguments unified as Prolog does, LFG f-structures (consistency,
+// completeness, coherence), GPSG categories with the heads H[n] resolved and
+// no feature constraint.
+//
+// Encoding: words, category names, arguments and messages in the result
+// types are Windows-1252 bytes, as the store holds them; dividir_frase turns
+// a UTF-8 sentence into such words and the renderers at the end of this file
+// write UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reducao/despacho.h"
+#include "store/armazem.h"
+
+namespace velcora {
+
+// ---------------------------------------------------------------- f-structures
+
+struct TracoF;
+struct ValorF;
+
+// An f-structure: its attributes in the order they were first set. A
+// substructure shared by two attributes (one f-structure reached by two
+// paths) is copied into both places.
+struct EstruturaF {
+  std::vector<TracoF> tracos;
+
+  // The value of `atributo`, or nullptr.
+  const ValorF* valor(std::string_view atributo) const;
+};
+
+// The value of an attribute: an atom ("singular"), a semantic form
+// ("caiu" governing "Suj") or an f-structure.
+struct ValorF {
+  enum class Tipo { atomo, forma_semantica, estrutura };
+  Tipo tipo = Tipo::atomo;
+  std::string texto;                  // the atom, or the semantic form's predicate
+  std::vector<std::string> governadas;  // forma_semantica: the functions it governs, in order
+  EstruturaF estrutura;               // estrutura
+};
+
+struct TracoF {
+  std::string atributo;
+  ValorF valor;
+};
+
+// ------------------------------------------------------------------ the trees
+
+// A node of a parse tree. A leaf is a lexical entry's category over its word.
+struct NoArvore {
+  std::string categoria;  // as the grammar names it; GPSG: H[n] replaced by the category it stands for
+  std::string palavra;    // the word on a leaf, empty on an inner node
+  // DCG: the term's arguments as bound, comma-joined, unbound variables
+  // written _A, _B, ... ("singular,masculino"); GPSG: on a leaf the entry's
+  // feature bundle, on an inner node the term's features; LFG: the term's
+  // schemas as written (i=! when it has none).
+  std::string argumentos;
+  std::vector<NoArvore> filhos;
+
+  bool folha() const { return filhos.empty() && !palavra.empty(); }
+};
+
+// One analysis of a sentence.
+struct Analise {
+  NoArvore arvore;
+  // DCG: the start symbol with its arguments as bound ("sentena",
+  // "s(singular,_A)"); empty for LFG and GPSG.
+  std::string inicio;
+  // LFG: the f-structure of the root; empty otherwise.
+  EstruturaF estrutura_f;
+};
+
+// What analisar found.
+struct ResultadoAnalise {
+  Formalismo formalismo = Formalismo::DCG;
+  bool sem_restricoes = false;  // the context-free skeleton was used
+  std::vector<std::string> palavras;
+  // The first analyses, at most OpcoesAnalise::limite of them.
+  std::vector<Analise> analises;
+  // The number of analyses when `exato`; otherwise there are more than
+  // `limite` (too many to count, or infinitely many through a cycle such as
+  // a --> a) and `total` is limite + 1.
+  std::uint64_t total = 0;
+  bool exato = true;
+
+  // With no analysis (total == 0):
+  //   posicao_falha >= 0: no analysis can go on at word posicao_falha
+  //     (0-based); equal to palavras.size() when the sentence ends before
+  //     any analysis can;
+  //   posicao_falha == -1: trees exist but the constraints refuse them all;
+  //     `motivo` says why the first of them is refused ("conflito em Num: sg
+  //     e pl", "incompleta: falta Obj", "incoerente: Obj").
+  int posicao_falha = -1;
+  std::string motivo;
+};
+
+// What gerar found.
+struct ResultadoGeracao {
+  // Distinct sentences as lists of words, ordered by number of words and
+  // then by the byte order of their UTF-8 text (words joined by one blank).
+  std::vector<std::vector<std::string>> frases;
+  // True when the limit stopped the generation while more sentences exist.
+  bool interrompida = false;
+};
+
+struct OpcoesAnalise {
+  // Analyses (or sentences) kept; the count of analyses is exact up to
+  // this and beyond it as far as it can be done in polynomial time.
+  std::size_t limite = 100;
+  // Set the constraints aside: DCG arguments, LFG schemas and GPSG features
+  // ignored, categories compared by name only (DCG arities too).
+  bool sem_restricoes = false;
+};
+
+// --------------------------------------------------------------- the analyser
+
+// The grammar of a store, compiled once for many sentences. The start
+// symbol is the head of rule 1; a body category derives the words of its
+// lexical entries and the phrases of the rules it heads. The store is copied:
+// it may change or go away afterwards.
+class Analisador {
+ public:
+  Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {});
+  ~Analisador();
+  Analisador(Analisador&&) noexcept;
+  Analisador& operator=(Analisador&&) noexcept;
+
+  // The analyses of a sentence given as Windows-1252 words.
+  ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
+
+  // Every distinct sentence of 1 to n words that the grammar accepts under
+  // its constraints, at most opcoes.limite of them (no limit when 0).
+  // Terminates on left recursion, cycles and empty languages.
+  ResultadoGeracao gerar(int n) const;
+
+  const OpcoesAnalise& opcoes() const;
+  Formalismo formalismo() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// One-shot forms of the two operations above.
+ResultadoAnalise analisar(const Armazem& armazem, Formalismo formalismo, const std::vector<std::string>& palavras,
+                          const OpcoesAnalise& opcoes = {});
+ResultadoGeracao gerar(const Armazem& armazem, Formalismo formalismo, int n, const OpcoesAnalise& opcoes = {});
+
+// A UTF-8 sentence split at blanks (runs of blanks and tabs count as one)
+// into Windows-1252 words.
+std::vector<std::string> dividir_frase(std::string_view frase_utf8);
+
+// ---------------------------------------------------------------- renderers
+// All of them write UTF-8.
+
+// "(sentena (sintagma_nominal (determinante o) (substantivo menino)) ...)":
+// the bracketed form that tree libraries read, categories and words only.
+std::string texto_arvore(const NoArvore& arvore);
+
+// The f-structure as a bracketed attribute-value matrix over several lines,
+// attributes aligned, semantic forms quoted ('caiu<Suj>'):
+//   [ Suj  [ Nmero  singular
+//            Pred   'ela' ]
+//     Pred 'caiu<Suj>' ]
+std::string texto_estrutura_f(const EstruturaF& estrutura);
+
+// Why there is no analysis, in one Portuguese line: the word where no
+// analysis can go on, or the constraint that refuses the first tree.
+std::string texto_falha(const ResultadoAnalise& resultado);
+
+// The report of velcora-cli --analisar: the number of analyses, then each
+// one (tree, then the DCG start symbol as bound or the LFG f-structure), or
+// texto_falha; for GPSG a line saying that no feature constraint is applied.
+std::string texto_analise(const ResultadoAnalise& resultado);
+
+// One sentence a line, words joined by one blank.
+std::string texto_geracao(const ResultadoGeracao& resultado);
+
+// JSON documents of the same content (trees as nested objects with
+// "categoria", "palavra", "argumentos", "filhos"; f-structures as objects).
+std::string json_analise(const ResultadoAnalise& resultado);
+std::string json_geracao(const ResultadoGeracao& resultado);
+
+}  // namespace velcora
