@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/analise_cli.h"
 #include "cli/dialogos_terminal.h"
 #include "reducao/despacho.h"
 
@@ -58,13 +59,14 @@ std::vector<std::string> ler_respostas(std::istream& entrada) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
+  if (auto status = executar_analise_cli(argumentos)) return *status;
   std::string arquivo_respostas;
   bool com_respostas = false;
   std::vector<std::string> posicionais;
   for (size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
     if (a == "--help" || a == "-h") {
-      std::cout << kUso;
+      std::cout << kUso << uso_analise();
       return 0;
     }
     if (a == "--version") {

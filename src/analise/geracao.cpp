@@ -1,0 +1,113 @@
+// Generation by dynamic programming over (symbol, length): the set of
+// sentences of each symbol of each length, built from the shorter ones and,
+// for one length, by iterating every rule to a fixpoint (so left recursion,
+// cycles such as a --> a and empty symbols end). A rule's sentences of a
+// length come from a prefix table over its body. Sentences compare as lists
+// of vocabulary numbers, which are in UTF-8 byte order, so a set in order is
+// the output order; without a filter each set can keep only its `limite` + 1
+// smallest members, since the smallest concatenations of a split come from
+// the smallest parts.
+#include <algorithm>
+#include <limits>
+
+#include "analise/gramatica.h"
+
+namespace velcora::analise_interna {
+
+namespace {
+
+using Frase = std::vector<int>;
+using Conjunto = std::set<Frase>;
+
+void truncar(Conjunto& c, std::size_t maximo) {
+  while (c.size() > maximo) c.erase(std::prev(c.end()));
+}
+
+}  // namespace
+
+Geradas gerar_frases(const Gramatica& g, int n, std::size_t limite,
+                     const std::function<bool(const std::vector<int>&)>& aceita) {
+  Geradas resultado;
+  if (g.inicio < 0 || n < 1) return resultado;
+  const std::size_t maximo = (!aceita && limite > 0) ? limite + 1 : std::numeric_limits<std::size_t>::max();
+  const int ns = g.simbolos();
+
+  // The fewest words each symbol derives, to skip splits that cannot fit.
+  constexpr int kSem = std::numeric_limits<int>::max() / 4;
+  std::vector<int> minimo(ns, kSem);
+  for (const Entrada& e : g.entradas) minimo[e.simbolo] = 1;
+  for (int s = 0; s < ns; ++s)
+    if (g.anulavel[s]) minimo[s] = 0;
+  for (bool mudou = true; mudou;) {
+    mudou = false;
+    for (const Regra& r : g.regras) {
+      long soma = 0;
+      for (int b : r.corpo) soma = std::min<long>(soma + minimo[b], kSem);
+      if (soma < minimo[r.cabeca]) {
+        minimo[r.cabeca] = static_cast<int>(soma);
+        mudou = true;
+      }
+    }
+  }
+
+  // S[s][l]: the sentences of l words of symbol s.
+  std::vector<std::vector<Conjunto>> S(ns, std::vector<Conjunto>(n + 1));
+  for (int s = 0; s < ns; ++s)
+    if (g.anulavel[s]) S[s][0].insert(Frase{});
+  for (const Entrada& e : g.entradas) S[e.simbolo][1].insert(Frase{e.palavra});
+  for (int s = 0; s < ns; ++s) truncar(S[s][1], maximo);
+
+  for (int l = 1; l <= n; ++l) {
+    for (bool mudou = true; mudou;) {
+      mudou = false;
+      for (const Regra& r : g.regras) {
+        if (minimo[r.cabeca] > l) continue;
+        const int m = static_cast<int>(r.corpo.size());
+        if (m == 0) continue;
+        // The minimum of the terms still to come, from each term on.
+        std::vector<int> resto(m + 1, 0);
+        for (int t = m - 1; t >= 0; --t) resto[t] = std::min(resto[t + 1] + minimo[r.corpo[t]], kSem);
+        if (resto[0] > l) continue;
+        std::vector<Conjunto> prefixo(l + 1);
+        prefixo[0].insert(Frase{});
+        for (int t = 0; t < m; ++t) {
+          std::vector<Conjunto> proximo(l + 1);
+          int b = r.corpo[t];
+          for (int a = 0; a <= l; ++a) {
+            if (prefixo[a].empty()) continue;
+            for (int c = 0; a + c <= l; ++c) {
+              if (a + c + resto[t + 1] > l || S[b][c].empty()) continue;
+              for (const Frase& x : prefixo[a])
+                for (const Frase& y : S[b][c]) {
+                  Frase z = x;
+                  z.insert(z.end(), y.begin(), y.end());
+                  proximo[a + c].insert(std::move(z));
+                }
+              truncar(proximo[a + c], maximo);
+            }
+          }
+          prefixo = std::move(proximo);
+        }
+        Conjunto& alvo = S[r.cabeca][l];
+        std::size_t antes = alvo.size();
+        Frase ultimo = alvo.empty() ? Frase{} : *alvo.rbegin();
+        alvo.insert(prefixo[l].begin(), prefixo[l].end());
+        truncar(alvo, maximo);
+        if (alvo.size() != antes || (!alvo.empty() && *alvo.rbegin() != ultimo)) mudou = true;
+      }
+    }
+  }
+
+  for (int l = 1; l <= n; ++l)
+    for (const Frase& f : S[g.inicio][l]) {
+      if (aceita && !aceita(f)) continue;
+      if (limite > 0 && resultado.frases.size() == limite) {
+        resultado.interrompida = true;
+        return resultado;
+      }
+      resultado.frases.push_back(f);
+    }
+  return resultado;
+}
+
+}  // namespace velcora::analise_interna

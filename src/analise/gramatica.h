@@ -1,0 +1,119 @@
+// The grammar of a store as the analyser runs it: symbols, rules and lexical
+// entries numbered densely, with each formalism's constraints compiled.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <set>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "analise/analise.h"
+
+namespace velcora::analise_interna {
+
+// "i" (the mother's f-structure) or "!" (the term's own) followed by a path
+// of attributes: "(i Suj Num)" is {mae, {"Suj", "Num"}}.
+struct Designador {
+  bool mae = true;
+  std::vector<std::string> caminho;
+};
+
+// One LFG schema "esquerda=direita"; the right side is a designator or a
+// value (an atom, or a semantic form "caiu<(i Suj)>" governing Suj).
+struct EsquemaLFG {
+  Designador esquerda;
+  bool direita_designador = false;
+  Designador direita;
+  bool forma_semantica = false;
+  std::string valor;                    // the atom or the predicate
+  std::vector<std::string> governadas;  // a semantic form's functions
+};
+
+// A DCG argument of one clause: a local variable (index into the clause's
+// variables, each "_" a variable of its own) or an atom.
+struct ArgumentoDCG {
+  int variavel = -1;
+  int atomo = -1;
+};
+
+struct Regra {
+  int numero = 0;               // in the store, from 1
+  int cabeca = 0;               // symbol
+  std::vector<int> corpo;       // symbols
+  std::vector<std::string> argumentos;            // the store's text per slot, head first
+  std::vector<std::vector<ArgumentoDCG>> dcg;     // per slot, head first
+  int variaveis = 0;                              // DCG variables of the clause
+  std::vector<std::vector<EsquemaLFG>> esquemas;  // per slot, head first (the head's is empty)
+  std::vector<bool> sem_esquema;                  // per slot: no schema, so i=!
+};
+
+struct Entrada {
+  int numero = 0;  // in the store, from 1
+  int simbolo = 0;
+  int palavra = 0;
+  std::string item, tracos;  // the word and, for GPSG, its feature bundle
+  std::vector<ArgumentoDCG> dcg;
+  int variaveis = 0;
+  std::vector<EsquemaLFG> esquemas;
+};
+
+struct Gramatica {
+  Formalismo formalismo = Formalismo::DCG;
+  bool sem_restricoes = false;
+  bool restricoes = false;  // whether any constraint can refuse a tree
+
+  std::vector<std::string> nomes;  // display name per symbol
+  std::vector<int> aridade;        // DCG arity per symbol
+  std::vector<std::string> atomos;  // DCG atoms
+  // The vocabulary in the byte order of its UTF-8 text.
+  std::vector<std::string> palavras;
+  std::unordered_map<std::string, int> palavra_id;
+
+  std::vector<Regra> regras;
+  std::vector<Entrada> entradas;
+  std::vector<std::vector<int>> regras_de;    // per symbol: the rules it heads
+  std::vector<std::vector<int>> entradas_de;  // per word: its entries
+  int inicio = -1;                            // symbol of rule 1's head; -1 with no rule
+  std::vector<bool> anulavel;                 // per symbol: derives the empty sentence
+  std::set<std::string> governaveis;          // LFG: functions some Pred governs
+
+  int simbolos() const { return static_cast<int>(nomes.size()); }
+};
+
+Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restricoes);
+
+// A node of one derivation, in preorder: a symbol over the words i..j-1,
+// made by a rule (its body's nodes follow) or by a lexical entry.
+struct NoDerivacao {
+  int simbolo = 0, i = 0, j = 0;
+  int regra = -1, entrada = -1;
+  int pai = -1, slot = 0;    // the mother and this node's slot in its rule (0: the root)
+  std::vector<int> args;      // DCG: the cells of the arguments it was called with
+  std::vector<int> filhos;    // filled when the derivation is complete
+};
+
+// LFG: the f-structure of a complete derivation, or why it is refused.
+struct SolucaoLFG {
+  bool aceita = false;
+  std::string motivo;
+  EstruturaF estrutura;
+};
+SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao);
+
+// The sentences of 1 to n words (as vocabulary numbers) that the grammar's
+// context-free skeleton derives from its start symbol, in order, those that
+// `aceita` refuses left out (no filter when it is empty); at most `limite`
+// (0: no limit), `interrompida` when more exist.
+struct Geradas {
+  std::vector<std::vector<int>> frases;
+  bool interrompida = false;
+};
+Geradas gerar_frases(const Gramatica& g, int n, std::size_t limite,
+                     const std::function<bool(const std::vector<int>&)>& aceita);
+
+// Splits at the commas that stand outside parentheses and angle brackets.
+std::vector<std::string> dividir_fora(const std::string& texto);
+
+}  // namespace velcora::analise_interna

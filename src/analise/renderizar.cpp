@@ -1,0 +1,184 @@
+// The renderers of analyses and generated sentences: text for people, JSON
+// for programs, both in UTF-8.
+#include <nlohmann/json.hpp>
+
+#include "analise/analise.h"
+#include "store/cp1252.h"
+
+namespace velcora {
+
+namespace {
+
+std::string forma(const ValorF& v) {
+  std::string s = utf8(v.texto);
+  if (!v.governadas.empty()) {
+    s += "<";
+    for (size_t k = 0; k < v.governadas.size(); ++k) s += (k ? "," : "") + utf8(v.governadas[k]);
+    s += ">";
+  }
+  return "'" + s + "'";
+}
+
+size_t largura(const std::string& utf8_texto) {
+  size_t n = 0;
+  for (unsigned char c : utf8_texto)
+    if ((c & 0xC0) != 0x80) ++n;
+  return n;
+}
+
+// The matrix as lines, the first one starting at the opening bracket.
+std::vector<std::string> linhas_matriz(const EstruturaF& e) {
+  if (e.tracos.empty()) return {"[ ]"};
+  size_t coluna = 0;
+  for (const TracoF& t : e.tracos) coluna = std::max(coluna, largura(utf8(t.atributo)));
+  std::vector<std::string> linhas;
+  for (size_t k = 0; k < e.tracos.size(); ++k) {
+    const TracoF& t = e.tracos[k];
+    std::string atributo = utf8(t.atributo);
+    std::string cabeca = (k == 0 ? "[ " : "  ") + atributo + std::string(coluna - largura(atributo) + 1, ' ');
+    std::vector<std::string> valor;
+    if (t.valor.tipo == ValorF::Tipo::estrutura) valor = linhas_matriz(t.valor.estrutura);
+    else if (t.valor.tipo == ValorF::Tipo::forma_semantica) valor = {forma(t.valor)};
+    else valor = {utf8(t.valor.texto)};
+    std::string recuo(largura(cabeca), ' ');
+    for (size_t v = 0; v < valor.size(); ++v) linhas.push_back((v == 0 ? cabeca : recuo) + valor[v]);
+  }
+  linhas.back() += " ]";
+  return linhas;
+}
+
+nlohmann::json json_estrutura(const EstruturaF& e) {
+  nlohmann::json o = nlohmann::json::object();
+  for (const TracoF& t : e.tracos) {
+    if (t.valor.tipo == ValorF::Tipo::estrutura) o[utf8(t.atributo)] = json_estrutura(t.valor.estrutura);
+    else if (t.valor.tipo == ValorF::Tipo::forma_semantica) o[utf8(t.atributo)] = forma(t.valor);
+    else o[utf8(t.atributo)] = utf8(t.valor.texto);
+  }
+  return o;
+}
+
+nlohmann::json json_arvore(const NoArvore& a) {
+  nlohmann::json o;
+  o["categoria"] = utf8(a.categoria);
+  if (!a.palavra.empty()) o["palavra"] = utf8(a.palavra);
+  if (!a.argumentos.empty()) o["argumentos"] = utf8(a.argumentos);
+  nlohmann::json filhos = nlohmann::json::array();
+  for (const NoArvore& f : a.filhos) filhos.push_back(json_arvore(f));
+  o["filhos"] = filhos;
+  return o;
+}
+
+void tracos_das_folhas(const NoArvore& a, std::string& s) {
+  if (a.folha()) {
+    s += "  " + utf8(a.palavra) + " (" + utf8(a.categoria) + "): " + (a.argumentos.empty() ? "sem traços" : utf8(a.argumentos)) + "\n";
+    return;
+  }
+  for (const NoArvore& f : a.filhos) tracos_das_folhas(f, s);
+}
+
+const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
+
+std::string contagem(const ResultadoAnalise& r) {
+  if (r.exato) return std::to_string(r.total) + (r.total == 1 ? " análise" : " análises");
+  if (r.total > r.analises.size()) return "mais de " + std::to_string(r.total - 1) + " análises";
+  return "pelo menos " + std::to_string(r.total) + " análises (contagem interrompida)";
+}
+
+}  // namespace
+
+std::string texto_arvore(const NoArvore& a) {
+  if (a.filhos.empty()) return "(" + utf8(a.categoria) + (a.palavra.empty() ? "" : " " + utf8(a.palavra)) + ")";
+  std::string s = "(" + utf8(a.categoria);
+  for (const NoArvore& f : a.filhos) s += " " + texto_arvore(f);
+  return s + ")";
+}
+
+std::string texto_estrutura_f(const EstruturaF& e) {
+  std::string s;
+  for (const std::string& l : linhas_matriz(e)) s += l + "\n";
+  return s;
+}
+
+std::string texto_falha(const ResultadoAnalise& r) {
+  if (r.posicao_falha >= 0 && static_cast<size_t>(r.posicao_falha) < r.palavras.size())
+    return "nenhuma análise: a análise não pode continuar na palavra " + std::to_string(r.posicao_falha + 1) + ", \"" +
+           utf8(r.palavras[r.posicao_falha]) + "\"";
+  if (r.posicao_falha >= 0) return "nenhuma análise: a frase termina antes de completar uma análise";
+  return "nenhuma análise: " + utf8(r.motivo);
+}
+
+std::string texto_analise(const ResultadoAnalise& r) {
+  std::string s;
+  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
+  if (r.total == 0) return s + texto_falha(r) + "\n";
+  s += contagem(r) + "\n";
+  for (size_t k = 0; k < r.analises.size(); ++k) {
+    const Analise& a = r.analises[k];
+    s += "\nAnálise " + std::to_string(k + 1) + ":\n" + texto_arvore(a.arvore) + "\n";
+    if (r.sem_restricoes) continue;
+    if (r.formalismo == Formalismo::DCG) s += "Símbolo inicial: " + utf8(a.inicio) + "\n";
+    if (r.formalismo == Formalismo::LFG) s += "Estrutura funcional:\n" + texto_estrutura_f(a.estrutura_f);
+    if (r.formalismo == Formalismo::GPSG) {
+      s += "Traços das folhas:\n";
+      tracos_das_folhas(a.arvore, s);
+    }
+  }
+  if (r.analises.size() < r.total) s += "\n(mostradas as " + std::to_string(r.analises.size()) + " primeiras)\n";
+  return s;
+}
+
+std::string texto_geracao(const ResultadoGeracao& r) {
+  std::string s;
+  for (const auto& frase : r.frases) {
+    for (size_t k = 0; k < frase.size(); ++k) s += (k ? " " : "") + utf8(frase[k]);
+    s += "\n";
+  }
+  return s;
+}
+
+std::string json_analise(const ResultadoAnalise& r) {
+  nlohmann::json o;
+  o["formalismo"] = nome_formalismo(r.formalismo);
+  o["sem_restricoes"] = r.sem_restricoes;
+  nlohmann::json palavras = nlohmann::json::array();
+  for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
+  o["palavras"] = palavras;
+  o["total"] = r.total;
+  o["exato"] = r.exato;
+  nlohmann::json analises = nlohmann::json::array();
+  for (const Analise& a : r.analises) {
+    nlohmann::json j;
+    j["arvore"] = json_arvore(a.arvore);
+    j["texto"] = texto_arvore(a.arvore);
+    if (r.formalismo == Formalismo::DCG && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
+    if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) j["estrutura_f"] = json_estrutura(a.estrutura_f);
+    analises.push_back(j);
+  }
+  o["analises"] = analises;
+  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
+  if (r.total == 0) {
+    nlohmann::json f;
+    if (r.posicao_falha >= 0) f["posicao"] = r.posicao_falha + 1;
+    if (r.posicao_falha >= 0 && static_cast<size_t>(r.posicao_falha) < r.palavras.size())
+      f["palavra"] = utf8(r.palavras[r.posicao_falha]);
+    if (!r.motivo.empty()) f["motivo"] = utf8(r.motivo);
+    f["mensagem"] = texto_falha(r);
+    o["falha"] = f;
+  }
+  return o.dump(2) + "\n";
+}
+
+std::string json_geracao(const ResultadoGeracao& r) {
+  nlohmann::json frases = nlohmann::json::array();
+  for (const auto& frase : r.frases) {
+    std::string s;
+    for (size_t k = 0; k < frase.size(); ++k) s += (k ? " " : "") + utf8(frase[k]);
+    frases.push_back(s);
+  }
+  nlohmann::json o;
+  o["frases"] = frases;
+  o["interrompida"] = r.interrompida;
+  return o.dump(2) + "\n";
+}
+
+}  // namespace velcora

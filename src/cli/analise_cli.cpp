@@ -1,0 +1,151 @@
+// velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
+// grammar is read into a store by its formalism's reader, whose trace goes
+// to a private scratch folder (never to "tutorial"), then parsed or run.
+#include "cli/analise_cli.h"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <charconv>
+#include <filesystem>
+#include <iostream>
+
+#include "analise/analise.h"
+#include "reducao/despacho.h"
+#include "readers/leitores.h"
+
+namespace velcora {
+
+namespace {
+
+const char* const kUsoAnalise =
+    "\n"
+    "Análise:\n"
+    "  velcora-cli --analisar \"FRASE\" GRAMATICA [--limite K] [--json]\n"
+    "      analisa a frase (palavras separadas por espaços) com a gramática e\n"
+    "      mostra o número de análises e cada uma: a árvore entre parênteses e,\n"
+    "      em DCG, o símbolo inicial com os argumentos ligados; em LFG, a\n"
+    "      estrutura funcional; em GPSG, os traços das folhas (nenhuma restrição\n"
+    "      de traços é aplicada). --limite K mostra no máximo K análises\n"
+    "      (padrão 100).\n"
+    "  velcora-cli --gerar N GRAMATICA [--limite K] [--json]\n"
+    "      escreve cada frase de 1 a N palavras que a gramática aceita, uma por\n"
+    "      linha, por número de palavras e depois em ordem de bytes; --limite K\n"
+    "      para depois de K frases e avisa na saída de erros.\n"
+    "  --json escreve um documento JSON em vez do texto.\n"
+    "  Saída: 0 com análise, 3 quando a frase não tem análise, 1 se a\n"
+    "  gramática não pôde ser lida, 2 se os argumentos estão errados.\n";
+
+int erro_de_uso(const std::string& mensagem) {
+  std::cerr << "velcora-cli: " << mensagem << "\n"
+            << "Use \"velcora-cli --help\" para ver o uso.\n";
+  return 2;
+}
+
+bool ler_numero(const std::string& texto, long long& n) {
+  auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
+  return erro == std::errc() && fim == texto.data() + texto.size() && n >= 0;
+}
+
+// Reads the grammar with its formalism's reader; the trace goes to a
+// scratch folder removed at the end.
+Armazem ler_gramatica(const std::filesystem::path& arquivo, Formalismo formalismo) {
+  std::string modelo = (std::filesystem::temp_directory_path() / "velcora-analise-XXXXXX").string();
+  if (!mkdtemp(modelo.data())) throw std::runtime_error("não foi possível criar uma pasta temporária");
+  std::filesystem::path pasta = modelo;
+  DialogosRoteirizados dialogos;
+  ContextoReducao ctx(dialogos);
+  ctx.arquivo_atual = arquivo;
+  ctx.pasta = pasta;
+  try {
+    ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
+    switch (formalismo) {
+      case Formalismo::DCG: extrai_dcg(ctx); break;
+      case Formalismo::LFG: extrai_lfg(ctx); break;
+      case Formalismo::GPSG: extrai_gpsg(ctx); break;
+    }
+    ctx.arq_tutorial.fechar();
+  } catch (...) {
+    ctx.arq_tutorial.liberar();
+    std::error_code ec;
+    std::filesystem::remove_all(pasta, ec);
+    throw;
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(pasta, ec);
+  for (const auto& aviso : ctx.limites_excedidos) std::cerr << "velcora-cli: " << aviso << "\n";
+  return std::move(ctx.armazem);
+}
+
+}  // namespace
+
+const char* uso_analise() { return kUsoAnalise; }
+
+std::optional<int> executar_analise_cli(const std::vector<std::string>& argumentos) {
+  bool analisar = false, gerar = false, json = false;
+  std::string frase, gramatica;
+  long long n = 0, limite = -1;
+  std::vector<std::string> posicionais;
+  bool pedido = false;
+  for (const std::string& a : argumentos)
+    if (a == "--analisar" || a == "--gerar") pedido = true;
+  if (!pedido) return std::nullopt;
+
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    const std::string& a = argumentos[i];
+    auto valor = [&](std::string& destino) {
+      if (i + 1 == argumentos.size()) return false;
+      destino = argumentos[++i];
+      return true;
+    };
+    std::string texto;
+    if (a == "--analisar") {
+      if (analisar || gerar) return erro_de_uso("use --analisar ou --gerar uma só vez.");
+      analisar = true;
+      if (!valor(frase)) return erro_de_uso("--analisar pede a frase entre aspas.");
+    } else if (a == "--gerar") {
+      if (analisar || gerar) return erro_de_uso("use --analisar ou --gerar uma só vez.");
+      gerar = true;
+      if (!valor(texto) || !ler_numero(texto, n) || n < 1)
+        return erro_de_uso("--gerar pede o número máximo de palavras (1 ou mais).");
+    } else if (a == "--limite") {
+      if (!valor(texto) || !ler_numero(texto, limite) || limite < 1)
+        return erro_de_uso("--limite pede um número de 1 em diante.");
+    } else if (a == "--json") {
+      json = true;
+    } else if (a.size() > 1 && a[0] == '-') {
+      return erro_de_uso("opção desconhecida: " + a);
+    } else {
+      posicionais.push_back(a);
+    }
+  }
+  if (posicionais.size() != 1) return erro_de_uso("informe uma gramática.");
+  gramatica = posicionais[0];
+  auto formalismo = formalismo_da_extensao(gramatica);
+  if (!formalismo)
+    return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
+                       "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
+
+  Armazem armazem;
+  try {
+    armazem = ler_gramatica(gramatica, *formalismo);
+  } catch (const std::exception& e) {
+    std::cerr << "velcora-cli: " << e.what() << "\n";
+    return 1;
+  }
+
+  OpcoesAnalise opcoes;
+  if (analisar) {
+    if (limite > 0) opcoes.limite = static_cast<size_t>(limite);
+    ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(dividir_frase(frase));
+    std::cout << (json ? json_analise(r) : texto_analise(r));
+    return r.total == 0 ? 3 : 0;
+  }
+  opcoes.limite = limite > 0 ? static_cast<size_t>(limite) : 0;
+  ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes).gerar(static_cast<int>(n));
+  std::cout << (json ? json_geracao(r) : texto_geracao(r));
+  if (r.interrompida) std::cerr << "velcora-cli: geração interrompida depois de " << limite << " frases (--limite).\n";
+  return 0;
+}
+
+}  // namespace velcora
