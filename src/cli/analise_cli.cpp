@@ -1,18 +1,14 @@
 // velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
-// grammar is read into a store by its formalism's reader, whose trace goes
-// to a private scratch folder (never to "tutorial"), then parsed or run.
+// grammar is read into a store by its formalism's reader (its trace never
+// reaches "tutorial"), then a sentence is parsed or the sentences generated.
 #include "cli/analise_cli.h"
 
-#include <stdlib.h>
-#include <unistd.h>
-
 #include <charconv>
-#include <filesystem>
 #include <iostream>
 
 #include "analise/analise.h"
 #include "reducao/despacho.h"
-#include "readers/leitores.h"
+#include "analise/leitura.h"
 
 namespace velcora {
 
@@ -45,36 +41,6 @@ int erro_de_uso(const std::string& mensagem) {
 bool ler_numero(const std::string& texto, long long& n) {
   auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), n);
   return erro == std::errc() && fim == texto.data() + texto.size() && n >= 0;
-}
-
-// Reads the grammar with its formalism's reader; the trace goes to a
-// scratch folder removed at the end.
-Armazem ler_gramatica(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  std::string modelo = (std::filesystem::temp_directory_path() / "velcora-analise-XXXXXX").string();
-  if (!mkdtemp(modelo.data())) throw std::runtime_error("não foi possível criar uma pasta temporária");
-  std::filesystem::path pasta = modelo;
-  DialogosRoteirizados dialogos;
-  ContextoReducao ctx(dialogos);
-  ctx.arquivo_atual = arquivo;
-  ctx.pasta = pasta;
-  try {
-    ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
-    switch (formalismo) {
-      case Formalismo::DCG: extrai_dcg(ctx); break;
-      case Formalismo::LFG: extrai_lfg(ctx); break;
-      case Formalismo::GPSG: extrai_gpsg(ctx); break;
-    }
-    ctx.arq_tutorial.fechar();
-  } catch (...) {
-    ctx.arq_tutorial.liberar();
-    std::error_code ec;
-    std::filesystem::remove_all(pasta, ec);
-    throw;
-  }
-  std::error_code ec;
-  std::filesystem::remove_all(pasta, ec);
-  for (const auto& aviso : ctx.limites_excedidos) std::cerr << "velcora-cli: " << aviso << "\n";
-  return std::move(ctx.armazem);
 }
 
 }  // namespace
@@ -128,7 +94,9 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
 
   Armazem armazem;
   try {
-    armazem = ler_gramatica(gramatica, *formalismo);
+    std::vector<std::string> avisos;
+    armazem = ler_gramatica_para_analise(gramatica, *formalismo, &avisos);
+    for (const auto& aviso : avisos) std::cerr << "velcora-cli: " << aviso << "\n";
   } catch (const std::exception& e) {
     std::cerr << "velcora-cli: " << e.what() << "\n";
     return 1;

@@ -1,0 +1,212 @@
+// The analysis on the help grammars and on small LFG grammars: trees,
+// f-structures written out in full, the refusals with their reasons, and
+// velcora-cli's --analisar and --gerar.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include "analise/analise.h"
+#include "analise/leitura.h"
+#include "store/cp1252.h"
+#include "testing/testing.h"
+
+using namespace velcora;
+using velcora::testing::PastaTemporaria;
+
+namespace {
+
+// The store of a grammar text (UTF-8, CR LF as an editor saves it).
+Armazem ler(Formalismo f, const std::string& texto_utf8) {
+  PastaTemporaria pasta;
+  const char* ext = f == Formalismo::DCG ? "g.dcg" : f == Formalismo::LFG ? "g.lfg" : "g.gps";
+  velcora::testing::gravar(pasta / ext, velcora::testing::crlf(texto_utf8));
+  return ler_gramatica_para_analise(pasta / ext, f);
+}
+
+Armazem ler_exemplo(Formalismo f) {
+  const char* nome = f == Formalismo::DCG ? "exemplo.dcg" : f == Formalismo::LFG ? "exemplo.lfg" : "exemplo.gps";
+  return ler_gramatica_para_analise(std::filesystem::path(VELCORA_EXEMPLOS) / nome, f);
+}
+
+// Runs velcora-cli in `pasta`; returns the exit status and what it printed.
+int cli(const std::string& argumentos, const std::filesystem::path& pasta, std::string& saida) {
+  std::string comando = "cd '" + pasta.string() + "' && '" VELCORA_CLI "' " + argumentos + " 2>/dev/null";
+  FILE* p = popen(comando.c_str(), "r");
+  saida.clear();
+  char buf[4096];
+  size_t n;
+  while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
+  int status = pclose(p);
+  return WEXITSTATUS(status);
+}
+
+const char* const kLfg =
+    "S --> NP<(i Suj)=!> VP<i=!>\n"
+    "VP --> V\n"
+    "VP --> V NP<(i Obj)=!>\n"
+    "NP --> Det N\n"
+    "NP --> Pron\n"
+    "o: Det, (i Num)=sg\n"
+    "os: Det, (i Num)=pl\n"
+    "menino: N, (i Num)=sg\n"
+    "  (i Pred)='menino'\n"
+    "meninos: N, (i Num)=pl\n"
+    "  (i Pred)='menino'\n"
+    "caiu: V, (i Suj Num)=sg\n"
+    "  (i Pred)='cair<(i Suj)>'\n"
+    "viu: V, (i Suj Num)=sg\n"
+    "  (i Pred)='ver<(i Suj)(i Obj)>'\n"
+    "ela: Pron, (i Num)=sg\n"
+    "  (i Pred)='ela'\n";
+
+}  // namespace
+
+// The help example of each formalism: the trees a linguist would draw for
+// two sentences, and the first word of a sentence that cannot begin.
+TEST(AnaliseExemplos, ArvoresDasFrasesDaAjudaERecusaDaPalavra) {
+  struct Caso {
+    Formalismo f;
+    const char* menino;
+    const char* ela;
+  } casos[] = {
+      {Formalismo::DCG,
+       "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "(sentena (sintagma_nominal (pronome ela)) (sintagma_verbal (verbo caiu)))"},
+      {Formalismo::LFG,
+       "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "(sentena (sintagma_nominal (pronome ela)) (sintagma_verbal (verbo caiu)))"},
+      {Formalismo::GPSG,
+       "(sentena (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
+       "(verbo caiu)))",
+       "(sentena (sintagma_nominal (pronome ela)) (sintagma_verbal (verbo caiu)))"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(nome_formalismo(c.f));
+    Analisador a(ler_exemplo(c.f), c.f);
+    ResultadoAnalise r = a.analisar(dividir_frase("o menino caiu"));
+    ASSERT_EQ(r.total, 1u);
+    EXPECT_TRUE(r.exato);
+    EXPECT_EQ(texto_arvore(r.analises[0].arvore), c.menino);
+    r = a.analisar(dividir_frase("ela caiu"));
+    ASSERT_EQ(r.total, 1u);
+    EXPECT_EQ(texto_arvore(r.analises[0].arvore), c.ela);
+    r = a.analisar(dividir_frase("menino o caiu"));
+    EXPECT_EQ(r.total, 0u);
+    EXPECT_EQ(r.posicao_falha, 0);
+    EXPECT_EQ(texto_falha(r), "nenhuma análise: a análise não pode continuar na palavra 1, \"menino\"");
+    EXPECT_EQ(texto_geracao(a.gerar(5)), "ela caiu\no menino caiu\n");
+  }
+}
+
+TEST(AnaliseExemplos, EstruturasFuncionaisESimboloInicialPorExtenso) {
+  ResultadoAnalise r = analisar(ler_exemplo(Formalismo::LFG), Formalismo::LFG, dividir_frase("o menino caiu"));
+  ASSERT_EQ(r.analises.size(), 1u);
+  EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f),
+            "[ Suj   [ Nmero singular\n"
+            "          Gnero masculino\n"
+            "          Espec o\n"
+            "          Pred  'menino' ]\n"
+            "  Nmero singular\n"
+            "  Pred  'caiu<Suj>' ]\n");
+  r = analisar(ler_exemplo(Formalismo::LFG), Formalismo::LFG, dividir_frase("ela caiu"));
+  ASSERT_EQ(r.analises.size(), 1u);
+  EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f),
+            "[ Suj   [ Nmero singular\n"
+            "          Gnero feminino\n"
+            "          Pred  'ela' ]\n"
+            "  Nmero singular\n"
+            "  Pred  'caiu<Suj>' ]\n");
+
+  r = analisar(ler_exemplo(Formalismo::DCG), Formalismo::DCG, dividir_frase("o menino caiu"));
+  ASSERT_EQ(r.analises.size(), 1u);
+  EXPECT_EQ(r.analises[0].inicio, "sentena");
+  EXPECT_EQ(r.analises[0].arvore.filhos[0].argumentos, "singular,masculino");
+
+  r = analisar(ler_exemplo(Formalismo::GPSG), Formalismo::GPSG, dividir_frase("ela caiu"));
+  ASSERT_EQ(r.analises.size(), 1u);
+  EXPECT_EQ(r.analises[0].arvore.filhos[1].filhos[0].argumentos, "[[-N][+V][SUBCAT2][BAR0][-PLU]]");
+  EXPECT_NE(texto_analise(r).find("nenhuma restrição de traços é aplicada"), std::string::npos);
+}
+
+// Agreement through a path, completeness and coherence, each refusal named.
+TEST(AnaliseLfg, ConcordanciaCompletudeECoerencia) {
+  Analisador a(ler(Formalismo::LFG, kLfg), Formalismo::LFG);
+  struct Caso {
+    const char* frase;
+    const char* esperado;  // the f-structure, or the reason of the refusal
+  } casos[] = {
+      {"o menino caiu",
+       "[ Suj  [ Num  sg\n"
+       "         Pred 'menino' ]\n"
+       "  Pred 'cair<Suj>' ]\n"},
+      {"ela viu o menino",
+       "[ Suj  [ Num  sg\n"
+       "         Pred 'ela' ]\n"
+       "  Pred 'ver<Suj,Obj>'\n"
+       "  Obj  [ Num  sg\n"
+       "         Pred 'menino' ] ]\n"},
+      {"os meninos caiu", "conflito em Num: pl e sg"},
+      {"o meninos caiu", "conflito em Num: sg e pl"},
+      {"ela viu", "incompleta: falta Obj"},
+      {"ela caiu o menino", "incoerente: Obj"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.frase);
+    ResultadoAnalise r = a.analisar(dividir_frase(c.frase));
+    if (r.total > 0) {
+      ASSERT_EQ(r.total, 1u);
+      EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f), c.esperado);
+    } else {
+      EXPECT_EQ(r.posicao_falha, -1);
+      EXPECT_EQ(r.motivo, c.esperado);
+    }
+  }
+  EXPECT_EQ(texto_geracao(a.gerar(4)),
+            "ela caiu\nela viu ela\no menino caiu\nela viu o menino\nela viu os meninos\no menino viu ela\n");
+  // The skeleton keeps the trees the constraints refuse.
+  OpcoesAnalise sem;
+  sem.sem_restricoes = true;
+  EXPECT_EQ(Analisador(ler(Formalismo::LFG, kLfg), Formalismo::LFG, sem).analisar(dividir_frase("ela viu")).total, 1u);
+}
+
+// Exponentially many trees are counted on the forest, and the limit caps
+// what is kept, not the count.
+TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
+  Armazem g = ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n");
+  OpcoesAnalise o;
+  o.limite = 3;
+  ResultadoAnalise r = Analisador(g, Formalismo::DCG, o).analisar(dividir_frase("a a a a a a a a a a a a a a a a a a a a"));
+  EXPECT_TRUE(r.exato);
+  EXPECT_EQ(r.total, 1767263190u);  // Catalan(19)
+  EXPECT_EQ(r.analises.size(), 3u);
+
+  // A cycle gives infinitely many trees: "more than K".
+  r = Analisador(ler(Formalismo::DCG, "s --> a.\na --> a.\na --> [x].\n"), Formalismo::DCG, o).analisar({"x"});
+  EXPECT_FALSE(r.exato);
+  EXPECT_EQ(r.total, 4u);
+  EXPECT_EQ(texto_arvore(r.analises[0].arvore), "(s (a x))");
+}
+
+TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
+  PastaTemporaria pasta;
+  velcora::testing::gravar(pasta / "g.dcg", velcora::testing::crlf(velcora::testing::ler(
+                                                std::filesystem::path(VELCORA_EXEMPLOS) / "exemplo.dcg")));
+  std::string saida;
+  EXPECT_EQ(cli("--analisar 'o menino caiu' g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(saida,
+            "1 análise\n\nAnálise 1:\n(sentena (sintagma_nominal (determinante o) (substantivo menino)) "
+            "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentena\n");
+  EXPECT_EQ(cli("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
+  EXPECT_EQ(saida, "nenhuma análise: a frase termina antes de completar uma análise\n");
+  EXPECT_EQ(cli("--gerar 3 --limite 1 g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(saida, "ela caiu\n");
+  EXPECT_EQ(cli("--gerar 3 --json g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_NE(saida.find("\"o menino caiu\""), std::string::npos);
+  EXPECT_EQ(cli("--analisar 'ela caiu' --json g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_NE(saida.find("\"palavra\": \"ela\""), std::string::npos);
+  EXPECT_EQ(cli("--gerar x g.dcg", pasta.caminho(), saida), 2);
+  EXPECT_EQ(cli("--analisar 'ela' nada.dcg", pasta.caminho(), saida), 1);
+  // Neither file of a reduction is written.
+  EXPECT_FALSE(std::filesystem::exists(pasta / "tutorial"));
+  EXPECT_FALSE(std::filesystem::exists(pasta / "formalismo_gerado"));
+}
