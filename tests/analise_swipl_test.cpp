@@ -132,6 +132,7 @@ const Caso kCasos[] = {
     {"variaveis_ligadas_entre_si", "s --> p(X,X).\np(a,Y) --> q(Y).\nq(b) --> [w].\nq(a) --> [v].\n"},
     {"aridades_distintas", "s --> a.\ns --> a(x), a.\na --> [p].\na(x) --> [q].\n"},
     {"variavel_anonima", "s --> a(_, _).\na(x, y) --> [p].\na(z, z) --> [q].\n"},
+    {"ciclo_que_muda_argumentos", "s --> a(x).\na(x) --> a(y).\na(y) --> [w].\na(X) --> a(X).\na(z) --> b.\nb --> [v].\n"},
     {"inicio_com_argumentos", "s(N) --> a(N), a(N).\na(x) --> [p].\na(y) --> [q].\n"},
 };
 

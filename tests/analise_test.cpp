@@ -187,6 +187,35 @@ TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
   EXPECT_EQ(texto_arvore(r.analises[0].arvore), "(s (a x))");
 }
 
+// DCG trees that pass their arguments are counted on the forest as well:
+// with agreement everywhere satisfied the count is the skeleton's, however
+// large; a clash names the category and the two values.
+TEST(AnaliseContagem, ArvoresDcgComArgumentosContadasNaFloresta) {
+  const char* anexacao =
+      "s --> np(N), vp(N).\nnp(N) --> det(N), n(N).\nnp(N) --> np(N), pp.\npp --> p, np(_).\n"
+      "vp(N) --> v(N), np(_).\nvp(N) --> vp(N), pp.\ndet(sg) --> [o].\ndet(pl) --> [os].\n"
+      "n(sg) --> [menino].\nn(pl) --> [meninos].\nv(sg) --> [viu].\np --> [com].\n";
+  Armazem g = ler(Formalismo::DCG, anexacao);
+  std::string frase = "o menino viu o menino";
+  for (int k = 0; k < 8; ++k) frase += " com o menino";
+  OpcoesAnalise o;
+  o.limite = 2;
+  ResultadoAnalise com = Analisador(g, Formalismo::DCG, o).analisar(dividir_frase(frase));
+  o.sem_restricoes = true;
+  ResultadoAnalise sem = Analisador(g, Formalismo::DCG, o).analisar(dividir_frase(frase));
+  EXPECT_TRUE(com.exato);
+  EXPECT_GT(com.total, 1000u);
+  EXPECT_EQ(com.total, sem.total);
+  EXPECT_EQ(com.analises.size(), 2u);
+
+  ResultadoAnalise r = Analisador(g, Formalismo::DCG).analisar(dividir_frase("os menino viu o menino"));
+  EXPECT_EQ(r.total, 0u);
+  EXPECT_EQ(r.posicao_falha, -1);
+  EXPECT_EQ(r.motivo, "conflito em n: pl e sg");
+  r = Analisador(g, Formalismo::DCG).analisar(dividir_frase("os meninos viu o menino"));
+  EXPECT_EQ(r.motivo, "conflito em v: pl e sg");
+}
+
 TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
   PastaTemporaria pasta;
   velcora::testing::gravar(pasta / "g.dcg", velcora::testing::crlf(velcora::testing::ler(

@@ -9,14 +9,17 @@
 // are unified on the way with a trail (so a clash prunes every tree that
 // shares it), LFG f-structures are solved on each complete tree. A goal that
 // repeats an ancestor's symbol, span and arguments is not expanded again,
-// so the enumeration ends on cycles. With constraints the count is the
-// number of trees that pass them, exact unless the search ran out of its
-// step budget.
+// so the enumeration ends on cycles. DCG trees that pass their arguments
+// are counted on the forest too (ContadorDcg); LFG trees, and DCG trees
+// over a forest with a cycle, are counted one by one, exactly unless the
+// search runs out of its step budget.
 #include "analise/analise.h"
 
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <map>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -206,6 +209,191 @@ class Contador {
   std::unordered_set<std::uint64_t> em_curso_;
 };
 
+// The number of DCG trees whose arguments unify, by dynamic programming on
+// the forest: what a subtree gives its mother is only the tuple of the
+// arguments its root ends with when called with fresh variables (atoms, and
+// variables numbered by first place), so each forest node keeps a count per
+// tuple and each rule, term by term, a count per binding of its variables.
+// A pure clause program solves a goal with bound arguments exactly when that
+// tuple unifies with them, so the counts are those of the trees Prolog
+// would find, in time polynomial in the sentence length.
+class ContadorDcg {
+ public:
+  using Tupla = std::vector<int>;  // atom >= 0, variable -(k + 1)
+  using Contagens = std::map<Tupla, std::uint64_t>;
+
+  ContadorDcg(const Gramatica& g, const Carta& c, const std::vector<int>& palavras) : g_(g), c_(c), w_(palavras) {}
+
+  // Nothing when the forest has a cycle: a unit cycle may change the
+  // arguments (a(x) --> a(y)), which this count does not follow.
+  std::optional<std::uint64_t> total() {
+    std::uint64_t t = 0;
+    for (const auto& [tupla, n] : simbolo(g_.inicio, 0, c_.n())) t = somar(t, n);
+    if (ciclo_) return std::nullopt;
+    return t;
+  }
+
+ private:
+  // A small union-find over the clause's variables and one tuple's.
+  struct Unificador {
+    std::vector<int> pai, atomo;
+    explicit Unificador(size_t n) : pai(n), atomo(n, -1) {
+      for (size_t k = 0; k < n; ++k) pai[k] = static_cast<int>(k);
+    }
+    int achar(int a) {
+      while (pai[a] != a) a = pai[a] = pai[pai[a]];
+      return a;
+    }
+    // x, y: a node (>= 0) or an atom (-(a + 1)).
+    bool unir(int x, int y) {
+      if (x < 0 && y < 0) return x == y;
+      if (x < 0) std::swap(x, y);
+      x = achar(x);
+      if (y < 0) {
+        int a = -y - 1;
+        if (atomo[x] >= 0) return atomo[x] == a;
+        atomo[x] = a;
+        return true;
+      }
+      y = achar(y);
+      if (x == y) return true;
+      if (atomo[x] >= 0 && atomo[y] >= 0 && atomo[x] != atomo[y]) return false;
+      if (atomo[x] < 0) atomo[x] = atomo[y];
+      pai[y] = x;
+      return true;
+    }
+    // Loads a canonical tuple into nodes base..base+n-1.
+    bool carregar(const Tupla& t, int base) {
+      std::vector<int> primeira;
+      for (size_t k = 0; k < t.size(); ++k) {
+        if (t[k] >= 0) {
+          if (!unir(base + static_cast<int>(k), -(t[k] + 1))) return false;
+          continue;
+        }
+        size_t classe = static_cast<size_t>(-t[k] - 1);
+        if (classe < primeira.size()) {
+          if (!unir(base + static_cast<int>(k), primeira[classe])) return false;
+        } else {
+          primeira.push_back(base + static_cast<int>(k));
+        }
+      }
+      return true;
+    }
+    // The canonical tuple of the given nodes or atoms.
+    Tupla tupla(const std::vector<int>& itens) {
+      Tupla t;
+      std::vector<int> raizes;
+      for (int x : itens) {
+        if (x < 0) {
+          t.push_back(-x - 1);
+          continue;
+        }
+        int r = achar(x);
+        if (atomo[r] >= 0) {
+          t.push_back(atomo[r]);
+          continue;
+        }
+        auto p = std::find(raizes.begin(), raizes.end(), r);
+        if (p == raizes.end()) {
+          raizes.push_back(r);
+          p = raizes.end() - 1;
+        }
+        t.push_back(-static_cast<int>(p - raizes.begin()) - 1);
+      }
+      return t;
+    }
+  };
+
+  // Nodes or atoms for a clause's arguments, its variables at nodes 0..
+  static std::vector<int> itens(const std::vector<ArgumentoDCG>& args) {
+    std::vector<int> r;
+    for (const ArgumentoDCG& a : args) r.push_back(a.variavel >= 0 ? a.variavel : -(a.atomo + 1));
+    return r;
+  }
+
+  static std::vector<int> todas(int n) {
+    std::vector<int> r(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) r[k] = k;
+    return r;
+  }
+
+  const Contagens& simbolo(int s, int i, int j) {
+    std::uint64_t chave = (std::uint64_t(s) << 32) | (std::uint64_t(i) << 16) | std::uint64_t(j);
+    auto it = memo_.find(chave);
+    if (it != memo_.end()) return it->second;
+    static const Contagens kVazio;
+    if (!em_curso_.insert(chave).second) {
+      ciclo_ = true;
+      return kVazio;
+    }
+    Contagens total;
+    if (j == i + 1 && i < c_.n())
+      for (int e : g_.entradas_de[w_[i]]) {
+        const Entrada& en = g_.entradas[e];
+        if (en.simbolo != s) continue;
+        Unificador u(static_cast<size_t>(en.variaveis));
+        Tupla t = u.tupla(itens(en.dcg));
+        total[t] = somar(total[t], 1);
+      }
+    for (int r : g_.regras_de[s]) {
+      const Regra& regra = g_.regras[r];
+      const int m = static_cast<int>(regra.corpo.size());
+      if (!c_.tem_item(r, m, i, j)) continue;
+      for (const auto& [estado, n] : item(r, m, i, j)) {
+        Unificador u(static_cast<size_t>(regra.variaveis));
+        u.carregar(estado, 0);
+        Tupla t = u.tupla(itens(regra.dcg[0]));
+        total[t] = somar(total[t], n);
+      }
+    }
+    em_curso_.erase(chave);
+    return memo_[chave] = std::move(total);
+  }
+
+  // The bindings of rule r's variables after its first t body terms over i..k.
+  const Contagens& item(int r, int t, int i, int k) {
+    std::uint64_t chave = (std::uint64_t(r) << 48) | (std::uint64_t(t) << 32) | (std::uint64_t(i) << 16) | std::uint64_t(k);
+    auto it = memo_item_.find(chave);
+    if (it != memo_item_.end()) return it->second;
+    const Regra& regra = g_.regras[r];
+    Contagens total;
+    if (t == 0) {
+      if (k == i) {
+        Unificador u(static_cast<size_t>(regra.variaveis));
+        total[u.tupla(todas(regra.variaveis))] = 1;
+      }
+    } else {
+      int b = regra.corpo[t - 1];
+      std::vector<int> termo = itens(regra.dcg[t]);
+      for (int k2 = i; k2 <= k; ++k2) {
+        if (!c_.tem_item(r, t - 1, i, k2) || !c_.completo(b, k2, k)) continue;
+        const Contagens& antes = item(r, t - 1, i, k2);
+        const Contagens& filho = simbolo(b, k2, k);
+        for (const auto& [estado, n1] : antes)
+          for (const auto& [tupla, n2] : filho) {
+            Unificador u(static_cast<size_t>(regra.variaveis) + tupla.size());
+            u.carregar(estado, 0);
+            if (!u.carregar(tupla, regra.variaveis)) continue;
+            bool ok = true;
+            for (size_t p = 0; p < termo.size() && p < tupla.size() && ok; ++p)
+              ok = u.unir(termo[p], regra.variaveis + static_cast<int>(p));
+            if (!ok) continue;
+            Tupla novo = u.tupla(todas(regra.variaveis));
+            total[novo] = somar(total[novo], multiplicar(n1, n2));
+          }
+      }
+    }
+    return memo_item_[chave] = std::move(total);
+  }
+
+  const Gramatica& g_;
+  const Carta& c_;
+  const std::vector<int>& w_;
+  std::unordered_map<std::uint64_t, Contagens> memo_, memo_item_;
+  std::unordered_set<std::uint64_t> em_curso_;
+  bool ciclo_ = false;
+};
+
 // DCG terms: cells that are atoms or variables, bound through a trail.
 class Termos {
  public:
@@ -278,6 +466,8 @@ class Busca {
 
   bool esgotada() const { return esgotada_; }
   const std::string& motivo() const { return motivo_; }
+  // Ends the search at the first clash of arguments, to name it.
+  void parar_no_conflito() { parar_no_conflito_ = true; }
 
  private:
   struct Objetivo {
@@ -335,6 +525,7 @@ class Busca {
   }
 
   bool resolver(std::vector<Objetivo>& pilha) {
+    if (parar_no_conflito_ && !motivo_.empty()) return true;
     if (pilha.empty()) {
       completar();
       return aceitar_(derivacao_, termos_);
@@ -435,6 +626,7 @@ class Busca {
   std::vector<std::string> assinaturas_;
   std::uint64_t passos_ = 0;
   bool esgotada_ = false;
+  bool parar_no_conflito_ = false;
   std::string motivo_;
 };
 
@@ -520,8 +712,15 @@ struct Analisador::Impl {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    const size_t limite = so_aceitar ? 1 : opcoes.limite;
-    std::uint64_t arvores = Contador(g, c, w).simbolo(g.inicio, 0, c.n());
+    const size_t limite = so_aceitar ? 1 : opcoes.limite == 0 ? std::numeric_limits<size_t>::max() : opcoes.limite;
+    // The count, from the forest when it can be had there.
+    std::optional<std::uint64_t> contagem;
+    if (!g.restricoes) contagem = Contador(g, c, w).simbolo(g.inicio, 0, c.n());
+    else if (g.formalismo == Formalismo::DCG) contagem = ContadorDcg(g, c, w).total();
+    if (contagem && so_aceitar) {
+      r.total = *contagem;
+      return r;
+    }
     std::uint64_t aceitas = 0;
     std::string motivo;
     Busca busca(g, c, w, [&](const std::vector<NoDerivacao>& d, Termos& termos) {
@@ -542,24 +741,26 @@ struct Analisador::Impl {
           a.inicio = a.arvore.categoria + (a.arvore.argumentos.empty() && g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         r.analises.push_back(std::move(a));
       }
-      // Without constraints the forest gives the count: stop at the limit.
-      return so_aceitar || (!g.restricoes && r.analises.size() >= limite);
+      // With the count known, the search only fills the list.
+      return so_aceitar || (contagem && r.analises.size() >= limite);
     });
+    if (contagem && *contagem == 0) busca.parar_no_conflito();
     busca.executar();
-    if (!g.restricoes) {
-      r.total = arvores;
-      r.exato = arvores != kInfinito;
+    if (contagem) {
+      r.total = *contagem;
+      r.exato = *contagem != kInfinito;
     } else {
+      // Counted one by one; a cycle of the forest (a --> a) still gives
+      // infinitely many derivations, of which the search walks none twice.
       r.total = aceitas;
-      r.exato = !busca.esgotada() && !so_aceitar && arvores != kInfinito;
+      r.exato = !busca.esgotada() && !so_aceitar && Contador(g, c, w).simbolo(g.inicio, 0, c.n()) != kInfinito;
     }
-    if (!r.exato && !so_aceitar && r.total > opcoes.limite) r.total = opcoes.limite + 1;
-    if (aceitas == 0 && r.analises.empty()) {
-      r.total = 0;
-      r.exato = !busca.esgotada();
+    if (!r.exato && !so_aceitar && r.total > limite) r.total = limite == std::numeric_limits<size_t>::max() ? limite : limite + 1;
+    if (r.total == 0) {
+      r.exato = true;
       r.posicao_falha = -1;
       r.motivo = g.formalismo == Formalismo::LFG ? motivo : busca.motivo();
-      if (busca.esgotada() && r.motivo.empty()) r.motivo = cp1252("nenhuma árvore aceita no limite de passos da busca");
+      if (r.motivo.empty()) r.motivo = cp1252("nenhuma árvore aceita no limite de passos da busca");
     }
     return r;
   }

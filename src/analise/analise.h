@@ -112,8 +112,9 @@ struct ResultadoGeracao {
 };
 
 struct OpcoesAnalise {
-  // Analyses (or sentences) kept; the count of analyses is exact up to
-  // this and beyond it as far as it can be done in polynomial time.
+  // Analyses (or sentences) kept, 0 for no limit; the count of analyses
+  // does not depend on it, except that an inexact count reads "more than
+  // limite".
   std::size_t limite = 100;
   // Set the constraints aside: DCG arguments, LFG schemas and GPSG features
   // ignored, categories compared by name only (DCG arities too).

@@ -9,6 +9,7 @@
 #include "analise/analise.h"
 #include "reducao/despacho.h"
 #include "analise/leitura.h"
+#include "analise/verificacao.h"
 
 namespace velcora {
 
@@ -28,6 +29,11 @@ const char* const kUsoAnalise =
     "      escreve cada frase de 1 a N palavras que a gramática aceita, uma por\n"
     "      linha, por número de palavras e depois em ordem de bytes; --limite K\n"
     "      para depois de K frases e avisa na saída de erros.\n"
+    "  velcora-cli --verificar N GRAMATICA ALVO\n"
+    "      faz a redução como sem a opção e depois compara as frases de 1 a N\n"
+    "      palavras da gramática e do resultado, cada uma com as restrições do\n"
+    "      seu formalismo e depois nos esqueletos livres de contexto; saída 0\n"
+    "      quando as duas comparações concordam, 3 quando diferem.\n"
     "  --json escreve um documento JSON em vez do texto.\n"
     "  Saída: 0 com análise, 3 quando a frase não tem análise, 1 se a\n"
     "  gramática não pôde ser lida, 2 se os argumentos estão errados.\n";
@@ -46,6 +52,34 @@ bool ler_numero(const std::string& texto, long long& n) {
 }  // namespace
 
 const char* uso_analise() { return kUsoAnalise; }
+
+std::optional<int> extrair_verificacao(std::vector<std::string>& argumentos, std::optional<int>& n) {
+  for (size_t i = 0; i < argumentos.size(); ++i) {
+    if (argumentos[i] != "--verificar") continue;
+    long long valor = 0;
+    if (i + 1 == argumentos.size() || !ler_numero(argumentos[i + 1], valor) || valor < 1 || valor > 100)
+      return erro_de_uso("--verificar pede o número máximo de palavras (de 1 a 100).");
+    n = static_cast<int>(valor);
+    argumentos.erase(argumentos.begin() + static_cast<long>(i), argumentos.begin() + static_cast<long>(i) + 2);
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+int relatar_verificacao(int n, const std::filesystem::path& gramatica, Formalismo fonte, Formalismo alvo,
+                        const std::filesystem::path& gerado) {
+  Verificacao v;
+  try {
+    Armazem a = ler_gramatica_para_analise(gramatica, fonte);
+    Armazem b = ler_gramatica_para_analise(gerado, alvo);
+    v = verificar_linguagens(a, fonte, b, alvo, n);
+  } catch (const std::exception& e) {
+    std::cerr << "velcora-cli: " << e.what() << "\n";
+    return 1;
+  }
+  std::cout << texto_verificacao(v);
+  return v.iguais() ? 0 : 3;
+}
 
 std::optional<int> executar_analise_cli(const std::vector<std::string>& argumentos) {
   bool analisar = false, gerar = false, json = false;

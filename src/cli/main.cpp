@@ -60,6 +60,8 @@ std::vector<std::string> ler_respostas(std::istream& entrada) {
 int main(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
   if (auto status = executar_analise_cli(argumentos)) return *status;
+  std::optional<int> verificar;
+  if (auto status = extrair_verificacao(argumentos, verificar)) return *status;
   std::string arquivo_respostas;
   bool com_respostas = false;
   std::vector<std::string> posicionais;
@@ -131,5 +133,6 @@ int main(int argc, char** argv) {
     return 1;
   }
   for (const auto& aviso : ctx.limites_excedidos) std::cerr << "velcora-cli: " << aviso << "\n";
+  if (verificar) return relatar_verificacao(*verificar, gramatica, *fonte, *alvo, ctx.caminho("formalismo_gerado"));
   return 0;
 }

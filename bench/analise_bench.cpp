@@ -1,0 +1,116 @@
+// Benchmarks of the analysis: parsing a 20-word sentence and generating the
+// sentences of up to 6 words, on the grammars that fill the store and on
+// grammars whose number of trees grows exponentially with the sentence.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "analise/analise.h"
+#include "analise/leitura.h"
+#include "bench_comum.h"
+
+namespace fs = std::filesystem;
+using namespace velcora;
+
+namespace {
+
+// The store of a grammar text, read once.
+Armazem armazem_de(const std::string& texto, Formalismo f) {
+  static const char* const kExtensao[] = {"dcg", "lfg", "gps"};
+  fs::path pasta = fs::temp_directory_path() / ("velcora-bench-analise-" + std::to_string(::getpid()));
+  fs::create_directories(pasta);
+  fs::path arquivo = pasta / ("g." + std::string(kExtensao[static_cast<int>(f)]));
+  std::ofstream(arquivo, std::ios::binary) << texto;
+  Armazem a = ler_gramatica_para_analise(arquivo, f);
+  fs::remove_all(pasta);
+  return a;
+}
+
+// Every binary bracketing of the sentence is a tree: Catalan(n - 1) of them.
+const char* const kAmbigua = "s --> s, s.\r\ns --> [a].\r\n";
+
+// Attachment ambiguity with agreement: each "com o telescopio" may attach to
+// any noun phrase or verb phrase before it.
+const char* const kAnexacao =
+    "s --> np(N), vp(N).\r\n"
+    "np(N) --> det(N), n(N).\r\n"
+    "np(N) --> np(N), pp.\r\n"
+    "pp --> p, np(_).\r\n"
+    "vp(N) --> v(N), np(_).\r\n"
+    "vp(N) --> vp(N), pp.\r\n"
+    "det(sg) --> [o].\r\ndet(pl) --> [os].\r\nn(sg) --> [menino].\r\nn(pl) --> [meninos].\r\n"
+    "n(sg) --> [telescopio].\r\nv(sg) --> [viu].\r\nv(pl) --> [viram].\r\np --> [com].\r\n";
+
+std::vector<std::string> palavras(const std::string& prefixo, int n, bool numeradas) {
+  std::vector<std::string> w;
+  for (int k = 0; k < n; ++k) w.push_back(numeradas ? prefixo + std::to_string(k) : prefixo);
+  return w;
+}
+
+void analisar(benchmark::State& estado, const Armazem& a, Formalismo f, const std::vector<std::string>& frase) {
+  for (auto _ : estado) {
+    ResultadoAnalise r = Analisador(a, f).analisar(frase);
+    benchmark::DoNotOptimize(r.total);
+  }
+}
+
+void gerar(benchmark::State& estado, const Armazem& a, Formalismo f, int n) {
+  OpcoesAnalise todas;
+  todas.limite = 0;
+  for (auto _ : estado) {
+    ResultadoGeracao r = Analisador(a, f, todas).gerar(n);
+    benchmark::DoNotOptimize(r.frases.size());
+  }
+}
+
+void BM_AnalisarCheia(benchmark::State& estado) {
+  static const Formalismo fs_[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
+  Formalismo f = fs_[estado.range(0)];
+  std::string texto = f == Formalismo::DCG ? bench::dcg_cheia() : f == Formalismo::LFG ? bench::lfg_cheia() : bench::gpsg_cheia();
+  Armazem a = armazem_de(texto, f);
+  analisar(estado, a, f, palavras("palavra", 20, true));
+  estado.SetLabel(nome_formalismo(f));
+}
+BENCHMARK(BM_AnalisarCheia)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_GerarCheia(benchmark::State& estado) {
+  static const Formalismo fs_[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
+  Formalismo f = fs_[estado.range(0)];
+  std::string texto = f == Formalismo::DCG ? bench::dcg_cheia() : f == Formalismo::LFG ? bench::lfg_cheia() : bench::gpsg_cheia();
+  Armazem a = armazem_de(texto, f);
+  gerar(estado, a, f, 6);
+  estado.SetLabel(nome_formalismo(f));
+}
+BENCHMARK(BM_GerarCheia)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// 20 words: Catalan(19) = 1 767 263 190 trees, counted on the forest.
+void BM_AnalisarAmbigua(benchmark::State& estado) {
+  Armazem a = armazem_de(kAmbigua, Formalismo::DCG);
+  analisar(estado, a, Formalismo::DCG, palavras("a", static_cast<int>(estado.range(0)), false));
+}
+BENCHMARK(BM_AnalisarAmbigua)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void BM_GerarAmbigua(benchmark::State& estado) {
+  Armazem a = armazem_de("s --> s, s.\r\ns --> [a].\r\ns --> [b].\r\n", Formalismo::DCG);
+  gerar(estado, a, Formalismo::DCG, 6);
+}
+BENCHMARK(BM_GerarAmbigua)->Unit(benchmark::kMillisecond);
+
+// "o menino viu o menino" and then "com o telescopio" k times (20 words for k = 5).
+void BM_AnalisarAnexacao(benchmark::State& estado) {
+  Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
+  std::vector<std::string> frase = {"o", "menino", "viu", "o", "menino"};
+  for (int k = 0; k < estado.range(0); ++k) frase.insert(frase.end(), {"com", "o", "telescopio"});
+  analisar(estado, a, Formalismo::DCG, frase);
+}
+BENCHMARK(BM_AnalisarAnexacao)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+
+void BM_GerarAnexacao(benchmark::State& estado) {
+  Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
+  gerar(estado, a, Formalismo::DCG, 6);
+}
+BENCHMARK(BM_GerarAnexacao)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The comparison generates every sentence of 1 to N words of both grammars
+// (no limit: the difference must be exact) and walks the two ordered lists
+// side by side; a sentence found in one only is analysed again in the grammar
+// that accepts it, for its tree.
+#include "analise/verificacao.h"
+
+#include <algorithm>
+
+#include "store/cp1252.h"
+
+namespace velcora {
+
+namespace {
+
+// The generation order: by number of words, then UTF-8 byte order.
+bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b) {
+  if (a.size() != b.size()) return a.size() < b.size();
+  for (size_t k = 0; k < a.size(); ++k) {
+    std::string x = utf8(a[k]), y = utf8(b[k]);
+    if (x != y) return x < y;
+  }
+  return false;
+}
+
+ComparacaoLinguagens comparar(const std::vector<std::vector<std::string>>& f, const std::vector<std::vector<std::string>>& r,
+                              const Analisador& fonte, const Analisador& resultado, size_t exemplos) {
+  ComparacaoLinguagens c;
+  c.frases_fonte = f.size();
+  c.frases_resultado = r.size();
+  auto anotar = [&](const Analisador& a, const std::vector<std::string>& frase, size_t& total,
+                    std::vector<FraseExclusiva>& lista) {
+    ++total;
+    if (lista.size() >= exemplos) return;
+    FraseExclusiva e;
+    e.palavras = frase;
+    ResultadoAnalise ra = a.analisar(frase);
+    if (!ra.analises.empty()) e.analise = ra.analises.front();
+    lista.push_back(std::move(e));
+  };
+  size_t i = 0, j = 0;
+  while (i < f.size() || j < r.size()) {
+    if (j == r.size() || (i < f.size() && antes(f[i], r[j]))) {
+      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte);
+    } else if (i == f.size() || antes(r[j], f[i])) {
+      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return c;
+}
+
+std::string frase_texto(const std::vector<std::string>& palavras) {
+  std::string s;
+  for (size_t k = 0; k < palavras.size(); ++k) s += (k ? " " : "") + utf8(palavras[k]);
+  return s;
+}
+
+std::string plural(size_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
+
+void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
+  if (c.iguais()) {
+    s += "mesma linguagem até " + std::to_string(n) + " palavras (" + plural(c.frases_fonte, "frase", "frases") + ")\n";
+    return;
+  }
+  s += "linguagens diferentes até " + std::to_string(n) + " palavras: a fonte aceita " +
+       plural(c.frases_fonte, "frase", "frases") + ", o resultado " + plural(c.frases_resultado, "frase", "frases") + "\n";
+  auto lista = [&](const char* titulo, size_t total, const std::vector<FraseExclusiva>& frases) {
+    if (total == 0) return;
+    s += std::string(titulo) + " (" + std::to_string(total) + (total > frases.size() ? ", as " + std::to_string(frases.size()) + " primeiras" : std::string()) + "):\n";
+    for (const FraseExclusiva& f : frases) {
+      s += "  " + frase_texto(f.palavras) + "\n";
+      s += "    " + texto_arvore(f.analise.arvore) + "\n";
+    }
+  };
+  lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
+  lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado);
+}
+
+}  // namespace
+
+Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
+                                 Formalismo formalismo_alvo, int n, size_t exemplos) {
+  Verificacao v;
+  v.n = n;
+  v.fonte = formalismo_fonte;
+  v.alvo = formalismo_alvo;
+  for (bool sem : {false, true}) {
+    OpcoesAnalise opcoes;
+    opcoes.sem_restricoes = sem;
+    opcoes.limite = 1;  // one analysis is shown per sentence
+    Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
+    opcoes.limite = 0;  // every sentence is generated
+    Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
+    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n).frases, gb.gerar(n).frases, a, b, exemplos);
+  }
+  return v;
+}
+
+std::string texto_verificacao(const Verificacao& v) {
+  std::string s = "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo) + "\n\n";
+  s += "Com as restrições de cada formalismo: ";
+  relatar(v.com_restricoes, v.n, s);
+  s += "\nEsqueletos livres de contexto (restrições postas de lado): ";
+  relatar(v.esqueletos, v.n, s);
+  return s;
+}
+
+}  // namespace velcora

@@ -1,0 +1,46 @@
+// What a reduction kept: the sentences of 1 to N words of the source grammar
+// and of the generated one compared, each under its own formalism's
+// constraints, and then on their context-free skeletons.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "analise/analise.h"
+
+namespace velcora {
+
+// A sentence accepted by one grammar only, with one analysis from it.
+struct FraseExclusiva {
+  std::vector<std::string> palavras;  // Windows-1252
+  Analise analise;
+};
+
+struct ComparacaoLinguagens {
+  std::size_t frases_fonte = 0;      // sentences of 1..N words the source accepts
+  std::size_t frases_resultado = 0;  // and the generated grammar
+  std::size_t total_so_fonte = 0, total_so_resultado = 0;
+  std::vector<FraseExclusiva> so_fonte, so_resultado;  // the first ones, at most `exemplos` each
+  bool iguais() const { return total_so_fonte == 0 && total_so_resultado == 0; }
+};
+
+struct Verificacao {
+  int n = 0;
+  Formalismo fonte = Formalismo::DCG, alvo = Formalismo::DCG;
+  ComparacaoLinguagens com_restricoes;
+  ComparacaoLinguagens esqueletos;  // constraints set aside
+  bool iguais() const { return com_restricoes.iguais() && esqueletos.iguais(); }
+};
+
+// Compares the languages up to n words; keeps up to `exemplos` sentences
+// of each difference, in generation order.
+Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
+                                 Formalismo formalismo_alvo, int n, std::size_t exemplos = 10);
+
+// The report in Portuguese (UTF-8): "mesma linguagem até N palavras (K
+// frases)", or the counts and the sentences found in one grammar only, each
+// with its analysis; first under the constraints, then on the skeletons.
+std::string texto_verificacao(const Verificacao& v);
+
+}  // namespace velcora
