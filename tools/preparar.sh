@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACOTES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-         qt6-base-dev qt6-svg-dev libgl-dev swi-prolog-nox nlohmann-json3-dev)
+         qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev swi-prolog-nox nlohmann-json3-dev)
 if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
   PACOTES=(cmake make clang libclang-rt-14-dev)
 fi

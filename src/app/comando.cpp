@@ -1,11 +1,14 @@
 // Error reporting and file dialogs for the window commands.
 #include "app/comando.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <exception>
 
+#include "app/preferencias.h"
 #include "app/texto_editor.h"
 #include "store/arquivo_texto.h"
+#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -13,8 +16,16 @@ namespace {
 
 // Makes the chosen file's folder the working folder; passes the answer on.
 std::optional<QString> guardar_pasta(EstadoTrabalho& estado, std::optional<QString> escolhido) {
-  if (escolhido) estado.pasta_escolhida(caminho_de(QFileInfo(*escolhido).absolutePath()));
+  if (escolhido) {
+    const QString pasta = QFileInfo(*escolhido).absolutePath();
+    estado.pasta_escolhida(caminho_de(pasta));
+    Preferencias::lembrar_pasta(pasta);
+  }
   return escolhido;
+}
+
+PedidoArquivo pedido(const EstadoTrabalho& estado, bool gramaticas, const QString& nome) {
+  return {exibir(estado.pasta_de_trabalho()), nome, gramaticas};
 }
 
 }  // namespace
@@ -29,12 +40,28 @@ void executar_comando(Plataforma& plataforma, QWidget* janela, const std::functi
   }
 }
 
-std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado) {
-  return guardar_pasta(estado, plataforma.OpenDialog(janela));
+std::optional<QString> executar_OpenDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado,
+                                           bool gramaticas) {
+  return guardar_pasta(estado, plataforma.OpenDialog(janela, pedido(estado, gramaticas, QString())));
 }
 
-std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado) {
-  return guardar_pasta(estado, plataforma.SaveDialog(janela));
+std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* janela, EstadoTrabalho& estado,
+                                           bool gramaticas, const QString& nome) {
+  return guardar_pasta(estado, plataforma.SaveDialog(janela, pedido(estado, gramaticas, nome)));
+}
+
+bool pode_gravar(Plataforma& plataforma, const std::filesystem::path& arquivo) {
+  if (!std::filesystem::exists(arquivo)) return true;
+  const std::string pergunta = "O arquivo \"" + exibir(arquivo).toStdString() + "\" já existe. Deseja substituí-lo?";
+  return plataforma.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim;
+}
+
+QString exibir(const std::filesystem::path& arquivo) {
+#ifdef _WIN32
+  return QString::fromStdWString(arquivo.wstring());
+#else
+  return QFile::decodeName(QByteArray::fromStdString(arquivo.string()));
+#endif
 }
 
 }  // namespace velcora

@@ -1,6 +1,11 @@
 // The main window's working state and its operations.
 #include "app/estado.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
 #include <utility>
 
 namespace velcora {
@@ -16,10 +21,34 @@ std::string extensao_de(Formalismo f) {
   return "";
 }
 
-EstadoTrabalho::EstadoTrabalho(fs::path pasta_de_trabalho)
-    : pasta_de_trabalho_(std::move(pasta_de_trabalho)), pasta_da_reducao_(pasta_de_trabalho_) {}
+bool pasta_gravavel(const fs::path& pasta) {
+  // Creating a file is the only sure test: permission bits do not tell about
+  // read-only mounts, and access() answers for the real user only.
+  for (int tentativa = 0; tentativa < 100; ++tentativa) {
+    const fs::path prova = pasta / (".velcora_prova_" + std::to_string(::getpid()) + "_" + std::to_string(tentativa));
+    const int fd = ::open(prova.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+    if (fd >= 0) {
+      ::close(fd);
+      ::unlink(prova.c_str());
+      return true;
+    }
+    if (errno != EEXIST) return false;
+  }
+  return false;
+}
 
-fs::path EstadoTrabalho::pasta_de_saida() const { return pasta_de_trabalho_; }
+EstadoTrabalho::EstadoTrabalho(fs::path pasta_de_trabalho, fs::path pasta_do_usuario,
+                               std::function<bool(const fs::path&)> gravavel)
+    : pasta_de_trabalho_(std::move(pasta_de_trabalho)),
+      pasta_do_usuario_(std::move(pasta_do_usuario)),
+      gravavel_(std::move(gravavel)),
+      pasta_da_reducao_(pasta_de_trabalho_) {}
+
+fs::path EstadoTrabalho::pasta_de_saida() const {
+  const fs::path pasta = fs::absolute(arquivo_).parent_path();
+  if (!arquivo_.empty() && !nunca_salva() && gravavel_(pasta)) return pasta;
+  return pasta_do_usuario_;
+}
 
 Habilitacao EstadoTrabalho::habilitacao() const {
   Habilitacao h;
@@ -41,10 +70,11 @@ void EstadoTrabalho::criar_gramatica(Formalismo formalismo) {
   rotulo_ = nome_formalismo(formalismo);
 }
 
-std::optional<Formalismo> EstadoTrabalho::abrir_gramatica(const fs::path& arquivo, bool vazio) {
+std::optional<Formalismo> EstadoTrabalho::abrir_gramatica(const fs::path& arquivo, bool vazio, bool so_lf) {
   alvo_.reset();
   arquivo_ = arquivo;
   modificada_ = false;
+  so_lf_ = so_lf;
   // The extension is read from the file's own name: the folders above it
   // may hold dots of their own.
   const std::string nome = arquivo.filename().string();
@@ -67,8 +97,13 @@ void EstadoTrabalho::alterar_texto() {
   salvar_ligado_ = true;
 }
 
+fs::path EstadoTrabalho::arquivo_para_salvar() const {
+  if (nunca_salva()) return pasta_de_trabalho_ / (kNovo.string() + extensao_de(fonte_.value_or(Formalismo::GPSG)));
+  return arquivo_;
+}
+
 fs::path EstadoTrabalho::preparar_salvar() {
-  if (nunca_salva()) arquivo_ = pasta_de_trabalho_ / (kNovo.string() + extensao_de(fonte_.value_or(Formalismo::GPSG)));
+  arquivo_ = arquivo_para_salvar();
   return arquivo_;
 }
 
@@ -85,6 +120,7 @@ fs::path EstadoTrabalho::nome_para_salvar_como(const fs::path& escolhido) const 
 void EstadoTrabalho::gramatica_salva(const fs::path& arquivo) {
   arquivo_ = arquivo;
   modificada_ = false;
+  so_lf_ = false;  // the editors save with CR LF
 }
 
 void EstadoTrabalho::pasta_escolhida(const fs::path& pasta) { pasta_de_trabalho_ = pasta; }
@@ -96,6 +132,7 @@ std::vector<std::string> EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos&
   ContextoReducao ctx(dialogos);
   ctx.arquivo_atual = arquivo_;
   ctx.pasta = pasta_de_saida();
+  if (ctx.pasta == pasta_do_usuario_) fs::create_directories(ctx.pasta);
   reduzir(ctx, fonte, alvo);
   alvo_ = alvo;
   pasta_da_reducao_ = ctx.pasta;

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -34,11 +35,16 @@ struct Habilitacao {
 // The extension a grammar of formalism `f` is saved with: ".dcg", ".lfg", ".gps".
 std::string extensao_de(Formalismo f);
 
+// True when files can be created in the folder.
+bool pasta_gravavel(const std::filesystem::path& pasta);
+
 class EstadoTrabalho {
  public:
-  // `pasta_de_trabalho`: where a grammar never saved is saved as "novo.*"
-  // and, until a file dialog chooses another folder, where reductions write.
-  explicit EstadoTrabalho(std::filesystem::path pasta_de_trabalho);
+  // `pasta_de_trabalho`: where the file dialogs start and where a grammar
+  // never saved is saved as "novo.*". `pasta_do_usuario`: where reductions
+  // write when the grammar's own folder is not writable (`gravavel` tells).
+  EstadoTrabalho(std::filesystem::path pasta_de_trabalho, std::filesystem::path pasta_do_usuario,
+                 std::function<bool(const std::filesystem::path&)> gravavel = pasta_gravavel);
 
   // The grammar's formalism; none before the first New or Open and after an
   // Open whose name was not recognised.
@@ -51,15 +57,20 @@ class EstadoTrabalho {
   bool nunca_salva() const { return arquivo_ == kNovo; }
   // True when the editor's text was changed since the last New, Open or save.
   bool modificada() const { return modificada_; }
+  // True when the file was opened with lines ended by LF alone and has not
+  // been saved since (the readers end lines only at CR).
+  bool linhas_so_com_lf() const { return so_lf_; }
   // The source label: "Formalismo Fonte" at start, then the recognised
   // formalism, or "Formato de arquivo não reconhecido" (UTF-8).
   const std::string& rotulo() const { return rotulo_; }
   // The folder the file dialogs chose last.
   const std::filesystem::path& pasta_de_trabalho() const { return pasta_de_trabalho_; }
+  const std::filesystem::path& pasta_do_usuario() const { return pasta_do_usuario_; }
   // The folder of "tutorial" and "formalismo_gerado" of the last completed
   // reduction (the windows that show them read and save there).
   const std::filesystem::path& pasta_da_reducao() const { return pasta_da_reducao_; }
-  // Where the next reduction writes.
+  // Where the next reduction writes: the grammar's own folder when files can
+  // be created there, else the per-user folder.
   std::filesystem::path pasta_de_saida() const;
 
   Habilitacao habilitacao() const;
@@ -68,11 +79,14 @@ class EstadoTrabalho {
   // no target.
   void criar_gramatica(Formalismo formalismo);
   // Open, once the text of `arquivo` has been read (`vazio`: it held
-  // nothing): the formalism from the name, no target. The label keeps its
-  // caption for a name without an extension. Returns the formalism.
-  std::optional<Formalismo> abrir_gramatica(const std::filesystem::path& arquivo, bool vazio);
+  // nothing; `so_lf`: its lines end with LF alone): the formalism from the
+  // name, no target. The label keeps its caption for a name without an
+  // extension. Returns the formalism.
+  std::optional<Formalismo> abrir_gramatica(const std::filesystem::path& arquivo, bool vazio, bool so_lf = false);
   // The editor's text was changed by the user.
   void alterar_texto();
+  // The file Save writes, without changing anything.
+  std::filesystem::path arquivo_para_salvar() const;
   // Save: the file to write. A grammar never saved becomes "novo" plus the
   // formalism's extension in the working folder, kept even if the write fails.
   std::filesystem::path preparar_salvar();
@@ -85,10 +99,11 @@ class EstadoTrabalho {
   void pasta_escolhida(const std::filesystem::path& pasta);
 
   // Reduces the grammar's file as it lies on disk to `alvo`, writing
-  // "tutorial" and "formalismo_gerado" into pasta_de_saida(), asking through
-  // `dialogos`. On success the target and the result folder change and the
-  // limits the grammar exceeded are returned (UTF-8); on failure (ErroES, or
-  // std::invalid_argument for a pair that does not exist) nothing changes.
+  // "tutorial" and "formalismo_gerado" into pasta_de_saida() (the per-user
+  // folder is created when needed), asking through `dialogos`. On success
+  // the target and the result folder change and the limits the grammar
+  // exceeded are returned (UTF-8); on failure (ErroES, a file system error,
+  // or std::invalid_argument for a pair that does not exist) nothing changes.
   std::vector<std::string> reduzir_para(Formalismo alvo, Dialogos& dialogos);
 
   // The names the result window and the trace window save under once shown.
@@ -102,9 +117,12 @@ class EstadoTrabalho {
   std::optional<Formalismo> alvo_;
   std::filesystem::path arquivo_;
   bool modificada_ = false;
+  bool so_lf_ = false;
   bool salvar_ligado_ = false;
   std::string rotulo_ = "Formalismo Fonte";
   std::filesystem::path pasta_de_trabalho_;
+  std::filesystem::path pasta_do_usuario_;
+  std::function<bool(const std::filesystem::path&)> gravavel_;
   std::filesystem::path pasta_da_reducao_;
 };
 

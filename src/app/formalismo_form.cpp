@@ -26,7 +26,9 @@ void TFormalismoForm::SalvarComo1Click() {
   executar_comando(plataforma_, this, [this] {
     std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
     if (!escolhido) return;
-    Memo1->gravar(caminho_de(*escolhido + QString::fromStdString(sufixo())));
+    const std::filesystem::path arquivo = caminho_de(*escolhido + QString::fromStdString(sufixo()));
+    if (!pode_gravar(plataforma_, arquivo)) return;
+    Memo1->gravar(arquivo);
   });
 }
 

@@ -21,7 +21,9 @@ JanelaTexto::JanelaTexto(Plataforma& plataforma, EstadoTrabalho& estado, const Q
   MainMenu1 = new QMenuBar(this);
   Arquivo1 = MainMenu1->addMenu(QStringLiteral("&Arquivo"));
   Salvar1 = Arquivo1->addAction(QStringLiteral("Salvar"));
+  Salvar1->setShortcut(QKeySequence::Save);
   SalvarComo1 = Arquivo1->addAction(QStringLiteral("Salvar Como ..."));
+  SalvarComo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
 
   Memo1 = new Memo(this);

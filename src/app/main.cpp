@@ -5,12 +5,14 @@
 #include "app/main_form.h"
 #include "app/plataforma_qt.h"
 #include "app/programa.h"
+#include "app/traducao.h"
 
 int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velcora"));
   QApplication::setApplicationDisplayName(QString());
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));
+  velcora::carregar_traducoes(aplicacao);
   velcora::PlataformaQt plataforma;
   velcora::Programa programa(plataforma);
   programa.MainForm->show();

@@ -1,20 +1,26 @@
-// The main window and the reduction workflow.
+// The main window and the reduction workflow. Each handler asks the user
+// what it needs (dialogs, questions), calls one operation of the working
+// state and then shows the state again (mostrar_estado).
 #include "app/main_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
+#include <QStatusBar>
 #include <QStyle>
 
 #include "app/ajuda_form.h"
 #include "app/comando.h"
+#include "app/editor_gramatica.h"
 #include "app/formalismo_form.h"
-#include "app/memo.h"
 #include "app/novo_main.h"
+#include "app/preferencias.h"
 #include "app/sobre_form.h"
 #include "app/texto_editor.h"
 #include "app/tutorial_form.h"
@@ -27,9 +33,28 @@ namespace {
 // A button with a standard glyph at (x, y), 113 × 25.
 QPushButton* botao(QWidget* pai, const QString& texto, QStyle::StandardPixmap glifo, int x, int y) {
   auto* b = new QPushButton(pai->style()->standardIcon(glifo), texto, pai);
+  b->setIconSize(QSize(14, 14));
   b->setGeometry(x, y, 113, 25);
   return b;
 }
+
+// Gives the buttons one font, the largest up to the window's at which every
+// glyph and caption fits inside its border (the size is fixed, the
+// system's font is not).
+void caber(std::initializer_list<QPushButton*> botoes) {
+  QFont fonte = (*botoes.begin())->font();
+  auto cabem = [&] {
+    for (QPushButton* b : botoes) {
+      b->setFont(fonte);
+      if (b->sizeHint().width() > b->width()) return false;
+    }
+    return true;
+  };
+  while (!cabem() && fonte.pointSizeF() > 6) fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+}
+
+// A file's name as the caption and the questions show it.
+std::string nome_para_mostrar(const std::filesystem::path& arquivo) { return exibir(arquivo).toStdString(); }
 
 }  // namespace
 
@@ -43,12 +68,30 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   MainMenu1 = menuBar();
   Arquivo1 = MainMenu1->addMenu(QStringLiteral("&Arquivo"));
   Novo1 = Arquivo1->addAction(QStringLiteral("Novo"));
+  Novo1->setShortcut(QKeySequence::New);
   Abrir1 = Arquivo1->addAction(QStringLiteral("Abrir"));
+  Abrir1->setShortcut(QKeySequence::Open);
   Salvar1 = Arquivo1->addAction(QStringLiteral("Salvar"));
+  Salvar1->setShortcut(QKeySequence::Save);
   SalvarComo1 = Arquivo1->addAction(QStringLiteral("Salvar Como ..."));
+  SalvarComo1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
   Sobre1 = MainMenu1->addAction(QStringLiteral("&Sobre"));
   Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
   Ajuda1 = MainMenu1->addAction(QStringLiteral("A&juda"));
+  Ajuda1->setShortcut(QKeySequence(Qt::Key_F1));
+  // Top-level items live in the menu bar; the window carries their keys.
+  addAction(Ajuda1);
+  Arquivo1->addSeparator()->setVisible(false);
+  for (int i = 0; i < Preferencias::kMaxRecentes; ++i) {
+    QAction* recente = Arquivo1->addAction(QString());
+    recente->setVisible(false);
+    connect(recente, &QAction::triggered, this, [this, recente] {
+      executar_comando(plataforma_, this, [this, recente] {
+        if (salvar_alteracoes()) abrir_arquivo(recente->data().toString());
+      });
+    });
+    Recentes.append(recente);
+  }
 
   auto* area = new QWidget(this);
   area->setFixedSize(454, 289);
@@ -57,13 +100,14 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
 
   Label1 = new QLabel(QStringLiteral("Formalismo Fonte"), area);
   Label1->setGeometry(8, 12, 305, 18);
-  Memo1 = new Memo(area);
+  Memo1 = new EditorGramatica(area);
   Memo1->setGeometry(8, 32, 305, 249);
   BitBtn1 = botao(area, QStringLiteral("Reduzir a &DCG"), QStyle::SP_ArrowForward, 328, 32);
   BitBtn2 = botao(area, QStringLiteral("Reduzir a &LFG"), QStyle::SP_ArrowForward, 328, 64);
   BitBtn3 = botao(area, QStringLiteral("Reduzir a &GPSG"), QStyle::SP_ArrowForward, 328, 96);
   BitBtn4 = botao(area, QStringLiteral("&Exibir"), QStyle::SP_FileDialogContentsView, 328, 136);
   BitBtn5 = botao(area, QStringLiteral("&Tutorial"), QStyle::SP_FileDialogDetailedView, 328, 168);
+  caber({BitBtn1, BitBtn2, BitBtn3, BitBtn4, BitBtn5});
 
   connect(Novo1, &QAction::triggered, this, &TMainForm::Novo1Click);
   connect(Abrir1, &QAction::triggered, this, &TMainForm::Abrir1Click);
@@ -79,7 +123,12 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   connect(BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
 
+  FinsDeLinha1 = new QLabel(this);
+  statusBar()->addPermanentWidget(FinsDeLinha1);
+  statusBar()->setSizeGripEnabled(false);
+
   FormCreate();
+  mostrar_recentes();
 
   // Centred on the screen.
   adjustSize();
@@ -108,60 +157,169 @@ void TMainForm::mostrar_estado() {
   BitBtn4->setEnabled(h.resultados);
   BitBtn5->setEnabled(h.resultados);
   Label1->setText(QString::fromStdString(estado_.rotulo()));
+  if (Memo1->formalismo_realcado() != estado_.fonte()) {
+    QSignalBlocker sem_sinais(Memo1);  // colours are not a change of the text
+    Memo1->usar_formalismo(estado_.fonte());
+  }
+  QString titulo = QStringLiteral("Velcora 2.0");
+  if (!estado_.arquivo().empty()) titulo += QStringLiteral(" — ") + exibir(estado_.arquivo().filename());
+  if (estado_.modificada()) titulo += QStringLiteral(" *");
+  setWindowTitle(titulo);
+}
+
+void TMainForm::mostrar_recentes() {
+  const QStringList lista = Preferencias::recentes();
+  for (int i = 0; i < Recentes.size(); ++i) {
+    QAction* recente = Recentes[i];
+    recente->setVisible(i < lista.size());
+    if (i >= lista.size()) continue;
+    recente->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(lista[i]));
+    recente->setData(lista[i]);
+  }
+  // The separator before them.
+  Arquivo1->actions().at(Arquivo1->actions().indexOf(Recentes.first()) - 1)->setVisible(!lista.isEmpty());
+}
+
+bool TMainForm::salvar_alteracoes() {
+  if (!estado_.modificada()) return true;
+  const std::string pergunta =
+      "A gramática \"" + nome_para_mostrar(estado_.arquivo()) + "\" tem alterações não salvas. Salvar as alterações?";
+  switch (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar})) {
+    case Botao::sim: return salvar_documento();
+    case Botao::nao: return true;
+    default: return false;
+  }
+}
+
+bool TMainForm::salvar_documento() {
+  if (estado_.nunca_salva()) return salvar_com_nome();
+  gravar_gramatica(estado_.arquivo());
+  return true;
+}
+
+void TMainForm::gravar_gramatica(const std::filesystem::path& arquivo) {
+  Memo1->gravar(arquivo);
+  Memo1->document()->setModified(false);
+  estado_.gramatica_salva(arquivo);
+  FinsDeLinha1->setText(QStringLiteral("Fins de linha: CR LF"));
+  Preferencias::lembrar_recente(exibir(arquivo));
+  mostrar_recentes();
+  mostrar_estado();
+  statusBar()->showMessage(QStringLiteral("Gramática salva em ") + exibir(arquivo));
+}
+
+bool TMainForm::salvar_com_nome() {
+  const std::string sugerido = estado_.nunca_salva() ? estado_.nome_para_salvar_como("novo").string()
+                                                     : estado_.arquivo().filename().string();
+  std::optional<QString> escolhido =
+      executar_SaveDialog(plataforma_, this, estado_, true, exibir(std::filesystem::path(sugerido)));
+  if (!escolhido) return false;
+  const std::filesystem::path arquivo = estado_.nome_para_salvar_como(caminho_de(*escolhido));
+  if (!pode_gravar(plataforma_, arquivo)) return false;
+  gravar_gramatica(arquivo);
+  return true;
 }
 
 void TMainForm::Novo1Click() {
   executar_comando(plataforma_, this, [this] {
+    if (!salvar_alteracoes()) return;
     std::optional<Formalismo> escolha = NovoMain_->escolher(plataforma_);
     if (!escolha) return;
     Memo1->limpar();
+    Memo1->marcar_linhas({});
     estado_.criar_gramatica(*escolha);
+    FinsDeLinha1->setText(QStringLiteral("Fins de linha: CR LF"));
+    statusBar()->clearMessage();
     mostrar_estado();
+    Memo1->setFocus(Qt::OtherFocusReason);
   });
 }
 
 void TMainForm::Abrir1Click() {
   executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_OpenDialog(plataforma_, this, estado_);
-    if (!escolhido) return;
-    // Read first: a file that cannot be read changes nothing.
-    const std::filesystem::path arquivo = caminho_de(*escolhido);
-    TextoDeArquivo lido = carregar_texto(arquivo);
-    Memo1->mostrar(lido);
-    estado_.abrir_gramatica(arquivo, lido.texto.isEmpty());
-    mostrar_estado();
+    if (!salvar_alteracoes()) return;
+    std::optional<QString> escolhido = executar_OpenDialog(plataforma_, this, estado_, true);
+    if (escolhido) abrir_arquivo(*escolhido);
   });
+}
+
+void TMainForm::abrir_arquivo(const QString& escolhido) {
+  // Read first: a file that cannot be read changes nothing.
+  const std::filesystem::path arquivo = caminho_de(escolhido);
+  TextoDeArquivo lido = carregar_texto(arquivo);
+  Memo1->mostrar(lido);
+  Memo1->marcar_linhas({});
+  const bool so_lf = lido.fins == FinsDeLinha::lf;
+  const std::optional<Formalismo> fonte = estado_.abrir_gramatica(arquivo, lido.texto.isEmpty(), so_lf);
+  FinsDeLinha1->setText(QStringLiteral("Fins de linha: ") + nome_fins_de_linha(lido.fins));
+  statusBar()->clearMessage();
+  Preferencias::lembrar_recente(exibir(arquivo));
+  mostrar_recentes();
+  mostrar_estado();
+  Memo1->setFocus(Qt::OtherFocusReason);
+  if (!fonte) {
+    const std::string aviso = "O arquivo \"" + nome_para_mostrar(arquivo) +
+                              "\" não tem uma extensão de gramática reconhecida. As extensões aceitas são .dcg, "
+                              ".lfg e .gps, em minúsculas ou maiúsculas (.DCG, .LFG, .GPS). O texto é mostrado, "
+                              "mas não pode ser editado nem reduzido.";
+    plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
+  } else if (so_lf) {
+    const std::string pergunta = "As linhas de \"" + nome_para_mostrar(arquivo) +
+                                 "\" terminam só com LF, e os leitores terminam as linhas em CR. Converter o "
+                                 "arquivo para CR LF?";
+    if (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim)
+      gravar_gramatica(arquivo);
+  }
 }
 
 void TMainForm::Salvar1Click() {
   executar_comando(plataforma_, this, [this] {
-    const std::filesystem::path arquivo = estado_.preparar_salvar();
-    Memo1->gravar(arquivo);
-    estado_.gramatica_salva(arquivo);
-    mostrar_estado();
+    if (estado_.nunca_salva() && !pode_gravar(plataforma_, estado_.arquivo_para_salvar())) return;
+    gravar_gramatica(estado_.preparar_salvar());
   });
 }
 
 void TMainForm::SalvarComo1Click() {
-  executar_comando(plataforma_, this, [this] {
-    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
-    if (!escolhido) return;
-    const std::filesystem::path arquivo = estado_.nome_para_salvar_como(caminho_de(*escolhido));
-    Memo1->gravar(arquivo);
-    estado_.gramatica_salva(arquivo);
-    mostrar_estado();
-  });
+  executar_comando(plataforma_, this, [this] { salvar_com_nome(); });
 }
 
 void TMainForm::Memo1Change() {
+  // The highlighter's colours signal a change too, but leave the text as it was.
+  if (!Memo1->document()->isModified()) return;
   estado_.alterar_texto();
   mostrar_estado();
 }
 
+bool TMainForm::preparar_reducao() {
+  if (estado_.nunca_salva()) {
+    if (!salvar_com_nome()) return false;
+  } else if (estado_.modificada()) {
+    const std::string pergunta = "A gramática \"" + nome_para_mostrar(estado_.arquivo()) +
+                                 "\" tem alterações não salvas, e a redução lê o arquivo gravado. Salvar antes de "
+                                 "reduzir?";
+    switch (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar})) {
+      case Botao::sim: gravar_gramatica(estado_.arquivo()); break;
+      case Botao::nao: break;
+      default: return false;
+    }
+  }
+  if (estado_.linhas_so_com_lf()) {
+    const std::string aviso = "As linhas de \"" + nome_para_mostrar(estado_.arquivo()) +
+                              "\" terminam só com LF, e os leitores terminam as linhas em CR: o arquivo será lido "
+                              "como uma única linha. Reduzir mesmo assim?";
+    if (plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok, Botao::cancelar}) != Botao::ok)
+      return false;
+  }
+  return true;
+}
+
 void TMainForm::reduzir_para(Formalismo alvo) {
   executar_comando(plataforma_, this, [this, alvo] {
+    if (!preparar_reducao()) return;
     std::vector<std::string> limites = estado_.reduzir_para(alvo, plataforma_);
     mostrar_estado();
+    statusBar()->showMessage(QStringLiteral("\"tutorial\" e \"formalismo_gerado\" gravados em ") +
+                             exibir(estado_.pasta_da_reducao()));
     // What did not fit in the store is in the trace; say so at once too.
     if (!limites.empty()) {
       std::string aviso = "A gramática excede os limites do sistema:";
@@ -205,10 +363,23 @@ void TMainForm::Ajuda1Click() {
 
 void TMainForm::Fechar1Click() {
   executar_comando(plataforma_, this, [this] {
+    if (!salvar_alteracoes()) return;
     Botao resposta = plataforma_.MessageDlg(cp1252("O sistema será finalizado."), TipoMensagem::informacao,
                                             {Botao::ok, Botao::cancelar});
-    if (resposta == Botao::ok) close();
+    if (resposta != Botao::ok) return;
+    fechamento_confirmado_ = true;
+    close();
+    fechamento_confirmado_ = false;
   });
+}
+
+void TMainForm::closeEvent(QCloseEvent* evento) {
+  bool pode_fechar = fechamento_confirmado_;
+  if (!pode_fechar) executar_comando(plataforma_, this, [this, &pode_fechar] { pode_fechar = salvar_alteracoes(); });
+  if (pode_fechar)
+    evento->accept();
+  else
+    evento->ignore();
 }
 
 }  // namespace velcora

@@ -11,6 +11,7 @@
 #include "reducao/despacho.h"
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QMenuBar;
@@ -18,7 +19,7 @@ class QPushButton;
 
 namespace velcora {
 
-class Memo;
+class EditorGramatica;
 class TAjudaForm;
 class TFormalismoForm;
 class TNovoMain;
@@ -39,7 +40,7 @@ class TMainForm : public QMainWindow {
   QMenu* Arquivo1;
   QAction* Sobre1;
   QAction* Fechar1;
-  Memo* Memo1;
+  EditorGramatica* Memo1;
   QLabel* Label1;
   QPushButton* BitBtn1;
   QPushButton* BitBtn2;
@@ -51,21 +52,30 @@ class TMainForm : public QMainWindow {
   QAction* SalvarComo1;
   QAction* Novo1;
   QAction* Ajuda1;
+  // Added to the Part's controls: the recent files after Arquivo's items,
+  // and the status line (where the last reduction wrote; the line ends).
+  QList<QAction*> Recentes;
+  QLabel* FinsDeLinha1;
 
  public slots:
   // Start: no target yet, everything but New, Open and the windows disabled.
   void FormCreate();
-  // New: asks for the formalism; on a choice, an empty grammar named "novo".
+  // New: offers to save unsaved text, asks for the formalism; on a choice,
+  // an empty grammar named "novo".
   void Novo1Click();
-  // Open: loads the chosen file and recognises its formalism by extension.
+  // Open: offers to save unsaved text, loads the chosen file and recognises
+  // its formalism by extension.
   void Abrir1Click();
-  // Save: writes the editor to the grammar's file ("novo" gets its extension first).
+  // Save: writes the editor to the grammar's file ("novo" gets its extension
+  // first, in the working folder).
   void Salvar1Click();
-  // Save As: writes the editor to the chosen name with the formalism's extension.
+  // Save As: writes the editor to the chosen name with the formalism's
+  // extension, asking before replacing a file.
   void SalvarComo1Click();
   // Any change of the editor's text enables Save and Save As.
   void Memo1Change();
-  // Reduce the grammar's file to DCG, LFG, GPSG.
+  // Reduce the grammar's file to DCG, LFG, GPSG, after offering to save
+  // unsaved text (a grammar never saved is given a name first).
   void BitBtn1Click();
   void BitBtn2Click();
   void BitBtn3Click();
@@ -74,13 +84,33 @@ class TMainForm : public QMainWindow {
   void BitBtn5Click();
   void Sobre1Click();
   void Ajuda1Click();
-  // Quit after confirmation.
+  // Quit after offering to save unsaved text, and after confirmation.
   void Fechar1Click();
+
+ protected:
+  // Closing through the title bar offers to save unsaved text.
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
   void reduzir_para(Formalismo alvo);
-  // Shows the state: the enabled commands and the label.
+  // Shows the state: the enabled commands, the label, the caption.
   void mostrar_estado();
+  // Loads `arquivo` as the grammar (Open and the recent files).
+  void abrir_arquivo(const QString& arquivo);
+  // Writes the editor to `arquivo` and makes it the grammar's file.
+  void gravar_gramatica(const std::filesystem::path& arquivo);
+  // Save As; false when the user gives up.
+  bool salvar_com_nome();
+  // Saves to the grammar's file, or asks for a name when it has none;
+  // false when the user gives up.
+  bool salvar_documento();
+  // Unsaved text: asks Sim / Não / Cancelar; false on Cancelar.
+  bool salvar_alteracoes();
+  // The questions before a reduction; false when the user gives up.
+  bool preparar_reducao();
+  void mostrar_recentes();
+
+  bool fechamento_confirmado_ = false;
 
   Plataforma& plataforma_;
   EstadoTrabalho& estado_;

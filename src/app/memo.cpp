@@ -15,12 +15,14 @@ Memo::Memo(QWidget* pai) : QPlainTextEdit(pai) {
 void Memo::limpar() {
   QSignalBlocker sem_sinais(this);
   clear();
+  document()->setModified(false);
   codificacao_ = Codificacao::windows1252;
 }
 
 void Memo::mostrar(const TextoDeArquivo& lido) {
   QSignalBlocker sem_sinais(this);
   setPlainText(lido.texto);
+  document()->setModified(false);
   moveCursor(QTextCursor::Start);
   codificacao_ = lido.codificacao;
 }

@@ -12,15 +12,27 @@ class QWidget;
 
 namespace velcora {
 
+// What a file dialog is asked for.
+struct PedidoArquivo {
+  QString pasta;             // the folder it opens in (empty: the platform's choice)
+  QString nome;              // the name it suggests (save dialogs)
+  bool gramaticas = false;   // offer the grammar files' filter first
+};
+
+// The file filters of the grammar dialogs.
+inline constexpr const char* kFiltroGramaticas = "Gramáticas (*.dcg *.lfg *.gps *.DCG *.LFG *.GPS)";
+inline constexpr const char* kFiltroTodos = "Todos os arquivos (*)";
+
 // The Qt form of each part is PlataformaQt; tests answer from a script.
 // MessageDlg and InputBox (from Dialogos) take and return Windows-1252.
 class Plataforma : public Dialogos {
  public:
-  // The file-open dialog (no filter, no default extension): the chosen file's
-  // full path, or nothing when the user cancels.
-  virtual std::optional<QString> OpenDialog(QWidget* janela) = 0;
-  // The file-save dialog, likewise.
-  virtual std::optional<QString> SaveDialog(QWidget* janela) = 0;
+  // The file-open dialog (no default extension): the chosen file's full
+  // path, or nothing when the user cancels.
+  virtual std::optional<QString> OpenDialog(QWidget* janela, const PedidoArquivo& pedido) = 0;
+  // The file-save dialog, likewise. It does not ask about replacing a file:
+  // the caller asks, naming the file it will really write.
+  virtual std::optional<QString> SaveDialog(QWidget* janela, const PedidoArquivo& pedido) = 0;
   // Shows a window modally and returns when it is closed.
   virtual void ShowModal(QDialog* janela) = 0;
   // The application's standard error box; the program goes on afterwards.

@@ -23,18 +23,32 @@ QWidget* janela_ativa() {
 // Windows-1252 bytes as Qt text.
 QString texto_de(const std::string& bytes_cp1252) { return QString::fromStdString(utf8(bytes_cp1252)); }
 
-}  // namespace
+// The dialog's starting point: the folder, with the suggested name in it.
+QString inicio(const PedidoArquivo& pedido) {
+  if (pedido.nome.isEmpty()) return pedido.pasta;
+  if (pedido.pasta.isEmpty()) return pedido.nome;
+  return pedido.pasta + QLatin1Char('/') + pedido.nome;
+}
 
-std::optional<QString> PlataformaQt::OpenDialog(QWidget* janela) {
-  QString nome = QFileDialog::getOpenFileName(janela, QStringLiteral("Abrir"));
+QString filtros(const PedidoArquivo& pedido) {
+  if (!pedido.gramaticas) return QString();
+  return QString::fromUtf8(kFiltroGramaticas) + QStringLiteral(";;") + QString::fromUtf8(kFiltroTodos);
+}
+
+std::optional<QString> escolhido(const QString& nome) {
   if (nome.isEmpty()) return std::nullopt;
   return nome;
 }
 
-std::optional<QString> PlataformaQt::SaveDialog(QWidget* janela) {
-  QString nome = QFileDialog::getSaveFileName(janela, QStringLiteral("Salvar Como"));
-  if (nome.isEmpty()) return std::nullopt;
-  return nome;
+}  // namespace
+
+std::optional<QString> PlataformaQt::OpenDialog(QWidget* janela, const PedidoArquivo& pedido) {
+  return escolhido(QFileDialog::getOpenFileName(janela, QStringLiteral("Abrir"), inicio(pedido), filtros(pedido)));
+}
+
+std::optional<QString> PlataformaQt::SaveDialog(QWidget* janela, const PedidoArquivo& pedido) {
+  return escolhido(QFileDialog::getSaveFileName(janela, QStringLiteral("Salvar Como"), inicio(pedido), filtros(pedido),
+                                                nullptr, QFileDialog::DontConfirmOverwrite));
 }
 
 void PlataformaQt::ShowModal(QDialog* janela) { janela->exec(); }

@@ -8,8 +8,8 @@ namespace velcora {
 
 class PlataformaQt : public Plataforma {
  public:
-  std::optional<QString> OpenDialog(QWidget* janela) override;
-  std::optional<QString> SaveDialog(QWidget* janela) override;
+  std::optional<QString> OpenDialog(QWidget* janela, const PedidoArquivo& pedido) override;
+  std::optional<QString> SaveDialog(QWidget* janela, const PedidoArquivo& pedido) override;
   void ShowModal(QDialog* janela) override;
   void mostrar_erro(QWidget* janela, const QString& mensagem) override;
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) override;

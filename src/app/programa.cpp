@@ -2,11 +2,14 @@
 #include "app/programa.h"
 
 #include <QIcon>
+#include <QStandardPaths>
 
 #include "app/ajuda_form.h"
 #include "app/formalismo_form.h"
 #include "app/main_form.h"
 #include "app/novo_main.h"
+#include "app/preferencias.h"
+#include "app/texto_editor.h"
 #include "app/sobre_form.h"
 #include "app/tutorial_form.h"
 
@@ -16,7 +19,21 @@ static void carregar_recursos() { Q_INIT_RESOURCE(velcora); }
 
 namespace velcora {
 
-Programa::Programa(Plataforma& plataforma) : estado(std::filesystem::current_path()) {
+namespace {
+
+std::filesystem::path pasta_inicial() {
+  const QString lembrada = Preferencias::ultima_pasta();
+  return lembrada.isEmpty() ? std::filesystem::current_path() : caminho_de(lembrada);
+}
+
+}  // namespace
+
+Ambiente ambiente_do_usuario() {
+  return {caminho_de(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))};
+}
+
+Programa::Programa(Plataforma& plataforma, Ambiente ambiente)
+    : estado(pasta_inicial(), ambiente.pasta_do_usuario, ambiente.gravavel) {
   carregar_recursos();
   MainForm = std::make_unique<TMainForm>(plataforma, estado);
   MainForm->setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));

@@ -37,10 +37,43 @@ std::string ler_bytes(const std::filesystem::path& arquivo) {
   return bytes;
 }
 
+// The kinds of line end among the bytes.
+FinsDeLinha fins_de(std::string_view bytes) {
+  bool cr = false, crlf = false, lf = false;
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r') {
+      if (i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        crlf = true;
+        ++i;
+      } else {
+        cr = true;
+      }
+    } else if (bytes[i] == '\n') {
+      lf = true;
+    }
+  }
+  const int tipos = cr + crlf + lf;
+  if (tipos == 0) return FinsDeLinha::nenhum;
+  if (tipos > 1) return FinsDeLinha::mistos;
+  return cr ? FinsDeLinha::cr : crlf ? FinsDeLinha::crlf : FinsDeLinha::lf;
+}
+
 }  // namespace
+
+QString nome_fins_de_linha(FinsDeLinha fins) {
+  switch (fins) {
+    case FinsDeLinha::nenhum: return QStringLiteral("nenhum");
+    case FinsDeLinha::cr: return QStringLiteral("CR");
+    case FinsDeLinha::crlf: return QStringLiteral("CR LF");
+    case FinsDeLinha::lf: return QStringLiteral("LF");
+    case FinsDeLinha::mistos: return QStringLiteral("mistos");
+  }
+  return QString();
+}
 
 TextoDeArquivo texto_para_editor(std::string_view bytes) {
   TextoDeArquivo resultado;
+  resultado.fins = fins_de(bytes);
   if (tem_nao_ascii(bytes) && eh_utf8_valido(bytes)) {
     resultado.codificacao = Codificacao::utf8;
     resultado.texto = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));

@@ -15,9 +15,16 @@ namespace velcora {
 // for a file that came in as UTF-8 with non-ASCII text.
 enum class Codificacao { windows1252, utf8 };
 
+// Which line ends a file has.
+enum class FinsDeLinha { nenhum, cr, crlf, lf, mistos };
+
+// "CR", "CR LF", "LF", "mistos" or "nenhum", as the editor's status line shows it.
+QString nome_fins_de_linha(FinsDeLinha fins);
+
 struct TextoDeArquivo {
   QString texto;  // each line followed by "\n"
   Codificacao codificacao = Codificacao::windows1252;
+  FinsDeLinha fins = FinsDeLinha::nenhum;
 };
 
 // Bytes of a file to an editor's text. A lone CR, CR LF and LF each end a

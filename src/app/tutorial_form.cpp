@@ -19,7 +19,9 @@ void TTutorialForm::SalvarComo1Click() {
   executar_comando(plataforma_, this, [this] {
     std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
     if (!escolhido) return;
-    Memo1->gravar(caminho_de(*escolhido));
+    const std::filesystem::path arquivo = caminho_de(*escolhido);
+    if (!pode_gravar(plataforma_, arquivo)) return;
+    Memo1->gravar(arquivo);
   });
 }
 

@@ -5,10 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QSettings>
+#include <set>
 #include <QPushButton>
 #include <QAction>
 #include <string>
 
+#include "app/editor_gramatica.h"
 #include "app/formalismo_form.h"
 #include "app/main_form.h"
 #include "app/memo.h"
@@ -35,9 +38,21 @@ class NaPasta {
 // "DCG", "LFG", "GPSG", or "nada" for none.
 inline std::string nome(std::optional<Formalismo> f) { return f ? nome_formalismo(*f) : "nada"; }
 
+// Forgets what earlier runs remembered (the last folder, the recent files).
+struct SemLembrancas {
+  SemLembrancas() { QSettings(QStringLiteral("velcora"), QStringLiteral("velcora")).clear(); }
+};
+
 class Cenario : public ::testing::Test {
  protected:
   static QString qs(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+  // The program's environment: the per-user folder in the scratch folder;
+  // the folders listed in `somente_leitura` count as not writable (the tests
+  // run as root, whom permission bits do not stop).
+  Ambiente ambiente() {
+    return {pasta / "usuario", [this](const std::filesystem::path& p) { return !somente_leitura.count(p); }};
+  }
 
   // New, choosing the item (0 DCG, 1 LFG, 2 GPSG) and pressing OK.
   void novo(int item) {
@@ -82,8 +97,10 @@ class Cenario : public ::testing::Test {
 
   PastaTemporaria pasta;
   NaPasta na_pasta{pasta.caminho()};  // the program starts there
+  SemLembrancas sem_lembrancas;
+  std::set<std::filesystem::path> somente_leitura;
   PlataformaRoteirizada plataforma;
-  Programa programa{plataforma};
+  Programa programa{plataforma, ambiente()};
   TMainForm& janela = *programa.MainForm;
   EstadoTrabalho& estado = programa.estado;
 

@@ -89,6 +89,7 @@ TEST_F(FalhasNaJanela, SalvarEmDiscoCheio) {
   fs::create_symlink("/dev/full", pasta / "novo.dcg");
   const std::string antes = habilitados();
   const int abertos = arquivos_abertos();
+  plataforma.botoes = {Botao::sim};  // replace it
   janela.Salvar1Click();
   espera_um_erro(pasta / "novo.dcg", "não há espaço livre no dispositivo");
   EXPECT_EQ(arquivos_abertos(), abertos);
@@ -111,6 +112,7 @@ TEST_F(FalhasNaJanela, SalvarComoQueFalhaMantemOArquivoAnterior) {
   abrir(pasta / "g.dcg");
   fs::create_directory(pasta / "copia.dcg");
   plataforma.salvar.push_back(qs(pasta / "copia"));
+  plataforma.botoes = {Botao::sim};  // replace it
   const int abertos = arquivos_abertos();
   janela.SalvarComo1Click();
   espera_um_erro(pasta / "copia.dcg", "é um diretório");

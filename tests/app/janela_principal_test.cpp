@@ -106,7 +106,7 @@ TEST_F(JanelaPrincipal, ReconheceOFormalismoPelaExtensaoDoNomeDoArquivo) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
     gravar(pasta / caso.arquivo, "x\r\n");
-    Programa outro(plataforma);
+    Programa outro(plataforma, ambiente());
     plataforma.abrir.push_back(qs(pasta / caso.arquivo));
     outro.MainForm->Abrir1Click();
     EXPECT_EQ(nome(outro.estado.fonte()), caso.fonte);
@@ -205,29 +205,23 @@ TEST_F(JanelaPrincipal, AbrirESalvarDevolvemOsMesmosBytes) {
 }
 
 TEST_F(JanelaPrincipal, ReducaoQueFalhaMostraOErroENaoMudaOEstado) {
-  novo(1);  // never saved: the reader looks for "novo"
-  const std::string antes = habilitados();
+  gravar(pasta / "g.lfg", "s --> a\r\no: a, (i Pred)='o'\r\n");
+  abrir(pasta / "g.lfg");
   janela.BitBtn1Click();
+  ASSERT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
+  const std::string antes = habilitados();
+
+  // The grammar's file is gone: the error names it in full, the last target
+  // and the buttons stay, and the program goes on.
+  fs::remove(pasta / "g.lfg");
+  janela.BitBtn3Click();
   ASSERT_EQ(plataforma.erros.size(), 1u);
-  EXPECT_TRUE(plataforma.erros[0].contains("\"novo\"")) << plataforma.erros[0].toStdString();
+  EXPECT_TRUE(plataforma.erros[0].contains("\"" + qs(pasta / "g.lfg") + "\"")) << plataforma.erros[0].toStdString();
   EXPECT_TRUE(plataforma.erros[0].contains("inexistente")) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(estado.alvo(), std::nullopt);
+  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
   EXPECT_EQ(habilitados(), antes);
   EXPECT_TRUE(fs::exists(pasta / "tutorial"));
-
-  // The program goes on: saved, the grammar reduces; lost again, the last
-  // target and the buttons stay.
-  digitar("s --> a\no: a, (i Pred)='o'");
-  janela.Salvar1Click();
-  janela.BitBtn1Click();
-  ASSERT_EQ(plataforma.erros.size(), 1u);
-  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
-  const std::string depois = habilitados();
-  fs::remove(pasta / "novo.lfg");
-  janela.BitBtn1Click();
-  EXPECT_EQ(plataforma.erros.size(), 2u);
-  EXPECT_EQ(estado.alvo(), Formalismo::DCG);
-  EXPECT_EQ(habilitados(), depois);
 }
 
 // A file that cannot be read changes nothing: name, text, label, commands.
@@ -249,6 +243,7 @@ TEST_F(JanelaPrincipal, SalvarQueFalhaMantemONomeEstendido) {
   fs::create_directory(pasta / "novo.dcg");
   novo(0);
   digitar("s --> a.");
+  plataforma.botoes = {Botao::sim};  // replace it
   janela.Salvar1Click();
   ASSERT_EQ(plataforma.erros.size(), 1u);
   EXPECT_TRUE(plataforma.erros[0].contains(qs(pasta / "novo.dcg"))) << plataforma.erros[0].toStdString();

@@ -30,9 +30,17 @@ class PlataformaRoteirizada : public Plataforma {
   std::vector<TipoMensagem> tipos;
   std::vector<std::vector<Botao>> botoes_oferecidos;
   std::vector<QString> janelas;
+  // What the file dialogs were asked for, in order.
+  std::vector<PedidoArquivo> pedidos;
 
-  std::optional<QString> OpenDialog(QWidget*) override { return proximo(abrir); }
-  std::optional<QString> SaveDialog(QWidget*) override { return proximo(salvar); }
+  std::optional<QString> OpenDialog(QWidget*, const PedidoArquivo& pedido) override {
+    pedidos.push_back(pedido);
+    return proximo(abrir);
+  }
+  std::optional<QString> SaveDialog(QWidget*, const PedidoArquivo& pedido) override {
+    pedidos.push_back(pedido);
+    return proximo(salvar);
+  }
   void ShowModal(QDialog* janela) override;
   void mostrar_erro(QWidget*, const QString& mensagem) override { erros.push_back(mensagem); }
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) override;

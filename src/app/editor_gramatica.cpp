@@ -1,0 +1,177 @@
+// The grammar editor. The line-number margin is a child widget painted by
+// the editor over the viewport margin it reserves (Qt's usual way); the
+// marked lines are extra selections spanning the whole width, and a tooltip
+// over one of them shows its reason.
+#include "app/editor_gramatica.h"
+
+#include <QFontDatabase>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QTextBlock>
+#include <QToolTip>
+
+namespace velcora {
+
+namespace {
+
+QTextCharFormat formato(const QColor& cor, bool negrito = false, bool italico = false) {
+  QTextCharFormat f;
+  f.setForeground(cor);
+  if (negrito) f.setFontWeight(QFont::Bold);
+  f.setFontItalic(italico);
+  return f;
+}
+
+const QColor kMarca(255, 228, 200);
+
+}  // namespace
+
+// The margin beside the text, where the line numbers are painted.
+class MargemNumeros : public QWidget {
+ public:
+  explicit MargemNumeros(EditorGramatica* editor) : QWidget(editor), editor_(editor) {}
+  QSize sizeHint() const override { return QSize(editor_->largura_margem(), 0); }
+
+ protected:
+  void paintEvent(QPaintEvent* evento) override { editor_->pintar_margem(evento); }
+
+ private:
+  EditorGramatica* editor_;
+};
+
+RealceGramatica::RealceGramatica(QTextDocument* documento) : QSyntaxHighlighter(documento) {}
+
+void RealceGramatica::usar(std::optional<Formalismo> formalismo) {
+  formalismo_ = formalismo;
+  regras_.clear();
+  auto regra = [this](const char* padrao, const QTextCharFormat& f) {
+    regras_.push_back({QRegularExpression(QString::fromUtf8(padrao)), f});
+  };
+  const QTextCharFormat categoria = formato(QColor(0, 90, 140));
+  const QTextCharFormat terminal = formato(QColor(0, 120, 0));
+  const QTextCharFormat esquema = formato(QColor(130, 0, 130));
+  const QTextCharFormat seta = formato(QColor(180, 60, 0), true);
+  if (formalismo) {
+    // Later rules paint over earlier ones.
+    regra(R"([\p{L}_][\p{L}\p{N}_]*)", categoria);
+    switch (*formalismo) {
+      case Formalismo::DCG:
+        regra(R"(\([^()]*\))", formato(QColor(100, 100, 100), false, true));  // arguments
+        regra(R"(\[[^\]]*\])", terminal);
+        break;
+      case Formalismo::LFG:
+        regra(R"(^\s*[^\s:]+(?=:))", terminal);                          // the word of an entry
+        regra(R"(<[^>]*>)", esquema);                                     // a term's schemas
+        regra(R"(\([i!][^)]*\)\s*=\s*\S+|\b[i!]\s*=\s*[i!])", esquema);   // an entry's schemas
+        regra(R"([{}])", formato(QColor(180, 60, 0), true));
+        break;
+      case Formalismo::GPSG:
+        regra(R"((?<=<)\s*[^,\s<>]+)", terminal);                         // the word of an entry
+        regra(R"(\[\[.*\]\]|\[[+-]?[A-Z]+(\s+\d+)?\])", esquema);         // feature bundles
+        regra(R"(\S+'(?=\s*>))", formato(QColor(100, 100, 100), false, true));  // the meaning
+        regra(R"(\bH\[\d+\])", formato(QColor(160, 0, 0), true));         // heads
+        break;
+    }
+    regra(R"(-->)", seta);
+  }
+  rehighlight();
+}
+
+void RealceGramatica::highlightBlock(const QString& linha) {
+  for (const Regra& r : regras_) {
+    for (auto it = r.padrao.globalMatch(linha); it.hasNext();) {
+      const QRegularExpressionMatch achado = it.next();
+      setFormat(static_cast<int>(achado.capturedStart()), static_cast<int>(achado.capturedLength()), r.formato);
+    }
+  }
+}
+
+EditorGramatica::EditorGramatica(QWidget* pai) : Memo(pai) {
+  QFont fonte = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  fonte.setStyleHint(QFont::Monospace);
+  fonte.setFixedPitch(true);
+  setFont(fonte);
+  margem_ = new MargemNumeros(this);
+  realce_ = new RealceGramatica(document());
+  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(largura_margem(), 0, 0, 0); });
+  connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
+    if (dy != 0)
+      margem_->scroll(0, dy);
+    else
+      margem_->update(0, area.y(), margem_->width(), area.height());
+  });
+  // An edit moves lines: the marks of the last reduction no longer hold.
+  connect(this, &QPlainTextEdit::textChanged, this, [this] {
+    if (!marcadas_.empty()) marcar_linhas({});
+  });
+  setViewportMargins(largura_margem(), 0, 0, 0);
+}
+
+std::optional<Formalismo> EditorGramatica::formalismo_realcado() const { return realce_->formalismo(); }
+
+int EditorGramatica::largura_margem() const {
+  int digitos = 1;
+  for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digitos;
+  return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digitos, 2);
+}
+
+void EditorGramatica::resizeEvent(QResizeEvent* evento) {
+  Memo::resizeEvent(evento);
+  const QRect area = contentsRect();
+  margem_->setGeometry(QRect(area.left(), area.top(), largura_margem(), viewport()->height()));
+}
+
+void EditorGramatica::pintar_margem(QPaintEvent* evento) {
+  QPainter pintor(margem_);
+  pintor.fillRect(evento->rect(), palette().color(QPalette::AlternateBase));
+  QTextBlock bloco = firstVisibleBlock();
+  int numero = bloco.blockNumber() + 1;
+  int topo = qRound(blockBoundingGeometry(bloco).translated(contentOffset()).top());
+  while (bloco.isValid() && topo <= evento->rect().bottom()) {
+    const int base = topo + qRound(blockBoundingRect(bloco).height());
+    if (bloco.isVisible() && base >= evento->rect().top()) {
+      if (marcadas_.count(numero)) pintor.fillRect(0, topo, margem_->width(), base - topo, kMarca.darker(115));
+      pintor.setPen(isEnabled() ? palette().color(QPalette::PlaceholderText) : palette().color(QPalette::Disabled, QPalette::Text));
+      pintor.drawText(0, topo, margem_->width() - 4, fontMetrics().height(), Qt::AlignRight, QString::number(numero));
+    }
+    bloco = bloco.next();
+    topo = base;
+    ++numero;
+  }
+}
+
+void EditorGramatica::marcar_linhas(const std::map<int, QString>& motivos) {
+  marcadas_ = motivos;
+  atualizar_marcas();
+}
+
+void EditorGramatica::atualizar_marcas() {
+  QList<QTextEdit::ExtraSelection> selecoes;
+  for (const auto& [linha, motivo] : marcadas_) {
+    QTextBlock bloco = document()->findBlockByNumber(linha - 1);
+    if (!bloco.isValid()) continue;
+    QTextEdit::ExtraSelection selecao;
+    selecao.format.setBackground(kMarca);
+    selecao.format.setProperty(QTextFormat::FullWidthSelection, true);
+    selecao.cursor = QTextCursor(bloco);
+    selecoes.append(selecao);
+  }
+  setExtraSelections(selecoes);
+  margem_->update();
+}
+
+bool EditorGramatica::viewportEvent(QEvent* evento) {
+  if (evento->type() == QEvent::ToolTip) {
+    auto* ajuda = static_cast<QHelpEvent*>(evento);
+    const int linha = cursorForPosition(ajuda->pos()).blockNumber() + 1;
+    const auto marcada = marcadas_.find(linha);
+    if (marcada != marcadas_.end())
+      QToolTip::showText(ajuda->globalPos(), marcada->second, viewport());
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return Memo::viewportEvent(evento);
+}
+
+}  // namespace velcora

@@ -1,0 +1,65 @@
+// The main window's grammar editor: a monospaced font, the line numbers in a
+// margin, the syntax of the grammar's formalism highlighted, and the lines a
+// reduction's reader left out marked, with the reason shown on hover.
+#pragma once
+
+#include <QSyntaxHighlighter>
+#include <QTextCharFormat>
+#include <QRegularExpression>
+#include <map>
+#include <optional>
+
+#include "app/memo.h"
+#include "reducao/despacho.h"
+
+namespace velcora {
+
+// Colours the parts of a grammar line by formalism: the arrow, category
+// names, terminals in brackets, LFG schemas, GPSG feature bundles and heads.
+class RealceGramatica : public QSyntaxHighlighter {
+ public:
+  explicit RealceGramatica(QTextDocument* documento);
+  // The formalism whose syntax is highlighted; none highlights nothing.
+  void usar(std::optional<Formalismo> formalismo);
+  std::optional<Formalismo> formalismo() const { return formalismo_; }
+
+ protected:
+  void highlightBlock(const QString& linha) override;
+
+ private:
+  struct Regra {
+    QRegularExpression padrao;
+    QTextCharFormat formato;
+  };
+  std::optional<Formalismo> formalismo_;
+  std::vector<Regra> regras_;
+};
+
+class EditorGramatica : public Memo {
+ public:
+  explicit EditorGramatica(QWidget* pai = nullptr);
+
+  void usar_formalismo(std::optional<Formalismo> formalismo) { realce_->usar(formalismo); }
+  std::optional<Formalismo> formalismo_realcado() const;
+  // Marks the lines (numbered from 1) with the reason each was left out;
+  // an empty map clears the marks. Any edit of the text clears them too.
+  void marcar_linhas(const std::map<int, QString>& motivos);
+  const std::map<int, QString>& linhas_marcadas() const { return marcadas_; }
+  // The width of the line-number margin, in pixels.
+  int largura_margem() const;
+
+ protected:
+  void resizeEvent(QResizeEvent* evento) override;
+  bool viewportEvent(QEvent* evento) override;
+
+ private:
+  friend class MargemNumeros;
+  void pintar_margem(QPaintEvent* evento);
+  void atualizar_marcas();
+
+  QWidget* margem_;
+  RealceGramatica* realce_;
+  std::map<int, QString> marcadas_;
+};
+
+}  // namespace velcora
