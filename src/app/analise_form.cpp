@@ -129,9 +129,10 @@ void TAnaliseForm::ExportarPNG1Click() { exportar(QStringLiteral(".png")); }
 void TAnaliseForm::exportar(const QString& extensao) {
   if (!Arvore1->arvore()) return;
   executar_comando(plataforma_, this, [this, extensao] {
-    std::optional<QString> nome = plataforma_.SaveDialog(this);
+    std::optional<QString> nome = plataforma_.SaveDialog(this, {});
     if (!nome || nome->isEmpty()) return;
     if (!nome->endsWith(extensao, Qt::CaseInsensitive)) *nome += extensao;
+    if (!pode_gravar(plataforma_, caminho_de(*nome))) return;
     if (extensao == QLatin1String(".svg"))
       exportar_svg(*Arvore1->arvore(), Arvore1->font(), caminho_de(*nome));
     else
