@@ -5,14 +5,13 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "testing/swipl.h"
 #include "testing/testing.h"
 
 namespace velcora::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool tem_swipl() { return std::system("command -v swipl >/dev/null 2>&1") == 0; }
 
 // Asks SWI-Prolog whether phrase(inicial, frase) holds for each sentence;
 // returns the answers, one character each ("s" or "n").

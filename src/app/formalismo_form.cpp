@@ -1,13 +1,22 @@
 // The result window.
 #include "app/formalismo_form.h"
 
+#include <QAction>
+#include <QMenu>
+#include <filesystem>
+
+#include "analise/prolog.h"
 #include "app/comando.h"
 #include "app/memo.h"
+#include "app/texto_editor.h"
 
 namespace velcora {
 
 TFormalismoForm::TFormalismoForm(Plataforma& plataforma, EstadoTrabalho& estado, QWidget* pai)
-    : JanelaTexto(plataforma, estado, QStringLiteral("Formalismo"), pai) {}
+    : JanelaTexto(plataforma, estado, QStringLiteral("Formalismo"), pai) {
+  ExportarProlog1 = Arquivo1->addAction(QStringLiteral("Exportar para Prolog..."));
+  connect(ExportarProlog1, &QAction::triggered, this, &TFormalismoForm::ExportarProlog1Click);
+}
 
 void TFormalismoForm::FormShow() { estado_.nome_gerado = "formalismo_gerado"; }
 
@@ -29,6 +38,19 @@ void TFormalismoForm::SalvarComo1Click() {
     const std::filesystem::path arquivo = caminho_de(*escolhido + QString::fromStdString(sufixo()));
     if (!pode_gravar(plataforma_, arquivo)) return;
     Memo1->gravar(arquivo);
+  });
+}
+
+void TFormalismoForm::ExportarProlog1Click() {
+  executar_comando(plataforma_, this, [this] {
+    if (!estado_.alvo()) return;  // nothing generated yet
+    // Named before the dialog, which may choose another working folder.
+    std::filesystem::path gerado = estado_.pasta_da_reducao() / "formalismo_gerado";
+    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
+    if (!escolhido) return;
+    QString destino = *escolhido;
+    if (!destino.endsWith(QStringLiteral(".pl"))) destino += QStringLiteral(".pl");
+    exportar_prolog(gerado, *estado_.alvo(), caminho_de(destino));
   });
 }
 

@@ -1,5 +1,5 @@
 // The result window: the generated grammar, editable, saved under its
-// target's name.
+// target's name, and exported as a Prolog program.
 #pragma once
 
 #include "app/janela_texto.h"
@@ -12,6 +12,8 @@ class TFormalismoForm : public JanelaTexto {
  public:
   TFormalismoForm(Plataforma& plataforma, EstadoTrabalho& estado, QWidget* pai);
 
+  QAction* ExportarProlog1;  // "Exportar para Prolog...", last item of Arquivo
+
  public slots:
   // nome_gerado := "formalismo_gerado".
   void FormShow() override;
@@ -19,6 +21,9 @@ class TFormalismoForm : public JanelaTexto {
   void Salvar1Click() override;
   // Writes the text to the chosen name + "." + formalismo_alvo.
   void SalvarComo1Click() override;
+  // Reads "formalismo_gerado" as a grammar of formalismo_alvo and writes it as
+  // a Prolog program to the chosen name, with ".pl" added when it lacks it.
+  void ExportarProlog1Click();
 
  private:
   std::string sufixo() const;

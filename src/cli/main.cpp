@@ -10,6 +10,7 @@
 
 #include "cli/analise_cli.h"
 #include "cli/dialogos_terminal.h"
+#include "cli/prolog_cli.h"
 #include "reducao/despacho.h"
 
 using namespace velcora;
@@ -60,6 +61,7 @@ std::vector<std::string> ler_respostas(std::istream& entrada) {
 int main(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
   if (auto status = executar_analise_cli(argumentos)) return *status;
+  if (auto codigo = executar_prolog(argumentos)) return *codigo;
   std::optional<int> verificar;
   if (auto status = extrair_verificacao(argumentos, verificar)) return *status;
   std::string arquivo_respostas;
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
   for (size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
     if (a == "--help" || a == "-h") {
-      std::cout << kUso << uso_analise();
+      std::cout << kUso << uso_analise() << kUsoProlog;
       return 0;
     }
     if (a == "--version") {

@@ -107,13 +107,11 @@ std::string descrever_lexico(const Armazem& armazem) {
   return texto;
 }
 
-namespace {
 std::string citar(const std::string& s) {
   std::string r = "'";
   for (char c : s) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
   return r + "'";
 }
-}  // namespace
 
 int executar_cli(const std::vector<std::string>& argumentos, const fs::path& pasta, std::string* erro,
                  const std::string& entrada) {

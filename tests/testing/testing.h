@@ -60,6 +60,9 @@ std::string descrever_regras(const Armazem& armazem);
 // The lexicon, one line each: "item/categoria/atributos/valores".
 std::string descrever_lexico(const Armazem& armazem);
 
+// `s` as one word for the shell, in single quotes.
+std::string citar(const std::string& s);
+
 // Runs velcora-cli with `argumentos` in folder `pasta`, standard input from
 // `entrada`; returns its exit code and fills what it printed on standard error.
 int executar_cli(const std::vector<std::string>& argumentos, const std::filesystem::path& pasta,

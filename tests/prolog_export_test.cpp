@@ -1,0 +1,195 @@
+// The Prolog export: SWI-Prolog consults every exported file without a
+// message, and frase/1 accepts the grammar's sentences and no others.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "analise/analise.h"
+#include "analise/leitura.h"
+#include "analise/prolog.h"
+#include "testing/dcg_aleatoria.h"
+#include "testing/swipl.h"
+#include "testing/testing.h"
+
+namespace velcora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+#define EXIGIR_SWIPL() \
+  if (!tem_swipl()) GTEST_SKIP() << "swipl not installed (./test installs swi-prolog-nox)"
+
+// What frase/1 and the analysis accept for one grammar file, 1 to 5 words.
+struct Frases {
+  std::vector<std::string> prolog;   // the export's frase/1, through SWI-Prolog
+  std::vector<std::string> analise;  // --gerar 5 (LFG: its context-free skeleton)
+  std::string mensagens;             // what SWI-Prolog printed
+  std::string texto;                 // the exported file
+};
+
+// Exports `gramatica` (bytes, a file of formalism `formalismo`) and gathers
+// both lists of sentences.
+Frases frases_de(Formalismo formalismo, const std::string& gramatica) {
+  PastaTemporaria pasta;
+  const char* nome = formalismo == Formalismo::DCG ? "g.dcg" : formalismo == Formalismo::LFG ? "g.lfg" : "g.gps";
+  gravar(pasta / nome, gramatica);
+  exportar_prolog(pasta / nome, formalismo, pasta / "g.pl");
+  Frases f;
+  f.texto = ler(pasta / "g.pl");
+  f.prolog = frases_swipl(pasta / "g.pl", "frase(L)", 5, &f.mensagens);
+  OpcoesAnalise opcoes;
+  opcoes.limite = 0;
+  opcoes.sem_restricoes = formalismo == Formalismo::LFG;
+  std::istringstream linhas(texto_geracao(gerar(ler_gramatica_para_analise(pasta / nome, formalismo), formalismo, 5, opcoes)));
+  for (std::string linha; std::getline(linhas, linha);) f.analise.push_back(linha);
+  return f;
+}
+
+struct Caso {
+  const char* nome;
+  Formalismo formalismo;
+  const char* gramatica;  // UTF-8 with "\n"; saved as Windows-1252 with CR LF
+  std::vector<std::string> frases;
+};
+
+// Grammars whose DCG text, written as the reductions write it, SWI-Prolog
+// cannot load or reads otherwise; each sentence list checked by hand.
+const Caso kCasos[] = {
+    {"categorias_maiusculas_e_recursao_a_esquerda", Formalismo::DCG,
+     "S --> NP, VP.\nNP --> NP, PP.\nNP --> [Ana].\nVP --> [ri].\nPP --> [de].\n",
+     {"Ana ri", "Ana de ri", "Ana de de ri", "Ana de de de ri"}},
+    {"ciclo_e_nomes_acentuados", Formalismo::DCG,
+     "sentença --> sentença.\nsentença --> ação(Número).\nação(singular) --> [ação].\n", {"ao"}},
+    {"termo_vazio_da_dcg_gerada", Formalismo::DCG,
+     "s --> a, , b.\ns --> a,.\ns --> b.\na --> [x].\nb --> [y].\n", {"y"}},
+    {"nomes_de_predicados_e_operadores", Formalismo::DCG,
+     "length --> is, dynamic, call, mod.\nis --> [is].\ndynamic --> [dynamic].\ncall --> [mod].\nmod --> [table].\n",
+     {"is dynamic mod table"}},
+    {"argumentos_concordancia_e_anonimas", Formalismo::DCG,
+     "s --> np(N, _), vp(N).\nnp(N, G) --> det(N, G), n(N, G).\ndet(sg, _G) --> [o].\ndet(pl, _) --> [os].\n"
+     "n(sg, m) --> [menino].\nn(pl, m) --> [meninos].\nvp(sg) --> [caiu].\nvp(pl) --> [caíram].\n"
+     "vp(X) --> v(X, X, sg, 007).\nvp(X) --> v(X, pl, X, 7).\nv(sg, Y, Y, 7) --> [corre].\n",
+     {"o menino caiu", "o menino corre", "os meninos caram"}},
+    {"linguagem_vazia_e_categoria_sem_regras", Formalismo::DCG, "s --> s.\ns --> t, u.\nu --> [x].\n", {}},
+    {"palavra_vazia_termina_o_lexico", Formalismo::DCG, "s --> a.\ns --> b.\na --> [].\nb --> [y].\n", {}},
+    {"lfg_esqueleto_com_disjuncao", Formalismo::LFG,
+     "S --> SN<(i Suj)=!> SV<i=!>\nSN --> { Det N\nPro }\nSV --> V\no: Det, (i Num)=sg\nmenino: N\nela: Pro\n"
+     "caiu: V, (i Pred)='caiu<(i Suj)>'\n",
+     {"ela caiu", "o menino caiu"}},
+    {"gpsg_nucleos_e_preposicao", Formalismo::GPSG,
+     "sp --> H[3], H[9]\nsp --> H[3], sn\nsn --> H[1]\n< de, [[-N][-V][SUBCAT 3]], {}, de' >\n"
+     "< casa, [[+N][-V][SUBCAT 1]], {}, casa' >\n",
+     {"de casa"}},
+};
+
+void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
+
+class Exportacao : public ::testing::TestWithParam<Caso> {};
+
+TEST_P(Exportacao, ConsultaSemMensagemEAceitaAsFrasesDaAnalise) {
+  EXIGIR_SWIPL();
+  const Caso& caso = GetParam();
+  Frases f = frases_de(caso.formalismo, crlf(caso.gramatica));
+  EXPECT_EQ(f.mensagens, "") << f.texto;
+  EXPECT_EQ(f.prolog, caso.frases) << f.texto;
+  EXPECT_EQ(f.analise, caso.frases);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Exportacao, ::testing::ValuesIn(kCasos),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// What the export says about what is not a clause, and the names it changes.
+TEST(Exportacao, ComentaOQueNaoEClausulaERenomeiaOsReservados) {
+  EXIGIR_SWIPL();
+  Frases f = frases_de(Formalismo::DCG, crlf("s --> a,.\n --> b.\nz --> [].\nb --> [y].\n"));
+  EXPECT_EQ(f.mensagens, "");
+  EXPECT_NE(f.texto.find(":- encoding(utf8)."), std::string::npos);
+  EXPECT_NE(f.texto.find("% A categoria . se chama ._ aqui"), std::string::npos) << f.texto;
+  EXPECT_NE(f.texto.find("s --> a, '._'."), std::string::npos) << f.texto;
+  EXPECT_NE(f.texto.find("% regra 2: sem cabeça"), std::string::npos) << f.texto;
+  EXPECT_NE(f.texto.find("% item lexical 1: sem palavra"), std::string::npos) << f.texto;
+  f = frases_de(Formalismo::GPSG, crlf("s --> H[4]\ns --> H[2]\n< x, [[+N][-V][SUBCAT 1]] >\n< y, [[SUBCAT 2]] >\n"));
+  EXPECT_EQ(f.mensagens, "");
+  EXPECT_NE(f.texto.find("% regra 1: H[4] não corresponde a nenhum item do léxico"), std::string::npos) << f.texto;
+  // An entry without category is one category of its own, that H[2] stands for.
+  EXPECT_NE(f.texto.find("'' --> [y]."), std::string::npos) << f.texto;
+  EXPECT_EQ(f.prolog, std::vector<std::string>{"y"});
+  EXPECT_EQ(f.analise, f.prolog);
+}
+
+// Random ASCII grammars read the same way by Prolog and by Velcora: the
+// export accepts what SWI-Prolog's phrase/2 accepts on the grammar itself,
+// and what the analysis generates.
+TEST(Exportacao, GramaticasAleatoriasAceitamOQuePhraseEAAnaliseAceitam) {
+  EXIGIR_SWIPL();
+  for (unsigned semente = 1; semente <= 30; ++semente) {
+    DcgAleatoria g = dcg_aleatoria(semente);
+    SCOPED_TRACE("semente " + std::to_string(semente) + ":\n" + g.prolog);
+    PastaTemporaria pasta;
+    gravar(pasta / "original.pl", g.prolog);
+    std::vector<std::string> esperadas = frases_swipl(pasta / "original.pl", "phrase(" + g.inicial + ", L)", 5);
+    Frases f = frases_de(Formalismo::DCG, g.texto);
+    EXPECT_EQ(f.prolog, esperadas);
+    EXPECT_EQ(f.analise, esperadas);
+    EXPECT_EQ(f.mensagens, "");
+  }
+}
+
+// Every grammar the project ships, and what the reductions to DCG make of it:
+// each export consults without a message.
+TEST(Exportacao, CorpusReduzidoADcgConsultaSemMensagem) {
+  EXIGIR_SWIPL();
+  PastaTemporaria sementes;
+  // The fuzz seeds at the store's limits, made by the fuzz script's own function.
+  std::string comando = "bash -c " + citar("eval \"$(sed -n '/^gerar_gramaticas_de_limite()/,/^}/p' " +
+                                           std::string(VELCORA_EXEMPLOS) + "/../fuzz/executar.sh)\" && " +
+                                           "gerar_gramaticas_de_limite " + citar(sementes.caminho().string()));
+  ASSERT_EQ(std::system(comando.c_str()), 0);
+  std::vector<fs::path> gramaticas;
+  for (const auto& pasta : {fs::path(VELCORA_EXEMPLOS), fs::path(VELCORA_FIXTURES), sementes.caminho()})
+    for (const auto& e : fs::directory_iterator(pasta))
+      if (formalismo_da_extensao(e.path())) gramaticas.push_back(e.path());
+  ASSERT_GE(gramaticas.size(), 7u);
+  for (const auto& arquivo : gramaticas) {
+    SCOPED_TRACE(arquivo.string());
+    Formalismo fonte = *formalismo_da_extensao(arquivo);
+    EXPECT_EQ(frases_de(fonte, ler(arquivo)).mensagens, "");
+    if (fonte == Formalismo::DCG) continue;
+    Reducao r = reduzir_gramatica(fonte, Formalismo::DCG, ler(arquivo));
+    Frases f = frases_de(Formalismo::DCG, r.gerado);
+    EXPECT_EQ(f.mensagens, "");
+    EXPECT_EQ(f.prolog, f.analise);
+  }
+}
+
+// velcora-cli --prolog writes the file and nothing else; its errors.
+TEST(Exportacao, LinhaDeComando) {
+  EXIGIR_SWIPL();
+  PastaTemporaria pasta;
+  gravar(pasta / "g.lfg", exemplo("exemplo.lfg"));
+  std::string erro;
+  EXPECT_EQ(executar_cli({"--prolog", "g.pl", "g.lfg"}, pasta.caminho(), &erro), 0) << erro;
+  EXPECT_EQ(frases_swipl(pasta / "g.pl", "frase(L)", 5), (std::vector<std::string>{"ela caiu", "o menino caiu"}));
+  EXPECT_FALSE(fs::exists(pasta / "tutorial"));
+  EXPECT_FALSE(fs::exists(pasta / "formalismo_gerado"));
+  struct Falha {
+    std::vector<std::string> argumentos;
+    int codigo;
+    const char* mensagem;
+  };
+  const Falha falhas[] = {
+      {{"--prolog", "g.pl"}, 2, "pede uma gramática"},
+      {{"--prolog"}, 2, "pede o nome do arquivo Prolog"},
+      {{"--prolog", "g.pl", "g.txt"}, 2, "formato de arquivo não reconhecido"},
+      {{"--prolog", "g.pl", "g.lfg", "DCG"}, 2, "pede uma gramática, e só uma"},
+      {{"--prolog", "g.pl", "falta.dcg"}, 1, "falta.dcg"},
+      {{"--prolog", "nao/existe/g.pl", "g.lfg"}, 1, "g.pl"},
+  };
+  for (const Falha& f : falhas) {
+    EXPECT_EQ(executar_cli(f.argumentos, pasta.caminho(), &erro), f.codigo) << f.mensagem;
+    EXPECT_NE(erro.find(f.mensagem), std::string::npos) << erro;
+  }
+}
+
+}  // namespace
+}  // namespace velcora::testing

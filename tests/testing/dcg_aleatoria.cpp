@@ -1,0 +1,59 @@
+// Random DCG grammars from a seed.
+#include "testing/dcg_aleatoria.h"
+
+#include <random>
+#include <vector>
+
+namespace velcora::testing {
+
+DcgAleatoria dcg_aleatoria(unsigned semente) {
+  std::mt19937 gerador(semente);
+  auto sorteio = [&gerador](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); };
+
+  struct Categoria {
+    std::string nome;
+    int aridade;
+  };
+  std::vector<Categoria> frasais, lexicais;
+  for (int i = sorteio(1, 3), k = 0; k < i; ++k) frasais.push_back({"n" + std::to_string(k), sorteio(0, 2)});
+  for (int i = sorteio(1, 3), k = 0; k < i; ++k) lexicais.push_back({"p" + std::to_string(k), sorteio(0, 2)});
+  std::vector<Categoria> todas = frasais;
+  todas.insert(todas.end(), lexicais.begin(), lexicais.end());
+
+  auto termo = [&](const Categoria& c) {
+    static const char* const kArgumentos[] = {"X", "Y", "_", "a", "b"};
+    std::string t = c.nome;
+    for (int i = 0; i < c.aridade; ++i) t += (i == 0 ? "(" : ", ") + std::string(kArgumentos[sorteio(0, 4)]);
+    return c.aridade > 0 ? t + ")" : t;
+  };
+
+  DcgAleatoria g;
+  std::string clausulas;
+  int regras = sorteio(1, 5);
+  for (int r = 0; r < regras; ++r) {
+    std::string linha = termo(r == 0 ? frasais[0] : frasais[sorteio(0, static_cast<int>(frasais.size()) - 1)]) + " --> ";
+    int corpo = sorteio(1, 3);
+    for (int t = 0; t < corpo; ++t)
+      linha += (t == 0 ? "" : ", ") + termo(todas[sorteio(0, static_cast<int>(todas.size()) - 1)]);
+    clausulas += linha + ".\n";
+  }
+  for (const auto& c : todas) {
+    int entradas = c.nome[0] == 'p' ? sorteio(1, 2) : sorteio(0, 1);
+    for (int e = 0; e < entradas; ++e) clausulas += termo(c) + " --> [w" + std::to_string(sorteio(0, 3)) + "].\n";
+  }
+
+  for (char ch : clausulas) g.texto += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+  g.prolog = ":- style_check(-singleton).\n:- table ";
+  for (size_t i = 0; i < todas.size(); ++i)
+    g.prolog += (i == 0 ? "" : ", ") + todas[i].nome + "//" + std::to_string(todas[i].aridade);
+  g.prolog += ".\n:- discontiguous ";
+  for (size_t i = 0; i < todas.size(); ++i)
+    g.prolog += (i == 0 ? "" : ", ") + todas[i].nome + "//" + std::to_string(todas[i].aridade);
+  g.prolog += ".\n" + clausulas;
+  g.inicial = frasais[0].nome;
+  for (int i = 0; i < frasais[0].aridade; ++i) g.inicial += i == 0 ? "(_" : ", _";
+  if (frasais[0].aridade > 0) g.inicial += ")";
+  return g;
+}
+
+}  // namespace velcora::testing

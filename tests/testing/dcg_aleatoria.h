@@ -1,0 +1,18 @@
+// Seeded random DCG grammars in ASCII that read the same way in Velcora and
+// in Prolog: lower-case categories, variables X, Y and _, constants a and b,
+// left recursion, cycles and categories without rules among them.
+#pragma once
+
+#include <string>
+
+namespace velcora::testing {
+
+struct DcgAleatoria {
+  std::string texto;    // the grammar file (CR LF line ends)
+  std::string prolog;   // the same clauses for SWI-Prolog, every nonterminal tabled
+  std::string inicial;  // the start symbol with free arguments: "n0(_, _)"
+};
+
+DcgAleatoria dcg_aleatoria(unsigned semente);
+
+}  // namespace velcora::testing
