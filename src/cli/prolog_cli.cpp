@@ -17,8 +17,7 @@ const char* const kUsoProlog =
     "      categorias numa LFG ou GPSG; frase(Palavras) aceita as frases da\n"
     "      gramática. Nem \"tutorial\" nem \"formalismo_gerado\" são gravados.\n"
     "  Saída: 0 com o arquivo gravado, 1 se um arquivo não pôde ser lido ou\n"
-    "  gravado, 2 se os argumentos estão errados.\n"; frase(Palavras) aceita as frases da gramática. Nada mais\n"
-    "é gravado: nem \"tutorial\" nem \"formalismo_gerado\".\n";
+    "  gravado, 2 se os argumentos estão errados.\n";
 
 namespace {
 
