@@ -46,11 +46,14 @@ void TFormalismoForm::ExportarProlog1Click() {
     if (!estado_.alvo()) return;  // nothing generated yet
     // Named before the dialog, which may choose another working folder.
     std::filesystem::path gerado = estado_.pasta_da_reducao() / "formalismo_gerado";
-    std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_);
+    std::optional<QString> escolhido =
+        executar_SaveDialog(plataforma_, this, estado_, false, QStringLiteral("formalismo_gerado.pl"));
     if (!escolhido) return;
     QString destino = *escolhido;
     if (!destino.endsWith(QStringLiteral(".pl"))) destino += QStringLiteral(".pl");
-    exportar_prolog(gerado, *estado_.alvo(), caminho_de(destino));
+    const std::filesystem::path arquivo = caminho_de(destino);
+    if (!pode_gravar(plataforma_, arquivo)) return;
+    exportar_prolog(gerado, *estado_.alvo(), arquivo);
   });
 }
 

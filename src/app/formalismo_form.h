@@ -22,7 +22,8 @@ class TFormalismoForm : public JanelaTexto {
   // Writes the text to the chosen name + "." + formalismo_alvo.
   void SalvarComo1Click() override;
   // Reads "formalismo_gerado" as a grammar of formalismo_alvo and writes it as
-  // a Prolog program to the chosen name, with ".pl" added when it lacks it.
+  // a Prolog program to the chosen name, with ".pl" added when it lacks it
+  // (asking first when that file exists).
   void ExportarProlog1Click();
 
  private:
