@@ -16,6 +16,7 @@
 #include <QStyle>
 
 #include "app/ajuda_form.h"
+#include "app/analise_janelas.h"
 #include "app/comando.h"
 #include "app/editor_gramatica.h"
 #include "app/formalismo_form.h"
@@ -92,6 +93,11 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
     });
     Recentes.append(recente);
   }
+  Ferramentas1 = MainMenu1->addMenu(QStringLiteral("Ferramentas"));
+  AnalisarFrase1 = Ferramentas1->addAction(QStringLiteral("Analisar frase..."));
+  GerarFrases1 = Ferramentas1->addAction(QStringLiteral("Gerar frases..."));
+  VerificarReducao1 = Ferramentas1->addAction(QStringLiteral("Verificar redução..."));
+  ferramentas_ = new JanelasDeAnalise(plataforma_, this);
 
   auto* area = new QWidget(this);
   area->setFixedSize(454, 289);
@@ -116,6 +122,9 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   connect(Sobre1, &QAction::triggered, this, &TMainForm::Sobre1Click);
   connect(Fechar1, &QAction::triggered, this, &TMainForm::Fechar1Click);
   connect(Ajuda1, &QAction::triggered, this, &TMainForm::Ajuda1Click);
+  connect(AnalisarFrase1, &QAction::triggered, this, &TMainForm::AnalisarFrase1Click);
+  connect(GerarFrases1, &QAction::triggered, this, &TMainForm::GerarFrases1Click);
+  connect(VerificarReducao1, &QAction::triggered, this, &TMainForm::VerificarReducao1Click);
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
   connect(BitBtn1, &QPushButton::clicked, this, &TMainForm::BitBtn1Click);
   connect(BitBtn2, &QPushButton::clicked, this, &TMainForm::BitBtn2Click);
@@ -156,6 +165,9 @@ void TMainForm::mostrar_estado() {
   BitBtn3->setEnabled(h.reduzir_gpsg);
   BitBtn4->setEnabled(h.resultados);
   BitBtn5->setEnabled(h.resultados);
+  AnalisarFrase1->setEnabled(h.editor);
+  GerarFrases1->setEnabled(h.editor);
+  VerificarReducao1->setEnabled(h.resultados);
   Label1->setText(QString::fromStdString(estado_.rotulo()));
   if (Memo1->formalismo_realcado() != estado_.fonte()) {
     QSignalBlocker sem_sinais(Memo1);  // colours are not a change of the text
@@ -355,6 +367,29 @@ void TMainForm::BitBtn5Click() {
 
 void TMainForm::Sobre1Click() {
   executar_comando(plataforma_, this, [this] { plataforma_.ShowModal(SobreForm_); });
+}
+
+// The tools read the grammar's file as saved, as the reductions do, after
+// the same questions.
+void TMainForm::AnalisarFrase1Click() {
+  if (!estado_.fonte()) return;
+  executar_comando(plataforma_, this, [this] {
+    if (preparar_reducao()) ferramentas_->analisar_frase(estado_.arquivo(), *estado_.fonte());
+  });
+}
+
+void TMainForm::GerarFrases1Click() {
+  if (!estado_.fonte()) return;
+  executar_comando(plataforma_, this, [this] {
+    if (preparar_reducao()) ferramentas_->gerar_frases(estado_.arquivo(), *estado_.fonte());
+  });
+}
+
+void TMainForm::VerificarReducao1Click() {
+  if (!estado_.fonte() || !estado_.alvo()) return;
+  executar_comando(plataforma_, this, [this] {
+    ferramentas_->verificar_reducao(estado_.arquivo(), *estado_.fonte(), estado_.pasta_da_reducao(), *estado_.alvo());
+  });
 }
 
 void TMainForm::Ajuda1Click() {

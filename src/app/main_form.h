@@ -20,6 +20,7 @@ class QPushButton;
 namespace velcora {
 
 class EditorGramatica;
+class JanelasDeAnalise;
 class TAjudaForm;
 class TFormalismoForm;
 class TNovoMain;
@@ -56,6 +57,10 @@ class TMainForm : public QMainWindow {
   // and the status line (where the last reduction wrote; the line ends).
   QList<QAction*> Recentes;
   QLabel* FinsDeLinha1;
+  QMenu* Ferramentas1;
+  QAction* AnalisarFrase1;
+  QAction* GerarFrases1;
+  QAction* VerificarReducao1;
 
  public slots:
   // Start: no target yet, everything but New, Open and the windows disabled.
@@ -86,6 +91,11 @@ class TMainForm : public QMainWindow {
   void Ajuda1Click();
   // Quit after offering to save unsaved text, and after confirmation.
   void Fechar1Click();
+  // The analysis of a sentence and the sentences of the grammar as saved;
+  // the comparison of the last reduction's source and result.
+  void AnalisarFrase1Click();
+  void GerarFrases1Click();
+  void VerificarReducao1Click();
 
  protected:
   // Closing through the title bar offers to save unsaved text.
@@ -119,6 +129,7 @@ class TMainForm : public QMainWindow {
   TTutorialForm* TutorialForm_ = nullptr;
   TFormalismoForm* FormalismoForm_ = nullptr;
   TAjudaForm* AjudaForm_ = nullptr;
+  JanelasDeAnalise* ferramentas_ = nullptr;
 };
 
 }  // namespace velcora

@@ -1,0 +1,75 @@
+// The Ferramentas menu's windows, each grammar read once per showing.
+#include "app/analise_janelas.h"
+
+#include "app/analise_form.h"
+#include "app/analise_gramatica.h"
+#include "app/geracao_form.h"
+#include "app/verificacao_form.h"
+
+namespace velcora {
+
+namespace {
+
+// The caption's name of a grammar: its file's name and formalism.
+QString nome_da_gramatica(const std::filesystem::path& arquivo, Formalismo formalismo) {
+  return QString::fromStdString(arquivo.filename().string() + " (" + nome_formalismo(formalismo) + ")");
+}
+
+// The sentences compared by the verification: the length that the help
+// grammars' reductions answer in well under a second.
+constexpr int kPalavrasVerificadas = 6;
+
+}  // namespace
+
+JanelasDeAnalise::JanelasDeAnalise(Plataforma& plataforma, QWidget* principal)
+    : QObject(principal), plataforma_(plataforma), principal_(principal) {}
+
+TAnaliseForm* JanelasDeAnalise::analise() {
+  if (!AnaliseForm_) AnaliseForm_ = new TAnaliseForm(plataforma_, principal_);
+  return AnaliseForm_;
+}
+
+TGeracaoForm* JanelasDeAnalise::geracao() {
+  if (!GeracaoForm_) GeracaoForm_ = new TGeracaoForm(plataforma_, principal_);
+  return GeracaoForm_;
+}
+
+TVerificacaoForm* JanelasDeAnalise::verificacao() {
+  if (!VerificacaoForm_) VerificacaoForm_ = new TVerificacaoForm(plataforma_, principal_);
+  return VerificacaoForm_;
+}
+
+void JanelasDeAnalise::analisar_frase(const std::filesystem::path& arquivo, Formalismo formalismo) {
+  GramaticaParaAnalise gramatica = ler_para_analise(arquivo, formalismo);
+  analise()->preparar(nome_da_gramatica(arquivo, formalismo), gramatica.analisar);
+  plataforma_.ShowModal(analise());
+}
+
+void JanelasDeAnalise::gerar_frases(const std::filesystem::path& arquivo, Formalismo formalismo) {
+  GramaticaParaAnalise gramatica = ler_para_analise(arquivo, formalismo);
+  const QString nome = nome_da_gramatica(arquivo, formalismo);
+  geracao()->preparar(nome, gramatica.gerar, [this, nome, analisar = gramatica.analisar](const QString& frase) {
+    analise()->preparar(nome, analisar);
+    analise()->analisar_frase(frase);
+    plataforma_.ShowModal(analise());
+  });
+  plataforma_.ShowModal(geracao());
+}
+
+void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, Formalismo fonte,
+                                         const std::filesystem::path& pasta, Formalismo alvo) {
+  const std::filesystem::path gerado = pasta / "formalismo_gerado";
+  std::vector<LinhaRelatorio> linhas = relatorio_da_reducao(arquivo, fonte, gerado, alvo, kPalavrasVerificadas);
+  const QString titulo = QString::fromStdString("Verificar redução - " + nome_formalismo(fonte) + "-" + nome_formalismo(alvo));
+  verificacao()->mostrar(titulo, std::move(linhas), [=, this](LinhaRelatorio::Gramatica g, const QString& frase) {
+    const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
+    const std::filesystem::path qual = da_fonte ? arquivo : gerado;
+    const Formalismo formalismo = da_fonte ? fonte : alvo;
+    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo).analisar);
+    analise()->analisar_frase(frase);
+    plataforma_.ShowModal(analise());
+  });
+  plataforma_.ShowModal(verificacao());
+}
+
+}  // namespace velcora

@@ -1,0 +1,160 @@
+// The Ferramentas menu through the main window, over the example grammars as
+// the parser reads them.
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QXmlStreamReader>
+
+#include "app/analise_form.h"
+#include "app/geracao_form.h"
+#include "app/verificacao_form.h"
+#include "cenario.h"
+
+namespace velcora::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+using Ferramentas = Cenario;
+
+// The texts of an SVG file.
+std::vector<QString> textos_do_svg(const fs::path& arquivo) {
+  QXmlStreamReader xml(QByteArray::fromStdString(ler(arquivo)));
+  std::vector<QString> textos;
+  while (!xml.atEnd())
+    if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("text"))
+      textos.push_back(xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed());
+  EXPECT_FALSE(xml.hasError());
+  return textos;
+}
+
+bool contem(const std::vector<QString>& v, const char* s) {
+  return std::find(v.begin(), v.end(), QString::fromUtf8(s)) != v.end();
+}
+
+TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
+  struct Caso {
+    const char* arquivo;
+    const char* colchetes;
+    const char* na_matriz;  // a piece of the DCG arguments or the f-structure
+    const char* verbal;     // the label of the verb phrase: DCG categories show their arguments
+  };
+  const Caso casos[] = {
+      {"exemplo.dcg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "sentena", "sintagma_verbal(singular)"},
+      {"exemplo.lfg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "'caiu<Suj>'", "sintagma_verbal"},
+      {"exemplo.gps",
+       "(sentena (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
+       "(verbo caiu)))",
+       "", "sintagma_verbal"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.arquivo);
+    gravar(pasta / caso.arquivo, exemplo(caso.arquivo));
+    abrir(pasta / caso.arquivo);
+    ASSERT_TRUE(janela.AnalisarFrase1->isEnabled());
+    EXPECT_FALSE(janela.VerificarReducao1->isEnabled());
+
+    plataforma.salvar = {qs(pasta / "arvore")};
+    int analises = -1;
+    QString colchetes, matriz, recusa;
+    plataforma.nas_janelas.push_back([&](QDialog* d) {
+      auto* analise = static_cast<TAnaliseForm*>(d);
+      analise->Edit1->setText("o menino caiu");
+      analise->BitBtn1Click();
+      analises = analise->ListBox1->count();
+      if (analises > 0) colchetes = analise->ListBox1->item(0)->text();
+      matriz = analise->Memo1->toPlainText();
+      analise->ExportarSVG1Click();
+      analise->analisar_frase("menino o caiu");
+      recusa = analise->Label2->text();
+    });
+    janela.AnalisarFrase1Click();
+    EXPECT_TRUE(plataforma.erros.empty()) << (plataforma.erros.empty() ? "" : plataforma.erros[0].toStdString());
+    EXPECT_EQ(analises, 1);
+    EXPECT_TRUE(colchetes.startsWith(QString::fromUtf8(caso.colchetes))) << colchetes.toStdString();
+    EXPECT_TRUE(matriz.contains(QString::fromUtf8(caso.na_matriz))) << matriz.toStdString();
+    EXPECT_TRUE(recusa.startsWith(QString::fromUtf8("nenhuma análise"))) << recusa.toStdString();
+
+    const std::vector<QString> textos = textos_do_svg(pasta / "arvore.svg");
+    for (const char* t : {"o", "menino", "caiu", caso.verbal}) EXPECT_TRUE(contem(textos, t)) << t;
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith("sentena"); }));
+    // Reading the grammar wrote nothing beside it.
+    EXPECT_FALSE(fs::exists(pasta / "tutorial"));
+    EXPECT_FALSE(fs::exists(pasta / "formalismo_gerado"));
+  }
+}
+
+TEST_F(Ferramentas, GeracaoListaAsFrasesEAbreAAnaliseDeUma) {
+  EXPECT_FALSE(janela.GerarFrases1->isEnabled());
+  gravar(pasta / "exemplo.dcg", exemplo("exemplo.dcg"));
+  abrir(pasta / "exemplo.dcg");
+  std::vector<QString> frases;
+  int analises_da_escolhida = -1;
+  plataforma.nas_janelas.push_back([&](QDialog* d) {
+    auto* geracao = static_cast<TGeracaoForm*>(d);
+    geracao->SpinEdit1->setValue(3);
+    geracao->BitBtn1Click();
+    for (int i = 0; i < geracao->ListBox1->count(); ++i) frases.push_back(geracao->ListBox1->item(i)->text());
+    plataforma.nas_janelas.push_front(
+        [&](QDialog* a) { analises_da_escolhida = static_cast<TAnaliseForm*>(a)->ListBox1->count(); });
+    emit geracao->ListBox1->itemActivated(geracao->ListBox1->item(0));
+  });
+  janela.GerarFrases1Click();
+  EXPECT_TRUE(plataforma.erros.empty());
+  EXPECT_EQ(frases, (std::vector<QString>{"ela caiu", "o menino caiu"}));
+  EXPECT_EQ(analises_da_escolhida, 1);
+  EXPECT_EQ(plataforma.janelas.back(), "Analisar frase - exemplo.dcg (DCG)");
+}
+
+TEST_F(Ferramentas, VerificacaoMostraOQueAReducaoPerdeuEAbreAAnaliseDeUmaFrase) {
+  // Agreement held by arguments; the reduction to GPSG keeps the rules only.
+  gravar(pasta / "concorda.dcg", crlf("s --> sn(N), sv(N).\nsn(sg) --> [ele].\nsn(pl) --> [eles].\n"
+                                      "sv(sg) --> [corre].\nsv(pl) --> [correm].\n"));
+  abrir(pasta / "concorda.dcg");
+  EXPECT_FALSE(janela.VerificarReducao1->isEnabled());
+  janela.BitBtn3Click();
+  ASSERT_TRUE(janela.VerificarReducao1->isEnabled());
+  QString relatorio;
+  QString aberta;
+  int analises = -1;
+  std::vector<QString> links;
+  plataforma.nas_janelas.push_back([&](QDialog* d) {
+    auto* verificacao = static_cast<TVerificacaoForm*>(d);
+    relatorio = verificacao->Memo1->toPlainText();
+    plataforma.nas_janelas.push_front([&](QDialog* a) {
+      aberta = a->windowTitle();
+      analises = static_cast<TAnaliseForm*>(a)->ListBox1->count();
+    });
+    // The sentences are the links; the first one is clicked.
+    const QString html = verificacao->Memo1->toHtml();
+    for (qsizetype k = html.indexOf("href=\""); k >= 0; k = html.indexOf("href=\"", k + 1))
+      links.push_back(html.mid(k + 6, html.indexOf('"', k + 6) - k - 6));
+    ASSERT_FALSE(links.empty());
+    verificacao->Memo1AnchorClick(QUrl(links[0]));
+  });
+  janela.VerificarReducao1Click();
+  EXPECT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(plataforma.janelas[plataforma.janelas.size() - 2], QString::fromUtf8("Verificar redução - DCG-GPSG"));
+  EXPECT_EQ(relatorio, QString::fromUtf8(
+                           "Verificação da redução de DCG a GPSG\n\n"
+                           "Com as restrições de cada formalismo: linguagens diferentes até 6 palavras: a fonte aceita "
+                           "2 frases, o resultado 4 frases\n"
+                           "aceitas só pelo resultado (2):\n"
+                           "  ele correm\n"
+                           "    (s (sn ele) (sv_TI1 (sv correm)))\n"
+                           "  eles corre\n"
+                           "    (s (sn eles) (sv_TI1 (sv corre)))\n\n"
+                           "Esqueletos livres de contexto (restrições postas de lado): mesma linguagem até 6 palavras "
+                           "(4 frases)"));
+  EXPECT_EQ(links, (std::vector<QString>{"linha:4", "linha:6"}));
+  EXPECT_EQ(aberta, "Analisar frase - formalismo_gerado (GPSG)");
+  EXPECT_EQ(analises, 1);
+}
+
+}  // namespace
+}  // namespace velcora::testing
