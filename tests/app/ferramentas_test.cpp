@@ -2,6 +2,7 @@
 // the parser reads them.
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTextBrowser>
@@ -59,7 +60,8 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     ASSERT_TRUE(janela.AnalisarFrase1->isEnabled());
     EXPECT_FALSE(janela.VerificarReducao1->isEnabled());
 
-    plataforma.salvar = {qs(pasta / "arvore")};
+    const fs::path svg = pasta / (std::string("arvore_") + caso.arquivo + ".svg");
+    plataforma.salvar = {qs(svg)};
     int analises = -1;
     QString colchetes, matriz, recusa;
     plataforma.nas_janelas.push_back([&](QDialog* d) {
@@ -80,7 +82,7 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     EXPECT_TRUE(matriz.contains(QString::fromUtf8(caso.na_matriz))) << matriz.toStdString();
     EXPECT_TRUE(recusa.startsWith(QString::fromUtf8("nenhuma análise"))) << recusa.toStdString();
 
-    const std::vector<QString> textos = textos_do_svg(pasta / "arvore.svg");
+    const std::vector<QString> textos = textos_do_svg(svg);
     for (const char* t : {"o", "menino", "caiu", caso.verbal}) EXPECT_TRUE(contem(textos, t)) << t;
     EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith("sentena"); }));
     // Reading the grammar wrote nothing beside it.
@@ -154,6 +156,41 @@ TEST_F(Ferramentas, VerificacaoMostraOQueAReducaoPerdeuEAbreAAnaliseDeUmaFrase) 
   EXPECT_EQ(links, (std::vector<QString>{"linha:4", "linha:6"}));
   EXPECT_EQ(aberta, "Analisar frase - formalismo_gerado (GPSG)");
   EXPECT_EQ(analises, 1);
+}
+
+TEST_F(Ferramentas, MenuDepoisDosOutrosEOTextoNaoSalvoPerguntadoAntesDeAnalisar) {
+  QStringList menus;
+  for (QAction* a : janela.MainMenu1->actions()) menus << a->text();
+  EXPECT_EQ(menus, (QStringList{"&Arquivo", "&Sobre", "&Fechar", "A&juda", "Ferramentas"}));
+  EXPECT_FALSE(janela.AnalisarFrase1->isEnabled());
+
+  gravar(pasta / "g.dcg", crlf("s --> a.\na --> [x].\n"));
+  abrir(pasta / "g.dcg");
+  digitar("a --> [y].\n");
+  QString resumo;
+  auto analisar_y = [&](QDialog* d) {
+    auto* analise = static_cast<TAnaliseForm*>(d);
+    analise->analisar_frase("y");
+    resumo = analise->Label2->text();
+  };
+  // Cancelar: nothing is shown.
+  plataforma.botoes = {Botao::cancelar};
+  janela.AnalisarFrase1Click();
+  EXPECT_EQ(plataforma.mensagens.size(), 1u);
+  EXPECT_TRUE(plataforma.janelas.empty());
+  // Não: the file as it lies on disk, which lacks "y".
+  plataforma.botoes = {Botao::nao};
+  plataforma.nas_janelas.push_back(analisar_y);
+  janela.AnalisarFrase1Click();
+  EXPECT_TRUE(resumo.startsWith(QString::fromUtf8("nenhuma análise"))) << resumo.toStdString();
+  // Sim: saved first, then analysed.
+  plataforma.botoes = {Botao::sim};
+  plataforma.nas_janelas.push_back(analisar_y);
+  janela.AnalisarFrase1Click();
+  EXPECT_EQ(resumo, QString::fromUtf8("1 análise"));
+  EXPECT_EQ(ler(pasta / "g.dcg"), crlf("s --> a.\na --> [x].\na --> [y].\n"));
+  EXPECT_EQ(plataforma.mensagens.size(), 3u);
+  EXPECT_TRUE(plataforma.erros.empty());
 }
 
 }  // namespace
