@@ -125,5 +125,5 @@ if [ -x "$INICIO/velcora_inicio" ] && [ -x "$INICIO/janela_vazia" ]; then
   done
   echo
   awk -v v="$parede_velcora_inicio" -v j="$parede_janela_vazia" \
-    'BEGIN { printf "Janela principal / janela vazia: %.2f× (orçamento: até 2×).\n", v / j }'
+    'BEGIN { printf "Janela principal / janela vazia: %.2f× (orçamento: até 1,3×).\n", v / j }'
 fi

@@ -125,7 +125,7 @@ void EstadoTrabalho::gramatica_salva(const fs::path& arquivo) {
 
 void EstadoTrabalho::pasta_escolhida(const fs::path& pasta) { pasta_de_trabalho_ = pasta; }
 
-std::vector<std::string> EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogos) {
+ResultadoReducao EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogos) {
   // The buttons of the source's own formalism are disabled; a call without a
   // source meets the pair table's refusal like any pair that does not exist.
   const Formalismo fonte = fonte_.value_or(alvo);
@@ -136,7 +136,7 @@ std::vector<std::string> EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos&
   reduzir(ctx, fonte, alvo);
   alvo_ = alvo;
   pasta_da_reducao_ = ctx.pasta;
-  return ctx.limites_excedidos;
+  return {ctx.limites_excedidos, ctx.linhas_nao_lidas};
 }
 
 }  // namespace velcora

@@ -38,6 +38,12 @@ std::string extensao_de(Formalismo f);
 // True when files can be created in the folder.
 bool pasta_gravavel(const std::filesystem::path& pasta);
 
+// What a completed reduction reports beyond its files.
+struct ResultadoReducao {
+  std::vector<std::string> limites_excedidos;  // UTF-8, one line per limit
+  std::vector<int> linhas_nao_lidas;           // lines of the file (from 1) past the store's lines
+};
+
 class EstadoTrabalho {
  public:
   // `pasta_de_trabalho`: where the file dialogs start and where a grammar
@@ -101,10 +107,10 @@ class EstadoTrabalho {
   // Reduces the grammar's file as it lies on disk to `alvo`, writing
   // "tutorial" and "formalismo_gerado" into pasta_de_saida() (the per-user
   // folder is created when needed), asking through `dialogos`. On success
-  // the target and the result folder change and the limits the grammar
-  // exceeded are returned (UTF-8); on failure (ErroES, a file system error,
+  // the target and the result folder change and what the grammar exceeded
+  // is returned; on failure (ErroES, a file system error,
   // or std::invalid_argument for a pair that does not exist) nothing changes.
-  std::vector<std::string> reduzir_para(Formalismo alvo, Dialogos& dialogos);
+  ResultadoReducao reduzir_para(Formalismo alvo, Dialogos& dialogos);
 
   // The names the result window and the trace window save under once shown.
   std::string nome_gerado;    // "formalismo_gerado"

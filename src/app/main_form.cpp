@@ -14,6 +14,7 @@
 #include <QSignalBlocker>
 #include <QStatusBar>
 #include <QStyle>
+#include <map>
 
 #include "app/ajuda_form.h"
 #include "app/analise_janelas.h"
@@ -328,14 +329,20 @@ bool TMainForm::preparar_reducao() {
 void TMainForm::reduzir_para(Formalismo alvo) {
   executar_comando(plataforma_, this, [this, alvo] {
     if (!preparar_reducao()) return;
-    std::vector<std::string> limites = estado_.reduzir_para(alvo, plataforma_);
+    const ResultadoReducao resultado = estado_.reduzir_para(alvo, plataforma_);
     mostrar_estado();
-    statusBar()->showMessage(QStringLiteral("\"tutorial\" e \"formalismo_gerado\" gravados em ") +
-                             exibir(estado_.pasta_da_reducao()));
+    statusBar()->showMessage(QStringLiteral("Resultados em ") + exibir(estado_.pasta_da_reducao()));
+    // The lines the reader left out, marked where the editor shows the file
+    // as it was read (unless the text has changed since).
+    std::map<int, QString> marcas;
+    if (!estado_.modificada())
+      for (int linha : resultado.linhas_nao_lidas)
+        marcas[linha] = QStringLiteral("Linha não lida: o leitor guarda só as 100 primeiras linhas da gramática.");
+    Memo1->marcar_linhas(marcas);
     // What did not fit in the store is in the trace; say so at once too.
-    if (!limites.empty()) {
+    if (!resultado.limites_excedidos.empty()) {
       std::string aviso = "A gramática excede os limites do sistema:";
-      for (const std::string& linha : limites) aviso += "\n" + linha;
+      for (const std::string& linha : resultado.limites_excedidos) aviso += "\n" + linha;
       plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
     }
   });

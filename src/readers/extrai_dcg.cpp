@@ -21,19 +21,27 @@ bool eh_do_dcg(char c) { return eh_identificador(c) || contem_caractere(c, "->()
 
 // Cuts the file into the kept lines: characters outside the DCG set are
 // dropped (line feeds too), a CR closes a line, empty lines take no number.
-// Lines past the limit are counted, not kept.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+// Lines past the limit are counted, not kept, and their numbers in the file
+// go to `nao_lidas`.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
   std::vector<std::string> linhas;
   std::string atual;
+  int no_arquivo = 1;
   auto fechar_linha = [&] {
     if (atual.empty()) return;
-    if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(atual);
-    else ++ignoradas;
+    if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
+      linhas.push_back(atual);
+    } else {
+      ++ignoradas;
+      nao_lidas.push_back(no_arquivo);
+    }
     atual.clear();
   };
   for (char c : conteudo) {
-    if (c == CR) fechar_linha();
-    else if (eh_do_dcg(c)) atual += c;
+    if (c == CR) {
+      fechar_linha();
+      ++no_arquivo;
+    } else if (eh_do_dcg(c)) atual += c;
   }
   fechar_linha();
   return linhas;
@@ -96,7 +104,7 @@ class LeitorDcg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
     inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     // Both passes visit, for each entry, the slots of its category.

@@ -25,12 +25,17 @@ bool so_brancos(const std::string& linha) { return linha.find_first_not_of(' ') 
 // dropped, a CR closes a line, lines of blanks take no number, and a line
 // closed by a CR with a "<" but no ">" (a precedence statement) is discarded.
 // A last line without its CR is kept without that test. Lines past the limit
-// are counted, not kept.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+// are counted, not kept, and their numbers in the file go to `nao_lidas`.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
   std::vector<std::string> linhas;
+  int no_arquivo = 1;
   auto guardar = [&](const std::string& linha) {
-    if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(linha);
-    else ++ignoradas;
+    if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
+      linhas.push_back(linha);
+    } else {
+      ++ignoradas;
+      nao_lidas.push_back(no_arquivo);
+    }
   };
   std::string atual;
   for (char c : conteudo) {
@@ -38,6 +43,7 @@ std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignorad
       bool precedencia = contem_caractere('<', atual) && !contem_caractere('>', atual);
       if (!so_brancos(atual) && !precedencia) guardar(atual);
       atual.clear();
+      ++no_arquivo;
     } else if (eh_do_gpsg(c)) {
       atual += c;
     }
@@ -87,7 +93,7 @@ class LeitorGpsg {
   void executar() {
     banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
     inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
     for (auto& linha : linhas_) linha = reduzir_brancos(linha);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();

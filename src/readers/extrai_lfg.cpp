@@ -22,20 +22,28 @@ bool eh_do_lfg(char c) {
 
 // Cuts the file into the kept lines: characters outside the LFG set are
 // dropped, a CR closes a line, lines of blanks take no number, and runs of
-// blanks become one blank. Lines past the limit are counted, not kept.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas) {
+// blanks become one blank. Lines past the limit are counted, not kept, and
+// their numbers in the file go to `nao_lidas`.
+std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
   std::vector<std::string> linhas;
   std::string atual;
+  int no_arquivo = 1;
   auto fechar_linha = [&] {
     if (atual.find_first_not_of(' ') != std::string::npos) {
-      if (static_cast<int>(linhas.size()) < MAX_LINHAS) linhas.push_back(atual);
-      else ++ignoradas;
+      if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
+        linhas.push_back(atual);
+      } else {
+        ++ignoradas;
+        nao_lidas.push_back(no_arquivo);
+      }
     }
     atual.clear();
   };
   for (char c : conteudo) {
-    if (c == CR) fechar_linha();
-    else if (eh_do_lfg(c)) atual += c;
+    if (c == CR) {
+      fechar_linha();
+      ++no_arquivo;
+    } else if (eh_do_lfg(c)) atual += c;
   }
   fechar_linha();
   for (auto& linha : linhas) {
@@ -83,7 +91,7 @@ class LeitorLfg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
     inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_);
+    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_pre_terminais();

@@ -27,6 +27,10 @@ struct ContextoReducao {
   // One line per limit of a table that the grammar exceeded (UTF-8), for the
   // front ends to show; the trace has them too.
   std::vector<std::string> limites_excedidos;
+  // The lines of the grammar file (numbered from 1, each ended by a CR) that
+  // the reader did not read because the store's lines were full, for the
+  // window to mark.
+  std::vector<int> linhas_nao_lidas;
 
   std::filesystem::path caminho(const std::string& nome) const { return pasta.empty() ? std::filesystem::path(nome) : pasta / nome; }
 };

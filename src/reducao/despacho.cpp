@@ -60,6 +60,7 @@ const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo) {
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
+  ctx.linhas_nao_lidas.clear();
   try {
     ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
     par.leitor(ctx);

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontInfo>
+#include <QHelpEvent>
+#include <QScrollBar>
+#include <QToolTip>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -195,8 +198,7 @@ TEST_F(Trabalho, ArquivosDaReducaoVaoParaAPastaDaGramaticaOuDoUsuario) {
   EXPECT_TRUE(fs::exists(pasta / "usuario" / "tutorial"));
   EXPECT_TRUE(fs::exists(pasta / "usuario" / "formalismo_gerado"));
   EXPECT_FALSE(fs::exists(pasta / "instalado" / "tutorial"));
-  EXPECT_EQ(janela.statusBar()->currentMessage(),
-            QString::fromUtf8("\"tutorial\" e \"formalismo_gerado\" gravados em ") + qs(pasta / "usuario"));
+  EXPECT_EQ(janela.statusBar()->currentMessage(), "Resultados em " + qs(pasta / "usuario"));
   janela.BitBtn4Click();
   EXPECT_EQ(programa.FormalismoForm->Memo1->texto().left(9), "sentena -");
 
@@ -312,6 +314,33 @@ TEST_F(Trabalho, EditorMonoespacadoComNumerosERealcePorFormalismo) {
     EXPECT_TRUE(achou) << caso.realcado << " entre:" << vistos;
     EXPECT_FALSE(estado.modificada());
   }
+}
+
+// After a reduction, the lines the reader did not read are marked, with the
+// reason on hover; an edit clears the marks.
+TEST_F(Trabalho, LinhasNaoLidasMarcadasDepoisDaReducao) {
+  std::string grande;
+  for (int i = 0; i < 103; ++i) grande += i == 50 ? "\r\n" : "s --> a\r\n";  // one empty line: no number
+  gravar(pasta / "grande.lfg", grande);
+  abrir(pasta / "grande.lfg");
+  janela.BitBtn1Click();
+  std::vector<int> marcadas;
+  for (const auto& [linha, motivo] : janela.Memo1->linhas_marcadas()) marcadas.push_back(linha);
+  EXPECT_EQ(marcadas, (std::vector<int>{102, 103}));
+  EXPECT_TRUE(janela.Memo1->linhas_marcadas().at(102).contains("100 primeiras"));
+
+  janela.show();
+  const QTextBlock bloco = janela.Memo1->document()->findBlockByNumber(101);
+  const QPoint ponto = janela.Memo1->cursorRect(QTextCursor(bloco)).center();
+  janela.Memo1->verticalScrollBar()->setValue(janela.Memo1->verticalScrollBar()->maximum());
+  const QPoint no_fim = janela.Memo1->cursorRect(QTextCursor(bloco)).center();
+  QHelpEvent dica(QEvent::ToolTip, no_fim, janela.Memo1->viewport()->mapToGlobal(no_fim));
+  QApplication::sendEvent(janela.Memo1->viewport(), &dica);
+  EXPECT_TRUE(QToolTip::text().contains("100 primeiras")) << QToolTip::text().toStdString() << ponto.y();
+  QToolTip::hideText();
+
+  digitar("x");
+  EXPECT_TRUE(janela.Memo1->linhas_marcadas().empty());
 }
 
 TEST_F(Trabalho, ArquivosRecentesNoMenuArquivo) {
