@@ -80,7 +80,7 @@ const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma re
 
 std::string contagem(const ResultadoAnalise& r) {
   if (r.exato) return std::to_string(r.total) + (r.total == 1 ? " análise" : " análises");
-  if (r.total > r.analises.size()) return "mais de " + std::to_string(r.total - 1) + " análises";
+  if (r.total > r.analises.size()) return "mais de " + std::to_string(r.total - 1) + (r.total == 2 ? " análise" : " análises");
   return "pelo menos " + std::to_string(r.total) + " análises (contagem interrompida)";
 }
 
