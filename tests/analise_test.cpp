@@ -180,6 +180,12 @@ TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
   EXPECT_EQ(r.total, 1767263190u);  // Catalan(19)
   EXPECT_EQ(r.analises.size(), 3u);
 
+  // Past the longest sentence: refused with the reason, not parsed.
+  r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras + 1, "a"));
+  EXPECT_EQ(r.total, 0u);
+  EXPECT_EQ(r.motivo, "frase longa demais: mais de 200 palavras");
+  EXPECT_EQ(Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras, "a")).total, 4u);
+
   // A cycle gives infinitely many trees: "more than K".
   r = Analisador(ler(Formalismo::DCG, "s --> a.\na --> a.\na --> [x].\n"), Formalismo::DCG, o).analisar({"x"});
   EXPECT_FALSE(r.exato);

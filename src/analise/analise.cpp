@@ -696,6 +696,11 @@ struct Analisador::Impl {
     r.formalismo = g.formalismo;
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
+    if (palavras.size() > kMaxPalavras) {
+      // The chart's keys and the depth of the search are sized for this.
+      r.motivo = cp1252("frase longa demais: mais de " + std::to_string(kMaxPalavras) + " palavras");
+      return r;
+    }
     std::vector<int> w = numeros(palavras);
     for (size_t k = 0; k < w.size(); ++k)
       if (w[k] < 0) {
@@ -778,6 +783,7 @@ ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras) 
 
 ResultadoGeracao Analisador::gerar(int n) const {
   const Gramatica& g = impl_->g;
+  n = std::min(n, kMaxPalavrasGeradas);
   std::function<bool(const std::vector<int>&)> aceita;
   if (g.restricoes)
     aceita = [&](const std::vector<int>& frase) {

@@ -22,6 +22,12 @@
 
 namespace velcora {
 
+// The longest sentence analysed (parsing is cubic in its length; a highly
+// ambiguous grammar takes a fraction of a second at this length), and the
+// most words generated.
+inline constexpr std::size_t kMaxPalavras = 200;
+inline constexpr int kMaxPalavrasGeradas = 100;
+
 // ---------------------------------------------------------------- f-structures
 
 struct TracoF;
@@ -134,11 +140,13 @@ class Analisador {
   Analisador(Analisador&&) noexcept;
   Analisador& operator=(Analisador&&) noexcept;
 
-  // The analyses of a sentence given as Windows-1252 words.
+  // The analyses of a sentence given as Windows-1252 words; a sentence of
+  // more than kMaxPalavras words gets none, with a reason.
   ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
 
-  // Every distinct sentence of 1 to n words that the grammar accepts under
-  // its constraints, at most opcoes.limite of them (no limit when 0).
+  // Every distinct sentence of 1 to n words (n at most kMaxPalavrasGeradas)
+  // that the grammar accepts under its constraints, at most opcoes.limite of
+  // them (no limit when 0).
   // Terminates on left recursion, cycles and empty languages.
   ResultadoGeracao gerar(int n) const;
 

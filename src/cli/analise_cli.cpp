@@ -4,6 +4,7 @@
 #include "cli/analise_cli.h"
 
 #include <charconv>
+#include <new>
 #include <iostream>
 
 #include "analise/analise.h"
@@ -57,8 +58,8 @@ std::optional<int> extrair_verificacao(std::vector<std::string>& argumentos, std
   for (size_t i = 0; i < argumentos.size(); ++i) {
     if (argumentos[i] != "--verificar") continue;
     long long valor = 0;
-    if (i + 1 == argumentos.size() || !ler_numero(argumentos[i + 1], valor) || valor < 1 || valor > 100)
-      return erro_de_uso("--verificar pede o número máximo de palavras (de 1 a 100).");
+    if (i + 1 == argumentos.size() || !ler_numero(argumentos[i + 1], valor) || valor < 1 || valor > kMaxPalavrasGeradas)
+      return erro_de_uso("--verificar pede o número máximo de palavras (de 1 a " + std::to_string(kMaxPalavrasGeradas) + ").");
     n = static_cast<int>(valor);
     argumentos.erase(argumentos.begin() + static_cast<long>(i), argumentos.begin() + static_cast<long>(i) + 2);
     return std::nullopt;
@@ -106,8 +107,8 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
     } else if (a == "--gerar") {
       if (analisar || gerar) return erro_de_uso("use --analisar ou --gerar uma só vez.");
       gerar = true;
-      if (!valor(texto) || !ler_numero(texto, n) || n < 1)
-        return erro_de_uso("--gerar pede o número máximo de palavras (1 ou mais).");
+      if (!valor(texto) || !ler_numero(texto, n) || n < 1 || n > kMaxPalavrasGeradas)
+        return erro_de_uso("--gerar pede o número máximo de palavras (de 1 a " + std::to_string(kMaxPalavrasGeradas) + ").");
     } else if (a == "--limite") {
       if (!valor(texto) || !ler_numero(texto, limite) || limite < 1)
         return erro_de_uso("--limite pede um número de 1 em diante.");
@@ -136,18 +137,25 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
     return 1;
   }
 
-  OpcoesAnalise opcoes;
-  if (analisar) {
-    if (limite > 0) opcoes.limite = static_cast<size_t>(limite);
-    ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(dividir_frase(frase));
-    std::cout << (json ? json_analise(r) : texto_analise(r));
-    return r.total == 0 ? 3 : 0;
+  // Running the grammar can only fail for want of memory (a language too
+  // large to generate without --limite).
+  try {
+    OpcoesAnalise opcoes;
+    if (analisar) {
+      if (limite > 0) opcoes.limite = static_cast<size_t>(limite);
+      ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(dividir_frase(frase));
+      std::cout << (json ? json_analise(r) : texto_analise(r));
+      return r.total == 0 ? 3 : 0;
+    }
+    opcoes.limite = limite > 0 ? static_cast<size_t>(limite) : 0;
+    ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes).gerar(static_cast<int>(n));
+    std::cout << (json ? json_geracao(r) : texto_geracao(r));
+    if (r.interrompida) std::cerr << "velcora-cli: geração interrompida depois de " << limite << " frases (--limite).\n";
+    return 0;
+  } catch (const std::bad_alloc&) {
+    std::cerr << "velcora-cli: memória insuficiente: a linguagem é grande demais para gerar sem --limite.\n";
+    return 1;
   }
-  opcoes.limite = limite > 0 ? static_cast<size_t>(limite) : 0;
-  ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes).gerar(static_cast<int>(n));
-  std::cout << (json ? json_geracao(r) : texto_geracao(r));
-  if (r.interrompida) std::cerr << "velcora-cli: geração interrompida depois de " << limite << " frases (--limite).\n";
-  return 0;
 }
 
 }  // namespace velcora
