@@ -25,7 +25,7 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
                        Qt::WindowCloseButtonHint),
       plataforma_(plataforma) {
   setWindowTitle(QStringLiteral("Analisar frase"));
-  resize(760, 500);
+  resize(900, 520);
 
   MainMenu1 = new QMenuBar(this);
   Arquivo1 = MainMenu1->addMenu(QStringLiteral("&Arquivo"));
@@ -46,7 +46,7 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   auto* rolagem = new QScrollArea(this);
   rolagem->setWidget(Arvore1);
   rolagem->setWidgetResizable(true);
-  rolagem->setAlignment(Qt::AlignCenter);
+  rolagem->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   rolagem->setBackgroundRole(QPalette::Base);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setReadOnly(true);
@@ -60,8 +60,10 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   auto* lado_a_lado = new QSplitter(Qt::Horizontal);
   lado_a_lado->addWidget(rolagem);
   lado_a_lado->addWidget(Memo1);
+  // The tree takes most of the width; the matrix keeps what it needs.
   lado_a_lado->setStretchFactor(0, 3);
   lado_a_lado->setStretchFactor(1, 2);
+  lado_a_lado->setSizes({620, 240});
   auto* vertical = new QSplitter(Qt::Vertical);
   vertical->addWidget(ListBox1);
   vertical->addWidget(lado_a_lado);

@@ -19,7 +19,7 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
                        Qt::WindowCloseButtonHint),
       plataforma_(plataforma) {
   setWindowTitle(QStringLiteral("Verificar redução"));
-  resize(560, 420);
+  resize(780, 420);
   MainMenu1 = new QMenuBar(this);
   Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
   Memo1 = new QTextBrowser(this);
