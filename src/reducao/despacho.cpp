@@ -1,6 +1,8 @@
 // The dispatch table of the reduction commands.
 #include "reducao/despacho.h"
 
+#include <sys/stat.h>
+
 #include <stdexcept>
 
 #include "readers/leitores.h"
@@ -18,6 +20,23 @@ const ParDeReducao kPares[] = {
     {Formalismo::DCG, Formalismo::GPSG, extrai_dcg, reduz_para_gpsg},
     {Formalismo::LFG, Formalismo::GPSG, extrai_lfg, reduz_para_gpsg},
 };
+
+// Refuses a reduction whose grammar is the same file as one of its outputs
+// (a hard link, or a symbolic link either way): creating "tutorial" or
+// "formalismo_gerado" would empty the grammar before or after it is read.
+// Compared as files, by device and inode after following links. A grammar
+// that cannot be looked at is left to the reader, which names the cause.
+void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
+  struct stat gramatica {};
+  if (::stat(ctx.arquivo_atual.c_str(), &gramatica) != 0) return;
+  for (const char* nome : {"tutorial", "formalismo_gerado"}) {
+    const std::filesystem::path saida = ctx.caminho(nome);
+    struct stat estado {};
+    if (::stat(saida.c_str(), &estado) == 0 && estado.st_dev == gramatica.st_dev && estado.st_ino == gramatica.st_ino)
+      throw ErroES("A gramática \"" + ctx.arquivo_atual.string() + "\" é o mesmo arquivo que \"" + saida.string() +
+                   "\", onde a redução grava: nada foi gravado, para não destruir a gramática.");
+  }
+}
 
 }  // namespace
 
@@ -61,6 +80,7 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
   ctx.linhas_nao_lidas.clear();
+  recusar_gramatica_que_eh_saida(ctx);
   try {
     ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
     par.leitor(ctx);

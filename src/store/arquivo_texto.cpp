@@ -1,6 +1,10 @@
 // Checked file operations with Portuguese error messages.
 #include "store/arquivo_texto.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -29,18 +33,51 @@ std::string causa(int codigo) {
   }
 }
 
+// Past this size without a byte 26 a grammar is refused, so that a link to an
+// endless device cannot fill the memory. The largest grammar the store can
+// hold is far smaller.
+constexpr size_t kMaximoGramatica = size_t{64} << 20;
+
 }  // namespace
 
 ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, int codigo) {
-  return ErroES("Erro de entrada/saída ao " + operacao + " o arquivo \"" + nome.string() + "\": " + causa(codigo) + ".");
+  return erro_es(operacao, nome, causa(codigo));
+}
+
+ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, const std::string& motivo) {
+  return ErroES("Erro de entrada/saída ao " + operacao + " o arquivo \"" + nome.string() + "\": " + motivo + ".");
 }
 
 void ArquivoSaida::abrir(const std::filesystem::path& nome, const std::filesystem::path& nome_exibido) {
   liberar();
   nome_ = nome_exibido.empty() ? nome : nome_exibido;
-  errno = 0;
-  arquivo_ = std::fopen(nome.c_str(), "wb");
-  if (!arquivo_) throw erro_es("criar", nome_, errno);
+  // Opened without blocking and only then looked at: opening a FIFO for
+  // writing waits for a reader, maybe forever. A regular file is emptied once
+  // it is known to be one; a character device (/dev/null, /dev/full) is taken
+  // as it is; anything else is refused before a byte is written.
+  const char* const kNaoComum = "não é um arquivo comum nem um dispositivo de caracteres";
+  struct stat estado {};
+  if (::stat(nome.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode) && !S_ISCHR(estado.st_mode) &&
+      !S_ISDIR(estado.st_mode))
+    throw erro_es("criar", nome_, kNaoComum);
+  int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) throw erro_es("criar", nome_, errno);
+  int codigo = 0;
+  if (::fstat(fd, &estado) != 0) {
+    codigo = errno;
+  } else if (!S_ISREG(estado.st_mode) && !S_ISCHR(estado.st_mode)) {
+    ::close(fd);
+    throw erro_es("criar", nome_, kNaoComum);
+  } else if ((S_ISREG(estado.st_mode) && ::ftruncate(fd, 0) != 0) ||
+             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
+    codigo = errno;
+  } else if (!(arquivo_ = ::fdopen(fd, "wb"))) {
+    codigo = errno;
+  }
+  if (!arquivo_) {
+    ::close(fd);
+    throw erro_es("criar", nome_, codigo);
+  }
 }
 
 void ArquivoSaida::escrever(std::string_view texto) {
@@ -65,19 +102,32 @@ void ArquivoSaida::liberar() {
 }
 
 std::string ler_arquivo_gramatica(const std::filesystem::path& nome) {
-  errno = 0;
-  std::FILE* f = std::fopen(nome.c_str(), "rb");
-  if (!f) throw erro_es("abrir", nome, errno);
+  // Read in blocks as they come (a FIFO gives what was sent so far) and no
+  // further than the first byte 26, so a stream that goes on after it, or
+  // never ends, is not waited for.
+  int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw erro_es("abrir", nome, errno);
   std::string conteudo;
   char bloco[65536];
-  size_t lidos;
-  while ((lidos = std::fread(bloco, 1, sizeof bloco, f)) > 0) conteudo.append(bloco, lidos);
-  int codigo = errno;
-  bool falhou = std::ferror(f);
-  if (std::fclose(f) != 0 && !falhou) throw erro_es("fechar", nome, errno);
-  if (falhou) throw erro_es("ler", nome, codigo);
-  size_t fim = conteudo.find('\x1A');
-  if (fim != std::string::npos) conteudo.resize(fim);
+  for (;;) {
+    ssize_t lidos = ::read(fd, bloco, sizeof bloco);
+    if (lidos < 0 && errno == EINTR) continue;
+    if (lidos < 0) {
+      int codigo = errno;
+      ::close(fd);
+      throw erro_es("ler", nome, codigo);
+    }
+    if (lidos == 0) break;
+    const void* fim = std::memchr(bloco, '\x1A', static_cast<size_t>(lidos));
+    size_t uteis = fim ? static_cast<size_t>(static_cast<const char*>(fim) - bloco) : static_cast<size_t>(lidos);
+    if (conteudo.size() + uteis > kMaximoGramatica) {
+      ::close(fd);
+      throw erro_es("ler", nome, "passa de 64 MiB sem um byte 26 (fim de arquivo), grande demais para uma gramática");
+    }
+    conteudo.append(bloco, uteis);
+    if (fim) break;
+  }
+  if (::close(fd) != 0) throw erro_es("fechar", nome, errno);
   return conteudo;
 }
 

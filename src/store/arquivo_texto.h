@@ -1,5 +1,6 @@
 // The text files of a reduction: the trace and the generated grammar are
-// written with every write flushed and checked; the grammar is read whole.
+// written with every write flushed and checked; the grammar is read up to its
+// first byte 26.
 #pragma once
 
 #include <cstdio>
@@ -19,6 +20,8 @@ class ErroES : public std::runtime_error {
 
 // Builds the error for `operacao` ("abrir", "gravar"...) on `nome` from errno.
 ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, int codigo);
+// The same with the cause in words (Portuguese, no final period).
+ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, const std::string& causa);
 
 // A file written by a reduction. Each write goes to the operating system at
 // once and is checked, so the file on disk holds everything written up to a
@@ -30,8 +33,10 @@ class ArquivoSaida {
   ArquivoSaida& operator=(const ArquivoSaida&) = delete;
   ~ArquivoSaida() { liberar(); }
 
-  // Creates or truncates the file. Errors name `nome_exibido` when given
-  // (the file the user chose, when this one stands in for it).
+  // Creates or truncates the file, without blocking: a FIFO, a socket or a
+  // block device is refused; a character device is written as it is.
+  // Errors name `nome_exibido` when given (the file the user chose, when
+  // this one stands in for it).
   void abrir(const std::filesystem::path& nome, const std::filesystem::path& nome_exibido = {});
   // Writes the bytes as they are, flushes, checks.
   void escrever(std::string_view texto);
@@ -47,8 +52,9 @@ class ArquivoSaida {
   std::filesystem::path nome_;
 };
 
-// Reads a grammar file whole, checking the open, every read and the close.
-// A byte 26 counts as the end of the file: what follows it is not returned.
+// Reads a grammar file, checking the open, every read and the close. A byte
+// 26 counts as the end of the file: reading stops there, and what follows is
+// neither read nor returned. More than 64 MiB before it is refused.
 std::string ler_arquivo_gramatica(const std::filesystem::path& nome);
 
 // Writes `bytes` to `nome`, replacing it; checked like the reduction's files.
