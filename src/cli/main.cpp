@@ -1,64 +1,92 @@
 // velcora-cli: one reduction from the command line, writing "tutorial" and
 // "formalismo_gerado" into the current directory as the window would.
+#include <fcntl.h>
 #include <unistd.h>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdio>
 #include <iostream>
 #include <memory>
+#include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/analise_cli.h"
 #include "cli/dialogos_terminal.h"
 #include "cli/prolog_cli.h"
+#include "cli/linhas_de_respostas.h"
 #include "reducao/despacho.h"
 
 using namespace velcora;
 
 namespace {
 
+// The exit statuses, as --help lists them.
+// (3 is the analysis commands' "no analysis".)
+enum Saida { kSucesso = 0, kErroDeArquivo = 1, kErroDeUso = 2, kSemMemoria = 4, kFalhaInterna = 5 };
+
 const char* const kUso =
-    "Uso: velcora-cli [--respostas ARQUIVO] GRAMATICA ALVO\n"
+    "Uso: velcora-cli [--respostas ARQUIVO] [--] GRAMATICA ALVO\n"
     "\n"
     "Reduz a gramática GRAMATICA ao formalismo ALVO (DCG, LFG ou GPSG) e grava\n"
     "\"tutorial\" e \"formalismo_gerado\" no diretório atual.\n"
     "O formalismo da gramática vem da extensão do nome do arquivo:\n"
     "  .dcg/.DCG (DCG), .lfg/.LFG (LFG), .gps/.GPS (GPSG).\n"
+    "A gramática é lida até o primeiro byte 26 (Ctrl-Z), que conta como fim do\n"
+    "arquivo; mais de 64 MiB antes dele, ela é recusada. Uma gramática que é o\n"
+    "mesmo arquivo que \"tutorial\" ou \"formalismo_gerado\" (por um elo) é\n"
+    "recusada sem nada gravar. Uma saída que não é um arquivo comum nem um\n"
+    "dispositivo de caracteres (um FIFO, por exemplo) é recusada.\n"
     "\n"
     "Opções:\n"
     "  --respostas ARQUIVO  respostas às perguntas da redução, uma por linha\n"
-    "                       (\"-\" lê da entrada padrão): \"sim\" responde Sim,\n"
+    "                       (\"-\" lê da entrada padrão), lidas uma a uma à\n"
+    "                       medida que as perguntas vêm: \"sim\" responde Sim,\n"
     "                       qualquer outra linha Não; numa caixa de texto a linha\n"
     "                       é o texto digitado e \"<cancelar>\" cancela. Sem\n"
     "                       respostas restantes: Não e Cancelar.\n"
     "  --help               mostra esta ajuda\n"
     "  --version            mostra a versão\n"
+    "  --                   fim das opções: o que segue são a gramática e o alvo\n"
     "\n"
     "Sem --respostas, as perguntas são feitas no terminal, se houver um;\n"
     "caso contrário são respondidas com Não e Cancelar.\n"
     "\n"
-    "Saída: 0 em caso de sucesso, 1 se um arquivo não pôde ser lido ou gravado,\n"
-    "2 se os argumentos estão errados.\n";
+    "Saída:\n"
+    "  0  sucesso\n"
+    "  1  um arquivo não pôde ser lido ou gravado, ou foi recusado\n"
+    "  2  argumentos errados\n"
+    "  4  memória insuficiente\n"
+    "  5  falha interna\n";
 
-int erro_de_uso(const std::string& mensagem) {
-  std::cerr << "velcora-cli: " << mensagem << "\n"
+// A process started with descriptor 0, 1 or 2 closed would hand that number
+// to the next file it opens ("tutorial"), and the prompts and messages meant
+// for the terminal would be written into it. Each closed one is opened on
+// /dev/null; open() takes the lowest free number, which is the one closed.
+void abrir_descritores_padrao() {
+  for (int fd = 0; fd <= 2; ++fd)
+    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+}
+
+void mensagem(const std::string& texto) { std::cerr << "velcora-cli: " << texto << "\n" << std::flush; }
+
+int erro_de_uso(const std::string& texto) {
+  std::cerr << "velcora-cli: " << texto << "\n"
             << "Use \"velcora-cli --help\" para ver o uso.\n";
-  return 2;
+  return kErroDeUso;
 }
 
-std::vector<std::string> ler_respostas(std::istream& entrada) {
-  std::vector<std::string> linhas;
-  std::string linha;
-  while (std::getline(entrada, linha)) {
-    if (!linha.empty() && linha.back() == '\r') linha.pop_back();
-    linhas.push_back(linha);
-  }
-  return linhas;
+// Writes `texto` to the standard output and checks that it got there (a full
+// disk makes --help fail, not succeed).
+int imprimir(const std::string& texto) {
+  errno = 0;
+  if (std::fwrite(texto.data(), 1, texto.size(), stdout) == texto.size() && std::fflush(stdout) == 0) return kSucesso;
+  mensagem(erro_es("gravar", "/dev/stdout", errno).what());
+  return kErroDeArquivo;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int executar(int argc, char** argv) {
   std::vector<std::string> argumentos(argv + 1, argv + argc);
   if (auto status = executar_analise_cli(argumentos)) return *status;
   if (auto codigo = executar_prolog(argumentos)) return *codigo;
@@ -66,34 +94,33 @@ int main(int argc, char** argv) {
   if (auto status = extrair_verificacao(argumentos, verificar)) return *status;
   std::string arquivo_respostas;
   bool com_respostas = false;
+  bool fim_das_opcoes = false;
   std::vector<std::string> posicionais;
   for (size_t i = 0; i < argumentos.size(); ++i) {
     const std::string& a = argumentos[i];
-    if (a == "--help" || a == "-h") {
-      std::cout << kUso << uso_analise() << kUsoProlog;
-      return 0;
-    }
-    if (a == "--version") {
-      std::cout << "velcora-cli " VELCORA_VERSAO "\n";
-      return 0;
-    }
-    if (a == "--respostas") {
+    if (fim_das_opcoes || a == "-" || a.empty() || a[0] != '-') {
+      posicionais.push_back(a);
+    } else if (a == "--") {
+      fim_das_opcoes = true;
+    } else if (a == "--help" || a == "-h") {
+      return imprimir(std::string(kUso) + uso_analise() + kUsoProlog);
+    } else if (a == "--version") {
+      return imprimir("velcora-cli " VELCORA_VERSAO "\n");
+    } else if (a == "--respostas") {
       if (i + 1 == argumentos.size()) return erro_de_uso("--respostas pede o nome de um arquivo.");
       arquivo_respostas = argumentos[++i];
       com_respostas = true;
     } else if (a.rfind("--respostas=", 0) == 0) {
       arquivo_respostas = a.substr(12);
       com_respostas = true;
-    } else if (a.size() > 1 && a[0] == '-' && a != "-") {
-      return erro_de_uso("opção desconhecida: " + a);
     } else {
-      posicionais.push_back(a);
+      return erro_de_uso("opção desconhecida: " + a);
     }
   }
   if (posicionais.size() != 2) {
     if (posicionais.empty() && !com_respostas) {
       std::cerr << kUso;
-      return 2;
+      return kErroDeUso;
     }
     return erro_de_uso("informe a gramática e o formalismo alvo.");
   }
@@ -108,33 +135,45 @@ int main(int argc, char** argv) {
   if (*alvo == *fonte)
     return erro_de_uso("a gramática já está em " + nome_formalismo(*fonte) + "; escolha um dos outros dois formalismos.");
 
-  std::unique_ptr<Dialogos> dialogos;
-  if (com_respostas) {
-    if (arquivo_respostas == "-") {
-      dialogos = std::make_unique<DialogosRoteirizados>(ler_respostas(std::cin));
-    } else {
-      std::ifstream entrada(arquivo_respostas, std::ios::binary);
-      if (!entrada) {
-        std::cerr << "velcora-cli: não foi possível ler o arquivo de respostas \"" << arquivo_respostas << "\".\n";
-        return 1;
-      }
-      dialogos = std::make_unique<DialogosRoteirizados>(ler_respostas(entrada));
-    }
-  } else if (isatty(STDIN_FILENO)) {
-    dialogos = std::make_unique<DialogosTerminal>();
-  } else {
-    dialogos = std::make_unique<DialogosRoteirizados>();
-  }
-
-  ContextoReducao ctx(*dialogos);
-  ctx.arquivo_atual = gramatica;
   try {
+    std::unique_ptr<LinhasDeRespostas> respostas;
+    std::unique_ptr<Dialogos> dialogos;
+    if (com_respostas) {
+      respostas = std::make_unique<LinhasDeRespostas>(arquivo_respostas);
+      dialogos = std::make_unique<DialogosRoteirizados>([&respostas] { return respostas->proxima(); });
+    } else if (isatty(STDIN_FILENO)) {
+      dialogos = std::make_unique<DialogosTerminal>();
+    } else {
+      dialogos = std::make_unique<DialogosRoteirizados>();
+    }
+    ContextoReducao ctx(*dialogos);
+    ctx.arquivo_atual = gramatica;
     reduzir(ctx, *fonte, *alvo);
-  } catch (const std::exception& e) {
-    std::cerr << "velcora-cli: " << e.what() << "\n";
-    return 1;
+    for (const auto& aviso : ctx.limites_excedidos) mensagem(aviso);
+    if (verificar) return relatar_verificacao(*verificar, gramatica, *fonte, *alvo, ctx.caminho("formalismo_gerado"));
+  } catch (const ErroES& e) {
+    mensagem(e.what());
+    return kErroDeArquivo;
   }
-  for (const auto& aviso : ctx.limites_excedidos) std::cerr << "velcora-cli: " << aviso << "\n";
-  if (verificar) return relatar_verificacao(*verificar, gramatica, *fonte, *alvo, ctx.caminho("formalismo_gerado"));
-  return 0;
+  return kSucesso;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  abrir_descritores_padrao();
+  // Whatever escapes the reduction ends here, so that no failure aborts the
+  // process and each has its own exit status.
+  try {
+    return executar(argc, argv);
+  } catch (const std::bad_alloc&) {
+    std::fputs("velcora-cli: memória insuficiente.\n", stderr);
+    return kSemMemoria;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "velcora-cli: falha interna: %s\n", e.what());
+    return kFalhaInterna;
+  } catch (...) {
+    std::fputs("velcora-cli: falha interna.\n", stderr);
+    return kFalhaInterna;
+  }
 }

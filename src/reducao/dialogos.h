@@ -2,6 +2,8 @@
 // dialogs, velcora-cli from a script or the terminal, tests from a script.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +29,14 @@ class Dialogos {
 // When the lines run out, questions get No and input boxes Cancel.
 class DialogosRoteirizados : public Dialogos {
  public:
+  // The next answer line, or nothing once they have run out.
+  using FonteDeRespostas = std::function<std::optional<std::string>()>;
+
   explicit DialogosRoteirizados(std::vector<std::string> respostas = {});
+  // Answers taken from `fonte` one at a time, when a question comes, so that
+  // an endless stream of them is never held; for the same reason nothing of
+  // what was asked is kept (perguntas() stays empty, restantes() is 0).
+  explicit DialogosRoteirizados(FonteDeRespostas fonte);
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) override;
   std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) override;
 
@@ -37,8 +46,11 @@ class DialogosRoteirizados : public Dialogos {
   size_t restantes() const { return respostas_.size() - proxima_; }
 
  private:
+  std::optional<std::string> proxima_resposta();
+
   std::vector<std::string> respostas_;
   size_t proxima_ = 0;
+  FonteDeRespostas fonte_;
   std::vector<std::string> perguntas_;
 };
 
