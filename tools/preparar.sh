@@ -1,5 +1,6 @@
 # Sourced by ./run and ./test: installs what the build needs on a Debian
-# machine (only what is missing) and builds into build/. With VELCORA_PREPARAR_FUZZ=1
+# machine (only what is missing) and builds into build/: the targets given as
+# arguments (./run: the two programs), or everything without arguments. With VELCORA_PREPARAR_FUZZ=1
 # (./test --fuzz) it installs clang instead and builds the fuzz targets into build-fuzz/.
 set -euo pipefail
 
@@ -30,4 +31,6 @@ else
   BUILD="${VELCORA_BUILD:-$RAIZ/build}"
   cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$BUILD" -j"$(nproc)"
+ALVOS=()
+for alvo in "$@"; do ALVOS+=(--target "$alvo"); done
+cmake --build "$BUILD" -j"$(nproc)" "${ALVOS[@]}"
