@@ -203,5 +203,14 @@ TEST(GpsgEscritorCasos, PrecedenciasAlemDaTabelaNumaRegraCheia) {
   EXPECT_NE(r.gerado.find(cr(", a97, a98\n")), std::string::npos);
 }
 
+// A line with an empty head ends the rules, but its body stays in the row; the
+// intermediate rule written into that row keeps none of it.
+TEST(GpsgEscritorCasos, RegraIntermediariaNumaLinhaDeCabecaVazia) {
+  Reducao r = reduzir_gramatica(Formalismo::DCG, Formalismo::GPSG, "s --> a, b.\r --> c, e.\ra --> [w].\rb --> [z].\r");
+  EXPECT_EQ(r.gerado, cr("s --> a, b_TI1\nb_TI1 --> b\n\n" + kPrincipio + "< w, a, {}, w' >\n< z, b, {}, z' >\n"));
+  EXPECT_NE(r.tutorial.find(cr("s --> a b_TI1 \nb_TI1 --> b \n\n")), std::string::npos);
+  for (int t = 3; t <= MAX_TERMOS; ++t) EXPECT_EQ(r.armazem.regras(2, t).categoria, "") << t;
+}
+
 }  // namespace
 }  // namespace velcora::testing

@@ -10,9 +10,10 @@ namespace velcora {
 namespace {
 
 // Appends to row r the rule "intermediario --> substituido", the body term
-// marked pre-terminal and the head not; whatever the row held is cleared.
+// marked pre-terminal and the head not. Every slot of the row is cleared: a
+// free row may still hold the body of a line whose head was empty.
 void acrescentar_regra_intermediaria(Armazem& a, int r, const TermoIntermediario& par) {
-  for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) a.regras(r, t) = meta_regras{};
+  for (int t = 1; t <= MAX_TERMOS; ++t) a.regras(r, t) = meta_regras{};
   a.regras(r, 1).categoria = par.intermediario;
   a.regras(r, 2).categoria = par.substituido;
   a.regras(r, 2).pre_terminal = true;
