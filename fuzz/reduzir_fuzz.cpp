@@ -3,7 +3,8 @@
 // its value / 6 is odd, runs the reduction a second time on the context as the
 // first left it, as a second press of the button does, which must write the
 // same files. The rest is the grammar file, and the text after its first byte
-// 26 (where the reader stops) holds the dialog answers, one a line.
+// 26 (where the reader stops) holds the dialog answers, one a line. Both
+// texts are kept in memory: the files are the dispatcher's, tested apart.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,30 +42,30 @@ std::vector<std::string> respostas_de(std::string_view gramatica) {
 
 }  // namespace
 
-// One reduction (or two) as the command line runs it, with the scripted answers of the input.
+// One reduction (or two) as the dispatcher runs it, with the scripted answers of the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (tamanho == 0) return 0;
   const Par& par = kPares[dados[0] % std::size(kPares)];
   const int vezes = (dados[0] / std::size(kPares)) % 2 == 1 ? 2 : 1;
   std::string_view gramatica(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   velcora::fuzz::executar_verificando([&] {
-    velcora::ContextoReducao& ctx = velcora::fuzz::contexto();
-    ctx.arquivo_atual = velcora::fuzz::gravar_gramatica(gramatica);
+    const velcora::FonteGramatica fonte = velcora::FonteGramatica::bytes(std::string(gramatica));
     const std::vector<std::string> respostas = respostas_de(gramatica);
     std::string tutorial;
     std::string gerado;
     for (int vez = 1; vez <= vezes; ++vez) {
       velcora::fuzz::dialogos() = velcora::DialogosRoteirizados(respostas);
-      velcora::reduzir(ctx, par.fonte, par.alvo);
-      if (vezes == 1) break;
-      std::string novo_tutorial = velcora::fuzz::ler_saida("tutorial");
-      std::string novo_gerado = velcora::fuzz::ler_saida("formalismo_gerado");
+      velcora::SaidaMemoria memoria_tutorial;
+      velcora::SaidaMemoria memoria_gerado;
+      velcora::Tutorial trace(memoria_tutorial);
+      velcora::executar_reducao(velcora::par_de_reducao(par.fonte, par.alvo), fonte, velcora::fuzz::armazem(), trace,
+                                memoria_gerado, velcora::fuzz::dialogos());
       if (vez == 2) {
-        velcora::fuzz::exigir_repeticao_igual("tutorial", tutorial, novo_tutorial);
-        velcora::fuzz::exigir_repeticao_igual("formalismo_gerado", gerado, novo_gerado);
+        velcora::fuzz::exigir_repeticao_igual("tutorial", tutorial, memoria_tutorial.texto());
+        velcora::fuzz::exigir_repeticao_igual("formalismo_gerado", gerado, memoria_gerado.texto());
       }
-      tutorial = std::move(novo_tutorial);
-      gerado = std::move(novo_gerado);
+      tutorial = memoria_tutorial.texto();
+      gerado = memoria_gerado.texto();
     }
   });
   return 0;

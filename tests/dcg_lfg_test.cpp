@@ -194,21 +194,18 @@ TEST(DcgParaLfg, ArquivoAnteriorFicaAteOFimDoDialogo) {
 
 // Runs the writer alone on a store filled by hand; returns "formalismo_gerado".
 std::string escrever_lfg(const std::vector<std::string>& regras, const std::vector<meta_lexico>& lexico) {
-  PastaTemporaria pasta;
   DialogosRoteirizados dialogos;
-  ContextoReducao ctx(dialogos);
-  ctx.pasta = pasta.caminho();
+  Armazem armazem;
   for (size_t r = 0; r < regras.size(); ++r) {
-    ctx.armazem.regras(static_cast<int>(r) + 1, 1).categoria = regras[r];
-    meta_regras& corpo = ctx.armazem.regras(static_cast<int>(r) + 1, 2);
+    armazem.regras(static_cast<int>(r) + 1, 1).categoria = regras[r];
+    meta_regras& corpo = armazem.regras(static_cast<int>(r) + 1, 2);
     corpo = {"x", "Numero,Genero", true};
   }
-  for (size_t j = 0; j < lexico.size(); ++j) ctx.armazem.lexico(static_cast<int>(j) + 1) = lexico[j];
-  ctx.arq_tutorial.abrir(pasta / "tutorial");
-  reduz_dcg_lfg(ctx);
-  ctx.arq_tutorial.fechar();
-  EXPECT_FALSE(ctx.arq_gramatica.aberto());
-  return ler(pasta / "formalismo_gerado");
+  for (size_t j = 0; j < lexico.size(); ++j) armazem.lexico(static_cast<int>(j) + 1) = lexico[j];
+  SaidaMemoria trace, gerado;
+  Tutorial tutorial(trace);
+  reduz_dcg_lfg(armazem, tutorial, gerado, dialogos);
+  return gerado.texto();
 }
 
 TEST(DcgParaLfg, EquacoesDoLexico) {

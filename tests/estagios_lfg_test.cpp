@@ -34,26 +34,21 @@ struct Resultado {
   std::vector<std::string> perguntas;
 };
 
-// Runs the four stages over the store in a scratch folder, the rule output
+// Runs the four stages over the store, in memory, the rule output
 // with the term's own category as its text.
 Resultado executar_estagios(const std::vector<std::string>& regras, std::vector<std::string> respostas = {}) {
-  PastaTemporaria pasta;
   DialogosRoteirizados dialogos(std::move(respostas));
-  ContextoReducao ctx(dialogos);
-  ctx.pasta = pasta.caminho();
-  preencher(ctx.armazem, regras);
-  ctx.arq_tutorial.abrir(pasta / "tutorial");
+  Armazem armazem;
+  preencher(armazem, regras);
+  SaidaMemoria trace, gerado;
   EstadoLfg estado;
-  ordenar_regras(ctx, estado);
-  associar_esquemas(ctx, estado);
-  verificar_disjuncoes(ctx, estado);
-  ctx.arq_gramatica.abrir(pasta / "formalismo_gerado");
-  escrever_regras_lfg(ctx, estado, [](const EstadoLfg& e, int linha, int termo) {
+  ordenar_regras(armazem, trace, estado);
+  associar_esquemas(trace, dialogos, estado);
+  verificar_disjuncoes(trace, estado);
+  escrever_regras_lfg(gerado, estado, [](const EstadoLfg& e, int linha, int termo) {
     return e.regras_ordenadas(linha, termo).categoria;
   });
-  ctx.arq_gramatica.fechar();
-  ctx.arq_tutorial.fechar();
-  return {ler(pasta / "tutorial"), ler(pasta / "formalismo_gerado"), dialogos.perguntas()};
+  return {trace.texto(), gerado.texto(), dialogos.perguntas()};
 }
 
 const std::string kOrdenacao = "***** Ordenação das regras *****\n\n";

@@ -25,31 +25,28 @@ struct Resultado {
 // rule with only its head. A lexical entry is "item/categoria".
 Resultado reduzir_armazem(const std::vector<std::string>& regras, const std::vector<std::string>& lexico,
                           std::vector<std::string> respostas = {}) {
-  PastaTemporaria pasta;
   DialogosRoteirizados dialogos(std::move(respostas));
-  ContextoReducao ctx(dialogos);
-  ctx.pasta = pasta.caminho();
+  Armazem armazem;
   for (size_t r = 0; r < regras.size(); ++r) {
     std::istringstream termos(regras[r]);
     std::string termo;
     int t = 1;
     while (termos >> termo) {
       if (termo == "|") continue;
-      meta_regras& slot = ctx.armazem.regras(static_cast<int>(r) + 1, t++);
+      meta_regras& slot = armazem.regras(static_cast<int>(r) + 1, t++);
       slot.pre_terminal = termo.back() == '*';
       slot.categoria = slot.pre_terminal ? termo.substr(0, termo.size() - 1) : termo;
     }
   }
   for (size_t j = 0; j < lexico.size(); ++j) {
     size_t barra = lexico[j].find('/');
-    ctx.armazem.lexico(static_cast<int>(j) + 1).item = lexico[j].substr(0, barra);
-    ctx.armazem.lexico(static_cast<int>(j) + 1).categoria = lexico[j].substr(barra + 1);
+    armazem.lexico(static_cast<int>(j) + 1).item = lexico[j].substr(0, barra);
+    armazem.lexico(static_cast<int>(j) + 1).categoria = lexico[j].substr(barra + 1);
   }
-  ctx.arq_tutorial.abrir(pasta / "tutorial");
-  reduz_para_gpsg(ctx);
-  ctx.arq_tutorial.fechar();
-  return {ler(pasta / "tutorial"), ler(pasta / "formalismo_gerado"), dialogos.perguntas(), ctx.limites_excedidos,
-          ctx.armazem};
+  SaidaMemoria trace, gerado;
+  Tutorial tutorial(trace);
+  reduz_para_gpsg(armazem, tutorial, gerado, dialogos);
+  return {trace.texto(), gerado.texto(), dialogos.perguntas(), tutorial.limites_excedidos(), armazem};
 }
 
 const std::string kPrincipio = "[SUBCAT] < ~[SUBCAT]\n\n";

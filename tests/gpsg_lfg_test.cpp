@@ -121,17 +121,15 @@ TEST(GpsgParaLfg, FormasComBrancoNoArmazem) {
       {"[SUBCAT  2]", "X"},    {"[2  subcat]", "X"},
   };
   for (const auto& caso : casos) {
-    PastaTemporaria pasta;
     DialogosRoteirizados dialogos;
-    ContextoReducao ctx(dialogos);
-    ctx.pasta = pasta.caminho();
-    ctx.armazem.regras(1, 1).categoria = "s";
-    ctx.armazem.regras(1, 2) = {"X", caso.features, true};
-    ctx.armazem.lexico(1) = {"v", "verbo", "", "2"};
-    ctx.arq_tutorial.abrir(pasta / "tutorial");
-    reduz_gpsg_lfg(ctx);
-    ctx.arq_tutorial.fechar();
-    EXPECT_EQ(ler(pasta / "formalismo_gerado"), cr("s --> " + std::string(caso.rotulo) + " \n\nv: verbo\n"))
+    Armazem armazem;
+    armazem.regras(1, 1).categoria = "s";
+    armazem.regras(1, 2) = {"X", caso.features, true};
+    armazem.lexico(1) = {"v", "verbo", "", "2"};
+    SaidaMemoria trace, gerado;
+    Tutorial tutorial(trace);
+    reduz_gpsg_lfg(armazem, tutorial, gerado, dialogos);
+    EXPECT_EQ(gerado.texto(), cr("s --> " + std::string(caso.rotulo) + " \n\nv: verbo\n"))
         << caso.features;
   }
 }

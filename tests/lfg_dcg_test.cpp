@@ -89,11 +89,11 @@ TEST(LfgParaDcg, EscritorNaoMudaOArmazem) {
   ctx.arquivo_atual = pasta / "g.lfg";
   gravar(ctx.arquivo_atual, exemplo("exemplo.lfg"));
   reduzir(ctx, Formalismo::LFG, Formalismo::DCG);
-  std::string primeiro = ler(pasta / "formalismo_gerado");
-  ctx.arq_tutorial.abrir(pasta / "tutorial2");
-  reduz_lfg_dcg(ctx);
-  ctx.arq_tutorial.fechar();
-  EXPECT_EQ(ler(pasta / "formalismo_gerado"), primeiro);
+  SaidaMemoria trace, gerado;
+  Tutorial tutorial(trace);
+  const Armazem& lido = ctx.armazem;
+  reduz_lfg_dcg(lido, tutorial, gerado);
+  EXPECT_EQ(gerado.texto(), ler(pasta / "formalismo_gerado"));
 }
 
 }  // namespace

@@ -99,16 +99,17 @@ bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
 class LeitorDcg {
  public:
-  explicit LeitorDcg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+  LeitorDcg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
+      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
 
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
-    inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
+    inicializar_estruturas(armazem_, trace_);
+    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     // Both passes visit, for each entry, the slots of its category.
-    const IndiceDeTermos indice(ctx_.armazem);
+    const IndiceDeTermos indice(armazem_);
     recuperar_pre_terminais(indice);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
     recuperar_argumentos(indice);
@@ -126,7 +127,7 @@ class LeitorDcg {
   }
 
   void extrair_item_lexical(size_t numero, const std::string& linha) {
-    meta_lexico& entrada = ctx_.armazem.lexico(++num_lexico_);
+    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
     trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
     size_t pos = 0;
     Termo categoria = ler_lado_esquerdo(linha, pos);
@@ -179,7 +180,7 @@ class LeitorDcg {
       ++termos_ignorados_;
       return false;
     }
-    meta_regras& slot = ctx_.armazem.regras(r, t);
+    meta_regras& slot = armazem_.regras(r, t);
     slot.categoria = termo.categoria;
     slot.argumentos = termo.argumentos;
     return true;
@@ -192,7 +193,7 @@ class LeitorDcg {
     const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
     std::string linhas;
     for (int j = 1; j <= num_lexico_; ++j) {
-      for (const OcorrenciaDeTermo& o : indice.de(ctx_.armazem.lexico(j).categoria)) {
+      for (const OcorrenciaDeTermo& o : indice.de(armazem_.lexico(j).categoria)) {
         if (o.slot->pre_terminal) continue;
         o.slot->pre_terminal = true;
         linhas += rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR;
@@ -207,7 +208,7 @@ class LeitorDcg {
   // (lower-case initial). Nothing of this is traced.
   void recuperar_argumentos(const IndiceDeTermos& indice) {
     for (int j = 1; j <= num_lexico_; ++j) {
-      meta_lexico& entrada = ctx_.armazem.lexico(j);
+      meta_lexico& entrada = armazem_.lexico(j);
       std::array<std::string, MAX_POSICOES> posicoes;
       bool cortados = false;
       for (const OcorrenciaDeTermo& o : indice.de(entrada.categoria)) {
@@ -236,15 +237,16 @@ class LeitorDcg {
   }
 
   void relatar_limites() {
-    velcora::relatar_limites(ctx_, {
+    trace_.relatar_limites({
         {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
         {static_cast<size_t>(itens_com_argumentos_ignorados_), "item(ns) lexical(is) com argumentos além dos 100 primeiros não recuperados"},
     });
   }
 
-  ContextoReducao& ctx_;
-  ArquivoSaida& trace_;
+  const FonteGramatica& gramatica_;
+  Armazem& armazem_;
+  Tutorial& trace_;
   std::vector<std::string> linhas_;
   int num_regras_ = 0;
   int num_lexico_ = 0;
@@ -255,6 +257,8 @@ class LeitorDcg {
 
 }  // namespace
 
-void extrai_dcg(ContextoReducao& ctx) { LeitorDcg(ctx).executar(); }
+void extrai_dcg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial) {
+  LeitorDcg(gramatica, armazem, tutorial).executar();
+}
 
 }  // namespace velcora

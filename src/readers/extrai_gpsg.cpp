@@ -86,20 +86,21 @@ Termo ler_termo(const std::string& linha, size_t& pos, const char* fim) {
 
 class LeitorGpsg {
  public:
-  explicit LeitorGpsg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+  LeitorGpsg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
+      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
 
   // Banner, clearing, reading, extraction, the three recovery passes, and
   // the limits that the grammar exceeded.
   void executar() {
     banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
-    inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
+    inicializar_estruturas(armazem_, trace_);
+    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
     for (auto& linha : linhas_) linha = reduzir_brancos(linha);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
-    recuperar_categorias(ctx_, num_lexico_);
-    recuperar_pre_terminais(ctx_, num_lexico_);
-    recuperar_subcategorizacoes(ctx_, num_lexico_);
+    recuperar_categorias(armazem_, trace_, num_lexico_);
+    recuperar_pre_terminais(armazem_, trace_, num_lexico_);
+    recuperar_subcategorizacoes(armazem_, trace_, num_lexico_);
     relatar_limites();
   }
 
@@ -121,7 +122,7 @@ class LeitorGpsg {
   // which then ends at ">" (or at the end of the line).
   void extrair_item_lexical(size_t numero, const std::string& linha, size_t pos) {
     trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
-    meta_lexico& entrada = ctx_.armazem.lexico(++num_lexico_);
+    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
     const char* fim_da_palavra = contem_caractere(',', linha) ? "," : ",>";
     for (; pos < linha.size() && !contem_caractere(linha[pos], fim_da_palavra); ++pos)
       if (linha[pos] != ' ') entrada.item += linha[pos];
@@ -161,7 +162,7 @@ class LeitorGpsg {
       ++termos_ignorados_;
       return;
     }
-    meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
+    meta_regras& slot = armazem_.regras(regra_, termo_);
     slot.categoria = termo.categoria;
     slot.argumentos = termo.argumentos;
     std::string texto;
@@ -172,14 +173,15 @@ class LeitorGpsg {
 
   // One trace line per limit exceeded, then an empty line.
   void relatar_limites() {
-    velcora::relatar_limites(ctx_, {
+    trace_.relatar_limites({
         {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
     });
   }
 
-  ContextoReducao& ctx_;
-  ArquivoSaida& trace_;
+  const FonteGramatica& gramatica_;
+  Armazem& armazem_;
+  Tutorial& trace_;
   std::vector<std::string> linhas_;
   int num_lexico_ = 0;
   int regra_ = 0;
@@ -190,6 +192,8 @@ class LeitorGpsg {
 
 }  // namespace
 
-void extrai_gpsg(ContextoReducao& ctx) { LeitorGpsg(ctx).executar(); }
+void extrai_gpsg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial) {
+  LeitorGpsg(gramatica, armazem, tutorial).executar();
+}
 
 }  // namespace velcora

@@ -86,12 +86,13 @@ void pular_brancos(const std::string& linha, size_t& pos) {
 
 class LeitorLfg {
  public:
-  explicit LeitorLfg(ContextoReducao& ctx) : ctx_(ctx), trace_(ctx.arq_tutorial) {}
+  LeitorLfg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
+      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
 
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
-    inicializar_estruturas(ctx_);
-    linhas_ = cortar_linhas(ler_arquivo_gramatica(ctx_.arquivo_atual), linhas_ignoradas_, ctx_.linhas_nao_lidas);
+    inicializar_estruturas(armazem_, trace_);
+    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_pre_terminais();
@@ -143,7 +144,7 @@ class LeitorLfg {
       return n;
     }
     trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(primeira + 1) + " *****" + CR + CR);
-    ctx_.armazem.lexico(++num_lexico_) = entrada;
+    armazem_.lexico(++num_lexico_) = entrada;
     std::string texto = "item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR;
     if (!entrada.atributos.empty())
       texto += "esquemas: " + entrada.atributos + CR + "valores: " + entrada.valores + CR + CR;
@@ -206,7 +207,7 @@ class LeitorLfg {
       return;
     }
     trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(n + 1) + " *****" + CR + CR);
-    ctx_.armazem.regras(regra_, 1).categoria = cabeca;
+    armazem_.regras(regra_, 1).categoria = cabeca;
     trace_.escrever("categoria: " + cabeca + CR + CR);
   }
 
@@ -216,7 +217,7 @@ class LeitorLfg {
       ++termos_ignorados_;
       return;
     }
-    meta_regras& slot = ctx_.armazem.regras(regra_, termo_);
+    meta_regras& slot = armazem_.regras(regra_, termo_);
     slot.categoria = termo.categoria;
     slot.argumentos = termo.argumentos;
     std::string texto;
@@ -230,10 +231,10 @@ class LeitorLfg {
   void recuperar_pre_terminais() {
     secao(trace_, "Recuperação dos símbolos pré-terminais");
     // The slots of each entry's category, in the order of a walk over the table.
-    const IndiceDeTermos indice(ctx_.armazem);
+    const IndiceDeTermos indice(armazem_);
     const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
     for (int j = 1; j <= num_lexico_; ++j) {
-      for (const OcorrenciaDeTermo& o : indice.de(ctx_.armazem.lexico(j).categoria)) {
+      for (const OcorrenciaDeTermo& o : indice.de(armazem_.lexico(j).categoria)) {
         if (o.slot->pre_terminal) continue;
         o.slot->pre_terminal = true;
         trace_.escrever(rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR);
@@ -243,7 +244,7 @@ class LeitorLfg {
   }
 
   void relatar_limites() {
-    velcora::relatar_limites(ctx_, {
+    trace_.relatar_limites({
         {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
         {static_cast<size_t>(regras_ignoradas_), "regra(s) além das 100 primeiras não foram extraídas"},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
@@ -251,8 +252,9 @@ class LeitorLfg {
     });
   }
 
-  ContextoReducao& ctx_;
-  ArquivoSaida& trace_;
+  const FonteGramatica& gramatica_;
+  Armazem& armazem_;
+  Tutorial& trace_;
   std::vector<std::string> linhas_;
   int num_lexico_ = 0;
   int regra_ = 0;
@@ -265,6 +267,8 @@ class LeitorLfg {
 
 }  // namespace
 
-void extrai_lfg(ContextoReducao& ctx) { LeitorLfg(ctx).executar(); }
+void extrai_lfg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial) {
+  LeitorLfg(gramatica, armazem, tutorial).executar();
+}
 
 }  // namespace velcora

@@ -81,19 +81,19 @@ std::optional<std::string> subcat_do_pacote(const std::string& pacote) {
   return std::nullopt;
 }
 
-void recuperar_categorias(ContextoReducao& ctx, int n) {
-  secao(ctx.arq_tutorial, "Recuperação das categorias dos itens lexicais");
+void recuperar_categorias(Armazem& armazem, Saida& tutorial, int n) {
+  secao(tutorial, "Recuperação das categorias dos itens lexicais");
   for (int j = 1; j <= n; ++j) {
-    meta_lexico& entrada = ctx.armazem.lexico(j);
+    meta_lexico& entrada = armazem.lexico(j);
     if (tem_pacote(entrada))
       if (auto categoria = categoria_das_features(entrada.atributos)) entrada.categoria = *categoria;
-    ctx.arq_tutorial.escrever("item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR + CR);
+    tutorial.escrever("item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR + CR);
   }
 }
 
-void recuperar_pre_terminais(ContextoReducao& ctx, int n) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
-  Armazem& a = ctx.armazem;
+void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n) {
+  Saida& trace = tutorial;
+  Armazem& a = armazem;
   secao(trace, "Recuperação dos símbolos pré-terminais");
   // The sweep of entry j meets, in walk order, the slots of its category and
   // the "H" slots not marked yet; both come from the index, merged by place.
@@ -127,8 +127,8 @@ void recuperar_pre_terminais(ContextoReducao& ctx, int n) {
   if (algum) trace.escrever(CR);
 }
 
-void recuperar_subcategorizacoes(ContextoReducao& ctx, int n) {
-  Armazem& a = ctx.armazem;
+void recuperar_subcategorizacoes(Armazem& armazem, Saida& tutorial, int n) {
+  Armazem& a = armazem;
   for (int j = 1; j <= n; ++j) {
     if (!tem_pacote(a.lexico(j))) continue;
     std::optional<std::string> valor = subcat_do_pacote(a.lexico(j).atributos);
@@ -139,7 +139,7 @@ void recuperar_subcategorizacoes(ContextoReducao& ctx, int n) {
       if (a.lexico(k).categoria == categoria && a.lexico(k).valores.empty()) a.lexico(k).valores = *valor;
   }
 
-  ArquivoSaida& trace = ctx.arq_tutorial;
+  Saida& trace = tutorial;
   secao(trace, "Recuperação das subcategorizações");
   std::array<bool, 4> escrita{};
   bool alguma = false;

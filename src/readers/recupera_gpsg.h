@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "reducao/contexto.h"
+#include "store/armazem.h"
+#include "store/saida.h"
 
 namespace velcora {
 
@@ -28,15 +29,15 @@ std::optional<std::string> subcat_do_pacote(const std::string& pacote);
 
 // Pass 1: lexical entries 1..n whose bundle holds two N/V features get the
 // category they decide; every entry is traced with its (new) category.
-void recuperar_categorias(ContextoReducao& ctx, int n);
+void recuperar_categorias(Armazem& armazem, Saida& tutorial, int n);
 
 // Pass 2: for each entry 1..n in turn, every rule term whose category equals
 // the entry's is marked pre-terminal and traced (so once per such entry), and
 // every term "H" not marked yet is marked and traced.
-void recuperar_pre_terminais(ContextoReducao& ctx, int n);
+void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n);
 
 // Pass 3: every entry 1..n gets the SUBCAT value of the first entry of its
 // category that carries one; one trace line per word class that has a value.
-void recuperar_subcategorizacoes(ContextoReducao& ctx, int n);
+void recuperar_subcategorizacoes(Armazem& armazem, Saida& tutorial, int n);
 
 }  // namespace velcora

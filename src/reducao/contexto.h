@@ -1,15 +1,14 @@
-// The state of one reduction: the store, the two text files, the grammar's
-// file name, the folder of the fixed names, and who answers the questions.
+// What one reduction needs from its caller: the grammar file, the folder of
+// the fixed output names, who answers the questions; and what it leaves: the
+// store as the writer left it and the limits the grammar exceeded.
 #pragma once
 
 #include <filesystem>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "reducao/dialogos.h"
 #include "store/armazem.h"
-#include "store/arquivo_texto.h"
 
 namespace velcora {
 
@@ -17,8 +16,6 @@ struct ContextoReducao {
   explicit ContextoReducao(Dialogos& d) : dialogos(d) {}
 
   Armazem armazem;
-  ArquivoSaida arq_tutorial;    // "tutorial"
-  ArquivoSaida arq_gramatica;   // "formalismo_gerado", written by the writer
   std::filesystem::path arquivo_atual;  // the grammar file the reader reads
   // Folder against which "tutorial" and "formalismo_gerado" resolve; empty
   // means the process's current working directory.
@@ -34,23 +31,5 @@ struct ContextoReducao {
 
   std::filesystem::path caminho(const std::string& nome) const { return pasta.empty() ? std::filesystem::path(nome) : pasta / nome; }
 };
-
-// Writes "limite excedido: " + what was left out (UTF-8 text) as a trace line
-// and keeps it for the front ends.
-void avisar_limite(ContextoReducao& ctx, const std::string& descricao);
-
-// How much of one kind a table had no room for, and what it was (UTF-8).
-struct Excedente {
-  size_t quantos;
-  const char* descricao;
-};
-
-// What the readers leave out past their tables, as relatar_limites words it.
-inline constexpr const char* kLinhasIgnoradas = "linha(s) além das 100 primeiras não foram lidas";
-inline constexpr const char* kTermosIgnorados = "termo(s) além dos 99 do corpo de uma regra não foram extraídos";
-
-// One avisar_limite line "<quantos> <descricao>" for each count above zero,
-// then one CR to close the block when any line was written.
-void relatar_limites(ContextoReducao& ctx, std::initializer_list<Excedente> excedentes);
 
 }  // namespace velcora

@@ -12,11 +12,18 @@ namespace velcora {
 
 namespace {
 
+// The writers under one signature: those that ask nothing ignore the dialogs,
+// and only the writer to GPSG is handed the store to change.
+void para_dcg_de_lfg(Armazem& a, Tutorial& t, Saida& g, Dialogos&) { reduz_lfg_dcg(a, t, g); }
+void para_dcg_de_gpsg(Armazem& a, Tutorial& t, Saida& g, Dialogos&) { reduz_gpsg_dcg(a, t, g); }
+void para_lfg_de_dcg(Armazem& a, Tutorial& t, Saida& g, Dialogos& d) { reduz_dcg_lfg(a, t, g, d); }
+void para_lfg_de_gpsg(Armazem& a, Tutorial& t, Saida& g, Dialogos& d) { reduz_gpsg_lfg(a, t, g, d); }
+
 const ParDeReducao kPares[] = {
-    {Formalismo::LFG, Formalismo::DCG, extrai_lfg, reduz_lfg_dcg},
-    {Formalismo::GPSG, Formalismo::DCG, extrai_gpsg, reduz_gpsg_dcg},
-    {Formalismo::DCG, Formalismo::LFG, extrai_dcg, reduz_dcg_lfg},
-    {Formalismo::GPSG, Formalismo::LFG, extrai_gpsg, reduz_gpsg_lfg},
+    {Formalismo::LFG, Formalismo::DCG, extrai_lfg, para_dcg_de_lfg},
+    {Formalismo::GPSG, Formalismo::DCG, extrai_gpsg, para_dcg_de_gpsg},
+    {Formalismo::DCG, Formalismo::LFG, extrai_dcg, para_lfg_de_dcg},
+    {Formalismo::GPSG, Formalismo::LFG, extrai_gpsg, para_lfg_de_gpsg},
     {Formalismo::DCG, Formalismo::GPSG, extrai_dcg, reduz_para_gpsg},
     {Formalismo::LFG, Formalismo::GPSG, extrai_lfg, reduz_para_gpsg},
 };
@@ -76,21 +83,51 @@ const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo) {
                               nome_formalismo(alvo) + ": escolha um dos outros dois formalismos.");
 }
 
+Leitor leitor_de(Formalismo fonte) {
+  switch (fonte) {
+    case Formalismo::DCG: return extrai_dcg;
+    case Formalismo::LFG: return extrai_lfg;
+    case Formalismo::GPSG: return extrai_gpsg;
+  }
+  throw std::invalid_argument("formalismo desconhecido");
+}
+
+void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial,
+                      Saida& gerado, Dialogos& dialogos) {
+  tutorial.abrir();
+  par.leitor(gramatica, armazem, tutorial);
+  par.escritor(armazem, tutorial, gerado, dialogos);
+  tutorial.fechar();
+}
+
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
   ctx.linhas_nao_lidas.clear();
   recusar_gramatica_que_eh_saida(ctx);
+  SaidaArquivo arquivo_tutorial(ctx.caminho("tutorial"));
+  SaidaArquivo arquivo_gerado(ctx.caminho("formalismo_gerado"));
+  Tutorial tutorial(arquivo_tutorial);
   try {
-    ctx.arq_tutorial.abrir(ctx.caminho("tutorial"));
-    par.leitor(ctx);
-    par.escritor(ctx);
-    ctx.arq_tutorial.fechar();
+    executar_reducao(par, FonteGramatica::arquivo(ctx.arquivo_atual), ctx.armazem, tutorial, arquivo_gerado,
+                     ctx.dialogos);
   } catch (...) {
-    ctx.arq_gramatica.liberar();
-    ctx.arq_tutorial.liberar();
+    arquivo_gerado.liberar();
+    tutorial.liberar();
+    ctx.limites_excedidos = tutorial.limites_excedidos();
+    ctx.linhas_nao_lidas = tutorial.linhas_nao_lidas;
     throw;
   }
+  ctx.limites_excedidos = tutorial.limites_excedidos();
+  ctx.linhas_nao_lidas = tutorial.linhas_nao_lidas;
+}
+
+Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem& armazem) {
+  SaidaMemoria memoria;
+  Tutorial tutorial(memoria);
+  tutorial.abrir();
+  leitor_de(fonte)(gramatica, armazem, tutorial);
+  return {memoria.texto(), tutorial.limites_excedidos()};
 }
 
 }  // namespace velcora

@@ -8,20 +8,6 @@
 
 namespace velcora {
 
-namespace {
-bool oferece(const std::vector<Botao>& botoes, Botao b) {
-  return std::find(botoes.begin(), botoes.end(), b) != botoes.end();
-}
-}  // namespace
-
-Botao botao_afirmativo(const std::vector<Botao>& botoes) {
-  return oferece(botoes, Botao::sim) ? Botao::sim : Botao::ok;
-}
-
-Botao botao_negativo(const std::vector<Botao>& botoes) {
-  return oferece(botoes, Botao::nao) ? Botao::nao : Botao::cancelar;
-}
-
 DialogosRoteirizados::DialogosRoteirizados(std::vector<std::string> respostas) : respostas_(std::move(respostas)) {}
 
 DialogosRoteirizados::DialogosRoteirizados(FonteDeRespostas fonte) : fonte_(std::move(fonte)) {}

@@ -1,5 +1,4 @@
-// The questions a writer may ask the user. The windows answer them with Qt
-// dialogs, velcora-cli from a script or the terminal, tests from a script.
+// Scripted answers to the writers' questions, for velcora-cli and the tests.
 #pragma once
 
 #include <functional>
@@ -7,21 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "store/dialogos.h"
+
 namespace velcora {
-
-enum class TipoMensagem { aviso, erro, informacao, confirmacao };
-enum class Botao { nenhum, ok, cancelar, sim, nao };
-
-// All strings cross this interface in Windows-1252, as the store holds them.
-class Dialogos {
- public:
-  virtual ~Dialogos() = default;
-  // Shows `texto` with the given buttons; returns the one pressed, or
-  // Botao::nenhum when the box is dismissed.
-  virtual Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) = 0;
-  // Asks for a line of text; returns what was typed, or `padrao` on Cancel.
-  virtual std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) = 0;
-};
 
 // Answers from a list of lines, in order (UTF-8; converted to Windows-1252).
 // A question is Yes (or OK) for "sim" in any letter case and No (or Cancel)
@@ -53,9 +40,5 @@ class DialogosRoteirizados : public Dialogos {
   FonteDeRespostas fonte_;
   std::vector<std::string> perguntas_;
 };
-
-// Picks the button for a yes/no answer among those offered.
-Botao botao_afirmativo(const std::vector<Botao>& botoes);
-Botao botao_negativo(const std::vector<Botao>& botoes);
 
 }  // namespace velcora

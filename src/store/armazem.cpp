@@ -3,7 +3,6 @@
 
 #include <stdexcept>
 
-#include "reducao/contexto.h"
 #include "store/tutorial.h"
 
 namespace velcora {
@@ -33,9 +32,9 @@ void Armazem::limpar() {
   for (auto& entrada : lexico_) entrada = meta_lexico{};
 }
 
-void inicializar_estruturas(ContextoReducao& ctx) {
-  ctx.armazem.limpar();
-  secao(ctx.arq_tutorial, "Inicialização das estruturas da metalinguagem");
+void inicializar_estruturas(Armazem& armazem, Saida& tutorial) {
+  armazem.limpar();
+  secao(tutorial, "Inicialização das estruturas da metalinguagem");
 }
 
 }  // namespace velcora

@@ -59,9 +59,9 @@ class Armazem {
   std::vector<meta_lexico> lexico_ = std::vector<meta_lexico>(MAX_LEXICO);
 };
 
-struct ContextoReducao;
+class Saida;
 
 // Empties the whole store and records the fact in the trace.
-void inicializar_estruturas(ContextoReducao& ctx);
+void inicializar_estruturas(Armazem& armazem, Saida& tutorial);
 
 }  // namespace velcora

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "reducao/contexto.h"
+#include "store/armazem.h"
+#include "store/dialogos.h"
+#include "store/saida.h"
 
 namespace velcora {
 
@@ -64,33 +66,33 @@ class EstadoLfg {
 // first occur, store order within a group, every rule once. Traces
 // "***** Ordenação das regras *****" and one line per row
 // ("head --> t1 t2 ... " with a blank after every body term). Only reads the store.
-void ordenar_regras(ContextoReducao& ctx, EstadoLfg& estado);
+void ordenar_regras(const Armazem& armazem, Saida& tutorial, EstadoLfg& estado);
 
 // Names every non-pre-terminal body term "Esquema<n>" (n from 1 through the
 // whole table, row by row) and traces it under "Linha <r>". If any term was
-// named, asks ctx.dialogos.MessageDlg "Deseja associar esquemas aos termos das
+// named, asks dialogos.MessageDlg "Deseja associar esquemas aos termos das
 // regras?" (information, Yes/No); on Yes traces the new heading and asks one
 // InputBox per named term (caption "Associação de Esquemas", the rule as the
 // prompt with the term in double quotes, the current schema as the default);
 // the returned text becomes the schema as typed (Cancel gives back the
 // default, an emptied box removes the schema). Dialogue strings are Windows-1252.
-void associar_esquemas(ContextoReducao& ctx, EstadoLfg& estado);
+void associar_esquemas(Saida& tutorial, Dialogos& dialogos, EstadoLfg& estado);
 
 // Fills `disjuncoes` from the heads of `regras_ordenadas` and traces
 // "disjunção na linha <r>" for every row whose head was already seen, followed
 // by one empty line when at least one such line was written.
-void verificar_disjuncoes(ContextoReducao& ctx, EstadoLfg& estado);
+void verificar_disjuncoes(Saida& tutorial, EstadoLfg& estado);
 
 // Gives the text written for the category of body term (linha, termo) of the
 // working table. The DCG-source writer returns the term's own `categoria`.
 using RotuloTermo = std::function<std::string(const EstadoLfg& estado, int linha, int termo)>;
 
-// Writes the rule section to ctx.arq_gramatica, which the caller has opened:
+// Writes the rule section to `gerado`, which the caller has begun:
 // per group of rows with one head, "head --> " (and "{ " for a disjunction),
 // then each row's body terms as rotulo_termo's text, "<esquema>" when the term
 // has one, and a blank; a disjunction's last row ends with " }". Each row ends
 // with a CR, and one more CR closes the section. Needs `disjuncoes` from
 // verificar_disjuncoes. Traces nothing.
-void escrever_regras_lfg(ContextoReducao& ctx, const EstadoLfg& estado, const RotuloTermo& rotulo_termo);
+void escrever_regras_lfg(Saida& gerado, const EstadoLfg& estado, const RotuloTermo& rotulo_termo);
 
 }  // namespace velcora

@@ -8,8 +8,7 @@
 
 namespace velcora {
 
-void verificar_disjuncoes(ContextoReducao& ctx, EstadoLfg& estado) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
+void verificar_disjuncoes(Saida& trace, EstadoLfg& estado) {
   secao(trace, "Verificação da ocorrência de disjunções nas regras");
   estado.disjuncoes.clear();
   bool alguma = false;

@@ -8,8 +8,7 @@
 
 namespace velcora {
 
-void escrever_regras_lfg(ContextoReducao& ctx, const EstadoLfg& estado, const RotuloTermo& rotulo_termo) {
-  ArquivoSaida& saida = ctx.arq_gramatica;
+void escrever_regras_lfg(Saida& saida, const EstadoLfg& estado, const RotuloTermo& rotulo_termo) {
   const int linhas = estado.num_linhas();
   int k = 1;
   while (k <= linhas) {

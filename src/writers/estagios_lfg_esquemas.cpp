@@ -42,7 +42,7 @@ std::string prompt_do_termo(const RegraDoPrompt& regra, int termo) {
 }
 
 // Gives "Esquema1", "Esquema2"... through the whole table; returns whether any was named.
-bool nomear_esquemas(ArquivoSaida& trace, EstadoLfg& estado) {
+bool nomear_esquemas(Saida& trace, EstadoLfg& estado) {
   bool nomeou = false;
   int n = 1;
   for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
@@ -61,8 +61,7 @@ bool nomear_esquemas(ArquivoSaida& trace, EstadoLfg& estado) {
 
 // One input box per non-pre-terminal body term; what it returns is the schema.
 // The trace line of a term is written as soon as it is answered.
-void pedir_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
+void pedir_esquemas(Saida& trace, Dialogos& dialogos, EstadoLfg& estado) {
   const std::string titulo = cp1252("Associação de Esquemas");
   secao(trace, "Nova associação de esquemas aos termos não terminais das regras");
   for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
@@ -71,7 +70,7 @@ void pedir_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
     for (int t = 2, termos = estado.num_termos(r); t <= termos; ++t) {
       nregras& termo = estado.regras_ordenadas(r, t);
       if (termo.pre_terminal) continue;
-      termo.esquema = ctx.dialogos.InputBox(titulo, prompt_do_termo(regra, t), termo.esquema);
+      termo.esquema = dialogos.InputBox(titulo, prompt_do_termo(regra, t), termo.esquema);
       trace.escrever(termo.categoria + " - " + termo.esquema + CR);
     }
     trace.escrever(std::string(1, CR));
@@ -80,15 +79,14 @@ void pedir_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
 
 }  // namespace
 
-void associar_esquemas(ContextoReducao& ctx, EstadoLfg& estado) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
+void associar_esquemas(Saida& trace, Dialogos& dialogos, EstadoLfg& estado) {
   trace.escrever(std::string(1, CR));
   secao(trace, "Associação de esquemas aos termos não terminais das regras");
   if (!nomear_esquemas(trace, estado)) return;
-  Botao resposta = ctx.dialogos.MessageDlg("Deseja associar esquemas aos termos das regras?", TipoMensagem::informacao,
-                                           {Botao::sim, Botao::nao});
+  Botao resposta = dialogos.MessageDlg("Deseja associar esquemas aos termos das regras?", TipoMensagem::informacao,
+                                       {Botao::sim, Botao::nao});
   if (resposta != Botao::sim) return;
-  pedir_esquemas(ctx, estado);
+  pedir_esquemas(trace, dialogos, estado);
 }
 
 }  // namespace velcora

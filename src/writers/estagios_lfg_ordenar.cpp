@@ -28,8 +28,7 @@ void copiar_regra(const Armazem& a, int regra, EstadoLfg& estado, int linha) {
 
 }  // namespace
 
-void ordenar_regras(ContextoReducao& ctx, EstadoLfg& estado) {
-  const Armazem& a = ctx.armazem;
+void ordenar_regras(const Armazem& a, Saida& trace, EstadoLfg& estado) {
   const int n = a.num_regras();
   int k = 1;
   for (int i = 1; i <= n; ++i) {
@@ -43,7 +42,6 @@ void ordenar_regras(ContextoReducao& ctx, EstadoLfg& estado) {
     }
   }
 
-  ArquivoSaida& trace = ctx.arq_tutorial;
   secao(trace, "Ordenação das regras");
   for (int r = 1, linhas = estado.num_linhas(); r <= linhas; ++r) {
     std::string linha = estado.regras_ordenadas(r, 1).categoria + " --> ";

@@ -17,13 +17,13 @@ const std::array<DescricaoClasse, NUM_CLASSES> kClassesGramaticais = {{
 
 // Only Yes opens the four boxes; a cancelled box gives its empty default, so
 // that class gets no name. The section is traced only when some name was given.
-void reconhecer_classes(ContextoReducao& ctx, TabelasGpsg& g) {
-  Botao resposta = ctx.dialogos.MessageDlg(cp1252("Deseja reconhecer as classes gramaticais?"), TipoMensagem::informacao,
-                                           {Botao::sim, Botao::nao});
+void reconhecer_classes(Dialogos& dialogos, Saida& tutorial, TabelasGpsg& g) {
+  Botao resposta = dialogos.MessageDlg(cp1252("Deseja reconhecer as classes gramaticais?"), TipoMensagem::informacao,
+                                       {Botao::sim, Botao::nao});
   if (resposta == Botao::sim) {
     for (int c = 0; c < NUM_CLASSES; ++c)
       g.classes_gramaticais[c].termo =
-          ctx.dialogos.InputBox(cp1252("Reconhecimento das Classes Gramaticais"), cp1252(kClassesGramaticais[c].prompt), "");
+          dialogos.InputBox(cp1252("Reconhecimento das Classes Gramaticais"), cp1252(kClassesGramaticais[c].prompt), "");
   }
 
   std::string texto;
@@ -31,8 +31,8 @@ void reconhecer_classes(ContextoReducao& ctx, TabelasGpsg& g) {
     if (!g.classes_gramaticais[c].termo.empty())
       texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].termo + CR;
   if (texto.empty()) return;
-  secao(ctx.arq_tutorial, "Reconhecimento das classes gramaticais");
-  ctx.arq_tutorial.escrever(texto + CR);
+  secao(tutorial, "Reconhecimento das classes gramaticais");
+  tutorial.escrever(texto + CR);
 }
 
 }  // namespace velcora

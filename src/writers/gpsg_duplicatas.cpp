@@ -22,8 +22,7 @@ std::vector<std::string_view> chave_regra(const Armazem& armazem, int r) {
 // The first of several equal rules stays; the cleared ones leave rows with an
 // empty head inside the table, which the output skips. The keys are taken
 // once and a cleared rule's key emptied, as taking them afresh would give.
-void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g) {
-  Armazem& a = ctx.armazem;
+void remover_duplicatas(Armazem& a, const TabelasGpsg& g) {
   std::vector<std::vector<std::string_view>> chaves(g.num_regras + 1);
   for (int r = 1; r <= g.num_regras; ++r) chaves[r] = chave_regra(a, r);
   for (int i = 1; i < g.num_regras; ++i) {

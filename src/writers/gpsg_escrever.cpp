@@ -33,9 +33,7 @@ std::string linha_lexical(const meta_lexico& entrada, const TabelasGpsg& g) {
 
 }  // namespace
 
-void escrever_gpsg(ContextoReducao& ctx, const TabelasGpsg& g) {
-  const Armazem& a = ctx.armazem;
-  ArquivoSaida& saida = ctx.arq_gramatica;
+void escrever_gpsg(const Armazem& a, Saida& saida, const TabelasGpsg& g) {
   for (int r = 1; r <= g.num_regras; ++r)
     if (!a.regras(r, 1).categoria.empty()) saida.escrever(linha_de_regra(a, r));
   saida.escrever(CR);

@@ -9,7 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "reducao/contexto.h"
+#include "store/armazem.h"
+#include "store/dialogos.h"
+#include "store/saida.h"
 
 namespace velcora {
 
@@ -66,22 +68,22 @@ struct TabelasGpsg {
 // Greibach formatting: every pre-terminal of a body after its first becomes an
 // intermediate term rewriting to it; the rules are traced afterwards. A term
 // that finds no free rule (or no room in its table) keeps its category.
-void formatar_greibach(ContextoReducao& ctx, TabelasGpsg& g);
+void formatar_greibach(Armazem& armazem, Saida& tutorial, TabelasGpsg& g);
 
 // Asks whether to recognise the classes and, if so, one name per class;
 // traces the names given.
-void reconhecer_classes(ContextoReducao& ctx, TabelasGpsg& g);
+void reconhecer_classes(Dialogos& dialogos, Saida& tutorial, TabelasGpsg& g);
 
 // Body terms named after a class become "H[" + its number + "]"; a class is
 // numbered at its first occurrence. Traces the numbers given.
-void anotar_nucleos(ContextoReducao& ctx, TabelasGpsg& g);
+void anotar_nucleos(Armazem& armazem, Saida& tutorial, TabelasGpsg& g);
 
 // The order of non-pre-terminal sisters becomes "A < B"; a pair met in both
 // orders is marked "erro". Writes the stage's heading.
-void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g);
+void recuperar_precedencias(const Armazem& armazem, Saida& tutorial, TabelasGpsg& g);
 
 // Clears every rule whose key equals the key of an earlier rule.
-void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g);
+void remover_duplicatas(Armazem& armazem, const TabelasGpsg& g);
 
 // The comparison key of rule r: its head, then its body categories sorted in
 // descending byte order; empty for a rule without head. Kept as a list rather
@@ -89,7 +91,7 @@ void remover_duplicatas(ContextoReducao& ctx, const TabelasGpsg& g);
 // rules equal. Its texts are the store's own, valid while rule r is unchanged.
 std::vector<std::string_view> chave_regra(const Armazem& armazem, int r);
 
-// Writes the GPSG grammar to the already opened "formalismo_gerado".
-void escrever_gpsg(ContextoReducao& ctx, const TabelasGpsg& g);
+// Writes the GPSG grammar to `gerado`, already begun.
+void escrever_gpsg(const Armazem& armazem, Saida& gerado, const TabelasGpsg& g);
 
 }  // namespace velcora

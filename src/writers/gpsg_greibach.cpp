@@ -41,22 +41,20 @@ void substituir(Armazem& a, TabelasGpsg& g, meta_regras& slot, int& proxima_livr
 }
 
 // One line per rule: the head and " --> ", then every body term and a blank.
-void tracar_regras(ContextoReducao& ctx, const TabelasGpsg& g) {
-  const Armazem& a = ctx.armazem;
-  secao(ctx.arq_tutorial, "Formatação das regras para a forma normal de Greibach");
+void tracar_regras(const Armazem& a, Saida& tutorial, const TabelasGpsg& g) {
+  secao(tutorial, "Formatação das regras para a forma normal de Greibach");
   for (int r = 1; r <= g.num_regras; ++r) {
     std::string linha;
     for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t)
       linha.append(a.regras(r, t).categoria).append(t == 1 ? " --> " : " ");
-    ctx.arq_tutorial.escrever(linha + CR);
+    tutorial.escrever(linha + CR);
   }
-  ctx.arq_tutorial.escrever(std::string(1, CR));
+  tutorial.escrever(std::string(1, CR));
 }
 
 }  // namespace
 
-void formatar_greibach(ContextoReducao& ctx, TabelasGpsg& g) {
-  Armazem& a = ctx.armazem;
+void formatar_greibach(Armazem& a, Saida& tutorial, TabelasGpsg& g) {
   const int lidas = g.num_regras;  // the rules appended here are not visited
   int proxima_livre = lidas + 1;
   for (int r = 1; r <= lidas; ++r) {
@@ -67,7 +65,7 @@ void formatar_greibach(ContextoReducao& ctx, TabelasGpsg& g) {
     }
   }
   g.num_regras = proxima_livre - 1;
-  tracar_regras(ctx, g);
+  tracar_regras(a, tutorial, g);
 }
 
 }  // namespace velcora

@@ -11,8 +11,7 @@ namespace velcora {
 // Classes are tried in their fixed order against the slot's current category,
 // so a later class sees an H term left by an earlier one and does not match it.
 // Heads are never replaced and the pre-terminal marks stay.
-void anotar_nucleos(ContextoReducao& ctx, TabelasGpsg& g) {
-  Armazem& a = ctx.armazem;
+void anotar_nucleos(Armazem& a, Saida& tutorial, TabelasGpsg& g) {
   for (int r = 1; r <= g.num_regras; ++r) {
     for (int t = 2; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
       meta_regras& slot = a.regras(r, t);
@@ -29,8 +28,8 @@ void anotar_nucleos(ContextoReducao& ctx, TabelasGpsg& g) {
     if (!g.classes_gramaticais[c].subcat.empty())
       texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].subcat + CR;
   if (texto.empty()) return;
-  secao(ctx.arq_tutorial, "Identificação das subcategorizações");
-  ctx.arq_tutorial.escrever(texto + CR);
+  secao(tutorial, "Identificação das subcategorizações");
+  tutorial.escrever(texto + CR);
 }
 
 }  // namespace velcora

@@ -88,8 +88,7 @@ class Registro {
 
 }  // namespace
 
-void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g) {
-  const Armazem& arm = ctx.armazem;
+void recuperar_precedencias(const Armazem& arm, Saida& tutorial, TabelasGpsg& g) {
   Registro registro(g);  // `precedencias` starts empty: this stage alone fills it
   std::vector<int> irmas;  // the numbers of the body's terms that are not pre-terminal, in order
   for (int r = 1; r <= g.num_regras; ++r) {
@@ -99,7 +98,7 @@ void recuperar_precedencias(ContextoReducao& ctx, TabelasGpsg& g) {
     for (size_t a = 0; a < irmas.size(); ++a)
       for (size_t b = a + 1; b < irmas.size(); ++b) registro.registrar(irmas[a], irmas[b]);
   }
-  secao(ctx.arq_tutorial, "Recuperação das regras de precedência linear");
+  secao(tutorial, "Recuperação das regras de precedência linear");
 }
 
 }  // namespace velcora

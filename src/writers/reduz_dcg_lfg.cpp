@@ -38,20 +38,17 @@ std::string entrada_lfg(const meta_lexico& entrada) {
 
 }  // namespace
 
-void reduz_dcg_lfg(ContextoReducao& ctx) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
-  ArquivoSaida& saida = ctx.arq_gramatica;
-  const Armazem& a = ctx.armazem;
+void reduz_dcg_lfg(const Armazem& a, Tutorial& trace, Saida& saida, Dialogos& dialogos) {
 
   banner_inicio_escritor(trace);
   EstadoLfg estado;
-  ordenar_regras(ctx, estado);
-  associar_esquemas(ctx, estado);
-  verificar_disjuncoes(ctx, estado);
+  ordenar_regras(a, trace, estado);
+  associar_esquemas(trace, dialogos, estado);
+  verificar_disjuncoes(trace, estado);
 
   // Created only now, so the previous reduction's file stays until the dialogue is over.
-  saida.abrir(ctx.caminho("formalismo_gerado"));
-  escrever_regras_lfg(ctx, estado, [](const EstadoLfg& e, int linha, int termo) {
+  saida.abrir();
+  escrever_regras_lfg(saida, estado, [](const EstadoLfg& e, int linha, int termo) {
     return e.regras_ordenadas(linha, termo).categoria;
   });
   for (int j = 1; j <= MAX_LEXICO && !a.lexico(j).item.empty(); ++j) saida.escrever(entrada_lfg(a.lexico(j)));

@@ -26,13 +26,10 @@ std::string texto_do_termo(const Armazem& a, const meta_regras& termo) {
 
 }  // namespace
 
-void reduz_gpsg_dcg(ContextoReducao& ctx) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
-  ArquivoSaida& saida = ctx.arq_gramatica;
-  const Armazem& a = ctx.armazem;
+void reduz_gpsg_dcg(const Armazem& a, Tutorial& trace, Saida& saida) {
 
   banner_inicio_escritor(trace);
-  saida.abrir(ctx.caminho("formalismo_gerado"));
+  saida.abrir();
   secao(trace, "Formatação das regras gramaticais");
   trace.escrever(cp1252("mapeamento das subcategorizações") + CR + CR);
 

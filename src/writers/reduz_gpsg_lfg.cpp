@@ -69,21 +69,18 @@ std::string rotulo_termo(const EntradasComValor& entradas, const nregras& termo)
 
 }  // namespace
 
-void reduz_gpsg_lfg(ContextoReducao& ctx) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
-  ArquivoSaida& saida = ctx.arq_gramatica;
-  const Armazem& a = ctx.armazem;
+void reduz_gpsg_lfg(const Armazem& a, Tutorial& trace, Saida& saida, Dialogos& dialogos) {
 
   banner_inicio_escritor(trace);
   EstadoLfg estado;
-  ordenar_regras(ctx, estado);
-  associar_esquemas(ctx, estado);
-  verificar_disjuncoes(ctx, estado);
+  ordenar_regras(a, trace, estado);
+  associar_esquemas(trace, dialogos, estado);
+  verificar_disjuncoes(trace, estado);
 
   // Created only now, so the previous reduction's file stays until the dialogue is over.
-  saida.abrir(ctx.caminho("formalismo_gerado"));
+  saida.abrir();
   const EntradasComValor entradas = entradas_com_valor(a);
-  escrever_regras_lfg(ctx, estado, [&entradas](const EstadoLfg& e, int linha, int termo) {
+  escrever_regras_lfg(saida, estado, [&entradas](const EstadoLfg& e, int linha, int termo) {
     return rotulo_termo(entradas, e.regras_ordenadas(linha, termo));
   });
   // The lexicon as bare "word: category" lines; features are not carried over.

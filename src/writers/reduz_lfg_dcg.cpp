@@ -7,13 +7,10 @@
 
 namespace velcora {
 
-void reduz_lfg_dcg(ContextoReducao& ctx) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
-  ArquivoSaida& saida = ctx.arq_gramatica;
-  const Armazem& a = ctx.armazem;
+void reduz_lfg_dcg(const Armazem& a, Tutorial& trace, Saida& saida) {
 
   banner_inicio_escritor(trace);
-  saida.abrir(ctx.caminho("formalismo_gerado"));
+  saida.abrir();
   secao(trace, "Formatação das regras gramaticais");
 
   // "head --> t1, t2." per rule; a rule with only its head keeps " --> " and no period.

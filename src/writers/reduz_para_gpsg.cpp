@@ -12,28 +12,27 @@ namespace velcora {
 // Reads the store left by the DCG or the LFG reader, never the source
 // formalism; changes the rule table in place. The output file is opened only
 // after the questions, and closed after the closing banner.
-void reduz_para_gpsg(ContextoReducao& ctx) {
-  ArquivoSaida& trace = ctx.arq_tutorial;
+void reduz_para_gpsg(Armazem& armazem, Tutorial& trace, Saida& gerado, Dialogos& dialogos) {
   TabelasGpsg g;
-  g.num_regras = ctx.armazem.num_regras();
+  g.num_regras = armazem.num_regras();
 
   banner_inicio_escritor(trace);
-  formatar_greibach(ctx, g);
-  reconhecer_classes(ctx, g);
-  anotar_nucleos(ctx, g);
-  recuperar_precedencias(ctx, g);
-  remover_duplicatas(ctx, g);
+  formatar_greibach(armazem, trace, g);
+  reconhecer_classes(dialogos, trace, g);
+  anotar_nucleos(armazem, trace, g);
+  recuperar_precedencias(armazem, trace, g);
+  remover_duplicatas(armazem, g);
 
-  ctx.arq_gramatica.abrir(ctx.caminho("formalismo_gerado"));
-  escrever_gpsg(ctx, g);
+  gerado.abrir();
+  escrever_gpsg(armazem, gerado, g);
   secao(trace, "Montagem da GPSG");
-  relatar_limites(ctx, {
+  trace.relatar_limites({
       {g.intermediarios_sem_lugar.size(),
        "termo(s) intermediário(s) além das 100 regras não foram criados; seus pré-terminais ficaram nos corpos"},
       {g.precedencias_sem_lugar.size(), "declaração(ões) de precedência além das 100 primeiras não foram registradas"},
   });
   banner_fim_escritor(trace);
-  ctx.arq_gramatica.fechar();
+  gerado.fechar();
 }
 
 }  // namespace velcora
