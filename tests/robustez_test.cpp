@@ -258,6 +258,30 @@ TEST(Cli, SaidasQueBloqueariamSaidaCheiaFimDeOpcoesEMemoria) {
   EXPECT_EQ(sh("\"$CLI\" --help | grep -q '4  memória insuficiente'", pasta.caminho()), 0);
 }
 
+// ---- Bodies of many sisters ---------------------------------------------------
+// 100 rules of 99 different terms: 485,100 pairs of sisters, of which 100
+// statements are kept. Building a text per pair took some 200 MB; the
+// reduction to GPSG must fit where the one to LFG does.
+TEST(Precedencia, CorposDeMuitasIrmasCabemNaMemoriaDaReducaoALfg) {
+  PastaTemporaria pasta;
+  std::string gramatica;
+  for (int r = 0; r < 100; ++r) {
+    gramatica += "regra" + std::to_string(r) + " -->";
+    for (int t = 0; t < 99; ++t) gramatica += (t ? ", " : " ") + ("termo" + std::to_string(r * 99 + t));
+    gramatica += ".\r\n";
+  }
+  gravar(pasta / "grande.dcg", gramatica);
+  for (const char* alvo : {"LFG", "GPSG"}) {
+    SCOPED_TRACE(alvo);
+    std::string erro;
+    EXPECT_EQ(sh(std::string("ulimit -v 80000; timeout 20 \"$CLI\" grande.dcg ") + alvo, pasta.caminho(), &erro), 0)
+        << erro;
+    if (std::string(alvo) == "GPSG") {
+      EXPECT_TRUE(contem(erro, "485000 declaração(ões) de precedência além das 100 primeiras")) << erro;
+    }
+  }
+}
+
 // ---- ./run builds the two programs only ---------------------------------------
 
 // ./run with stand-ins for dpkg-query, cmake and the built velcora-cli: the

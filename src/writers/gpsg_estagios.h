@@ -60,9 +60,9 @@ struct TabelasGpsg {
   std::array<ClasseGramatical, NUM_CLASSES> classes_gramaticais;
   int contador_subcat = 1;
   std::vector<Precedencia> precedencias;
-  // What did not fit, counted once per category and once per pair.
+  // What did not fit: the categories, and how many different pairs.
   std::set<std::string> intermediarios_sem_lugar;
-  std::set<std::pair<std::string, std::string>> precedencias_sem_lugar;
+  size_t precedencias_sem_lugar = 0;
 };
 
 // Greibach formatting: every pre-terminal of a body after its first becomes an

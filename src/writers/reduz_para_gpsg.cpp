@@ -29,7 +29,7 @@ void reduz_para_gpsg(Armazem& armazem, Tutorial& trace, Saida& gerado, Dialogos&
   trace.relatar_limites({
       {g.intermediarios_sem_lugar.size(),
        "termo(s) intermediário(s) além das 100 regras não foram criados; seus pré-terminais ficaram nos corpos"},
-      {g.precedencias_sem_lugar.size(), "declaração(ões) de precedência além das 100 primeiras não foram registradas"},
+      {g.precedencias_sem_lugar, "declaração(ões) de precedência além das 100 primeiras não foram registradas"},
   });
   banner_fim_escritor(trace);
   gerado.fechar();
