@@ -140,8 +140,8 @@ class Registro {
   TabelasGpsg& g_;
   std::unordered_map<std::string_view, int> numeros_;
   std::vector<std::string_view> nomes_;  // by number
-  std::vector<bool> com_menor_;          // by number: the name holds "<"
-  std::vector<bool> em_declaracao_;      // by number: in some statement's pair
+  std::vector<char> com_menor_;           // by number: the name holds "<"
+  std::vector<char> em_declaracao_;       // by number: in some statement's pair
   std::unordered_map<uint32_t, int> por_par_;        // (a, b) of names without "<" -> place
   std::unordered_map<std::string, int> por_texto_;   // text of the others -> place
   std::unordered_set<uint32_t> com_declaracao_;      // pairs, unordered, that found or made a statement
