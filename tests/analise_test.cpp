@@ -12,6 +12,7 @@
 
 using namespace velcora;
 using velcora::testing::PastaTemporaria;
+using velcora::testing::executar_cli_saida;
 
 namespace {
 
@@ -26,18 +27,6 @@ Armazem ler(Formalismo f, const std::string& texto_utf8) {
 Armazem ler_exemplo(Formalismo f) {
   const char* nome = f == Formalismo::DCG ? "exemplo.dcg" : f == Formalismo::LFG ? "exemplo.lfg" : "exemplo.gps";
   return ler_gramatica_para_analise(std::filesystem::path(VELCORA_EXEMPLOS) / nome, f);
-}
-
-// Runs velcora-cli in `pasta`; returns the exit status and what it printed.
-int cli(const std::string& argumentos, const std::filesystem::path& pasta, std::string& saida) {
-  std::string comando = "cd '" + pasta.string() + "' && '" VELCORA_CLI "' " + argumentos + " 2>/dev/null";
-  FILE* p = popen(comando.c_str(), "r");
-  saida.clear();
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-  int status = pclose(p);
-  return WEXITSTATUS(status);
 }
 
 const char* const kLfg =
@@ -227,20 +216,20 @@ TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
   velcora::testing::gravar(pasta / "g.dcg", velcora::testing::crlf(velcora::testing::ler(
                                                 std::filesystem::path(VELCORA_EXEMPLOS) / "exemplo.dcg")));
   std::string saida;
-  EXPECT_EQ(cli("--analisar 'o menino caiu' g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(executar_cli_saida("--analisar 'o menino caiu' g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida,
             "1 análise\n\nAnálise 1:\n(sentena (sintagma_nominal (determinante o) (substantivo menino)) "
             "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentena\n");
-  EXPECT_EQ(cli("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
+  EXPECT_EQ(executar_cli_saida("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
   EXPECT_EQ(saida, "nenhuma análise: a frase termina antes de completar uma análise\n");
-  EXPECT_EQ(cli("--gerar 3 --limite 1 g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(executar_cli_saida("--gerar 3 --limite 1 g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida, "ela caiu\n");
-  EXPECT_EQ(cli("--gerar 3 --json g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(executar_cli_saida("--gerar 3 --json g.dcg", pasta.caminho(), saida), 0);
   EXPECT_NE(saida.find("\"o menino caiu\""), std::string::npos);
-  EXPECT_EQ(cli("--analisar 'ela caiu' --json g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_EQ(executar_cli_saida("--analisar 'ela caiu' --json g.dcg", pasta.caminho(), saida), 0);
   EXPECT_NE(saida.find("\"palavra\": \"ela\""), std::string::npos);
-  EXPECT_EQ(cli("--gerar x g.dcg", pasta.caminho(), saida), 2);
-  EXPECT_EQ(cli("--analisar 'ela' nada.dcg", pasta.caminho(), saida), 1);
+  EXPECT_EQ(executar_cli_saida("--gerar x g.dcg", pasta.caminho(), saida), 2);
+  EXPECT_EQ(executar_cli_saida("--analisar 'ela' nada.dcg", pasta.caminho(), saida), 1);
   // Neither file of a reduction is written.
   EXPECT_FALSE(std::filesystem::exists(pasta / "tutorial"));
   EXPECT_FALSE(std::filesystem::exists(pasta / "formalismo_gerado"));

@@ -8,18 +8,9 @@
 #include "testing/testing.h"
 
 using velcora::testing::PastaTemporaria;
+using velcora::testing::executar_cli_saida;
 
 namespace {
-
-int cli(const std::string& argumentos, const std::filesystem::path& pasta, std::string& saida) {
-  std::string comando = "cd '" + pasta.string() + "' && '" VELCORA_CLI "' " + argumentos + " 2>/dev/null";
-  FILE* p = popen(comando.c_str(), "r");
-  saida.clear();
-  char buf[4096];
-  size_t n;
-  while ((n = fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-  return WEXITSTATUS(pclose(p));
-}
 
 }  // namespace
 
@@ -38,10 +29,10 @@ TEST(AnaliseVerificacao, AsSeisReducoesDaAjudaMantemALinguagem) {
   for (const Par& p : pares) {
     SCOPED_TRACE(p.titulo);
     std::string saida;
-    ASSERT_EQ(cli(std::string("--respostas r_") + p.alvo + " " + p.fonte + " " + p.alvo, pasta.caminho(), saida), 0);
+    ASSERT_EQ(executar_cli_saida(std::string("--respostas r_") + p.alvo + " " + p.fonte + " " + p.alvo, pasta.caminho(), saida), 0);
     std::string tutorial = velcora::testing::ler(pasta / "tutorial");
     std::string gerado = velcora::testing::ler(pasta / "formalismo_gerado");
-    EXPECT_EQ(cli(std::string("--respostas r_") + p.alvo + " --verificar 6 " + p.fonte + " " + p.alvo, pasta.caminho(), saida), 0);
+    EXPECT_EQ(executar_cli_saida(std::string("--respostas r_") + p.alvo + " --verificar 6 " + p.fonte + " " + p.alvo, pasta.caminho(), saida), 0);
     EXPECT_EQ(saida, std::string("Verificação da redução de ") + p.titulo +
                          "\n\nCom as restrições de cada formalismo: mesma linguagem até 6 palavras (2 frases)\n\n"
                          "Esqueletos livres de contexto (restrições postas de lado): mesma linguagem até 6 palavras "
@@ -60,7 +51,7 @@ TEST(AnaliseVerificacao, ConcordanciaPerdidaNaReducaoAGpsg) {
                                                   "n(pl) --> [gatos].\nv(sg) --> [dorme].\nv(pl) --> [dormem].\n"));
   velcora::testing::gravar(pasta / "r", "sim\nsubstantivo\nverbo\n<cancelar>\n<cancelar>\n");
   std::string saida;
-  EXPECT_EQ(cli("--respostas r --verificar 3 g.dcg GPSG", pasta.caminho(), saida), 3);
+  EXPECT_EQ(executar_cli_saida("--respostas r --verificar 3 g.dcg GPSG", pasta.caminho(), saida), 3);
   EXPECT_EQ(saida,
             "Verificação da redução de DCG a GPSG\n\n"
             "Com as restrições de cada formalismo: linguagens diferentes até 3 palavras: a fonte aceita 2 frases, o "
@@ -73,5 +64,5 @@ TEST(AnaliseVerificacao, ConcordanciaPerdidaNaReducaoAGpsg) {
             "  os gato dormem\n    (s (np (det os) (n_TI1 (n gato))) (vp (v dormem)))\n"
             "  os gatos dorme\n    (s (np (det os) (n_TI1 (n gatos))) (vp (v dorme)))\n\n"
             "Esqueletos livres de contexto (restrições postas de lado): mesma linguagem até 3 palavras (8 frases)\n");
-  EXPECT_EQ(cli("--verificar 0 g.dcg GPSG", pasta.caminho(), saida), 2);
+  EXPECT_EQ(executar_cli_saida("--verificar 0 g.dcg GPSG", pasta.caminho(), saida), 2);
 }

@@ -3,6 +3,7 @@
 
 #include <sys/wait.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -123,6 +124,18 @@ int executar_cli(const std::vector<std::string>& argumentos, const fs::path& pas
              " >/dev/null";
   int estado = std::system(comando.c_str());
   if (erro) *erro = ler(temporaria / "erro");
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+int executar_cli_saida(const std::string& argumentos, const fs::path& pasta, std::string& saida) {
+  std::string comando = "cd " + citar(pasta.string()) + " && " + citar(VELCORA_CLI) + " " + argumentos + " 2>/dev/null";
+  FILE* p = popen(comando.c_str(), "r");
+  saida.clear();
+  if (!p) return -1;
+  char bloco[4096];
+  size_t n;
+  while ((n = fread(bloco, 1, sizeof bloco, p)) > 0) saida.append(bloco, n);
+  int estado = pclose(p);
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 

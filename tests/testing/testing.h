@@ -68,4 +68,9 @@ std::string citar(const std::string& s);
 int executar_cli(const std::vector<std::string>& argumentos, const std::filesystem::path& pasta,
                  std::string* erro = nullptr, const std::string& entrada = "");
 
+// Runs velcora-cli in `pasta` with `argumentos`, a command line already
+// quoted for the shell; returns its exit status and fills what it printed on
+// standard output (standard error is dropped).
+int executar_cli_saida(const std::string& argumentos, const std::filesystem::path& pasta, std::string& saida);
+
 }  // namespace velcora::testing
