@@ -6,8 +6,10 @@
 #include "app/plataforma_qt.h"
 #include "app/programa.h"
 #include "app/traducao.h"
+#include "store/descritores.h"
 
 int main(int argc, char** argv) {
+  velcora::abrir_descritores_padrao();
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velcora"));
   QApplication::setApplicationDisplayName(QString());

@@ -1,6 +1,5 @@
 // velcora-cli: one reduction from the command line, writing "tutorial" and
 // "formalismo_gerado" into the current directory as the window would.
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +16,7 @@
 #include "cli/prolog_cli.h"
 #include "cli/linhas_de_respostas.h"
 #include "reducao/despacho.h"
+#include "store/descritores.h"
 
 using namespace velcora;
 
@@ -59,15 +59,6 @@ const char* const kUso =
     "  2  argumentos errados\n"
     "  4  memória insuficiente\n"
     "  5  falha interna\n";
-
-// A process started with descriptor 0, 1 or 2 closed would hand that number
-// to the next file it opens ("tutorial"), and the prompts and messages meant
-// for the terminal would be written into it. Each closed one is opened on
-// /dev/null; open() takes the lowest free number, which is the one closed.
-void abrir_descritores_padrao() {
-  for (int fd = 0; fd <= 2; ++fd)
-    if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
-}
 
 void mensagem(const std::string& texto) { std::cerr << "velcora-cli: " << texto << "\n" << std::flush; }
 
