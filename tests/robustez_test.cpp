@@ -37,6 +37,23 @@ int sh(const std::string& comando, const fs::path& pasta, std::string* erro = nu
 
 bool contem(const std::string& texto, const std::string& trecho) { return texto.find(trecho) != std::string::npos; }
 
+// One shell command of a table: its exit status and a piece of what it
+// printed on standard error.
+struct CasoDeComando {
+  const char* nome;
+  std::string comando;
+  int saida;
+  const char* trecho;
+};
+
+// Runs the case in `pasta` and checks its status and message.
+void verificar(const CasoDeComando& caso, const fs::path& pasta) {
+  SCOPED_TRACE(caso.nome);
+  std::string erro;
+  EXPECT_EQ(sh(caso.comando, pasta, &erro), caso.saida) << erro;
+  EXPECT_TRUE(contem(erro, caso.trecho)) << erro;
+}
+
 // ---- The grammar is one of the outputs -------------------------------------
 
 TEST(GramaticaQueEhSaida, RecusadaSemGravarNada) {
@@ -97,12 +114,7 @@ TEST(Respostas, LidasQuandoAPerguntaVemEFalhasNomeadas) {
   gravar(pasta / "g.dcg", exemplo("exemplo.dcg"));
   fs::create_directory(pasta / "pasta_de_respostas");
   fs::create_symlink("/proc/self/mem", pasta / "ilegivel");
-  struct {
-    const char* nome;
-    std::string comando;
-    int saida;
-    const char* trecho;  // in standard error
-  } casos[] = {
+  const CasoDeComando casos[] = {
       // Endless answers under a memory limit: read as asked, they cost nothing.
       {"sem fim", "ulimit -v 300000; yes sim | timeout 30 \"$CLI\" --respostas - g.dcg LFG", 0, ""},
       {"uma pasta", "\"$CLI\" --respostas pasta_de_respostas g.dcg LFG", 1,
@@ -112,12 +124,7 @@ TEST(Respostas, LidasQuandoAPerguntaVemEFalhasNomeadas) {
       {"erro de leitura", "\"$CLI\" --respostas ilegivel g.dcg LFG", 1,
        "ao ler o arquivo \"ilegivel\": erro de entrada/saída do dispositivo."},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    std::string erro;
-    EXPECT_EQ(sh(caso.comando, pasta.caminho(), &erro), caso.saida) << erro;
-    EXPECT_TRUE(contem(erro, caso.trecho)) << erro;
-  }
+  for (const auto& caso : casos) verificar(caso, pasta.caminho());
   // Every schema box got "sim" from the endless stream.
   std::string erro;
   ASSERT_EQ(sh("yes sim | \"$CLI\" --respostas - g.dcg LFG", pasta.caminho(), &erro), 0) << erro;
@@ -135,12 +142,7 @@ TEST(Byte26, FluxosParamNoPrimeiroEOTamanhoTemLimite) {
   ASSERT_EQ(mkfifo((pasta / "fifo.dcg").c_str(), 0600), 0);
   fs::create_symlink("/dev/urandom", pasta / "aleatorio.dcg");
   fs::create_symlink("/dev/zero", pasta / "zeros.dcg");
-  struct {
-    const char* nome;
-    std::string comando;
-    int saida;
-    const char* trecho;
-  } casos[] = {
+  const CasoDeComando casos[] = {
       // The writer keeps the FIFO open long after its byte 26.
       {"FIFO", "(cat g.dcg; printf '\\032resto'; exec sleep 60) > fifo.dcg & timeout 20 \"$CLI\" fifo.dcg GPSG; "
                "r=$?; kill $!; exit $r",
@@ -150,12 +152,9 @@ TEST(Byte26, FluxosParamNoPrimeiroEOTamanhoTemLimite) {
        "ao ler o arquivo \"zeros.dcg\": passa de 64 MiB sem um byte 26"},
   };
   for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    std::string erro;
-    EXPECT_EQ(sh(caso.comando, pasta.caminho(), &erro), caso.saida) << erro;
-    EXPECT_TRUE(contem(erro, caso.trecho)) << erro;
+    verificar(caso, pasta.caminho());
     if (std::string(caso.nome) == "FIFO") {
-      EXPECT_EQ(ler(pasta / "formalismo_gerado"), esperado);
+      EXPECT_EQ(ler(pasta / "formalismo_gerado"), esperado) << caso.nome;
     }
   }
 
@@ -231,12 +230,7 @@ TEST(Cli, SaidasQueBloqueariamSaidaCheiaFimDeOpcoesEMemoria) {
   fs::create_directory(pasta / "f");
   ASSERT_EQ(mkfifo((pasta / "f" / "formalismo_gerado").c_str(), 0600), 0);
   fs::create_symlink("/dev/zero", pasta / "zeros.dcg");
-  struct {
-    const char* nome;
-    std::string comando;
-    int saida;
-    const char* trecho;
-  } casos[] = {
+  const CasoDeComando casos[] = {
       {"tutorial FIFO", "cd t && timeout 20 \"$CLI\" ../g.dcg LFG", 1,
        "ao criar o arquivo \"tutorial\": não é um arquivo comum"},
       {"gerado FIFO", "cd f && timeout 20 \"$CLI\" ../g.dcg GPSG", 1,
@@ -247,12 +241,7 @@ TEST(Cli, SaidasQueBloqueariamSaidaCheiaFimDeOpcoesEMemoria) {
       {"-- antes do alvo", "\"$CLI\" g.dcg -- LFG", 0, ""},
       {"sem memória", "ulimit -v 60000; timeout 20 \"$CLI\" zeros.dcg LFG", 4, "velcora-cli: memória insuficiente.\n"},
   };
-  for (const auto& caso : casos) {
-    SCOPED_TRACE(caso.nome);
-    std::string erro;
-    EXPECT_EQ(sh(caso.comando, pasta.caminho(), &erro), caso.saida) << erro;
-    EXPECT_TRUE(contem(erro, caso.trecho)) << erro;
-  }
+  for (const auto& caso : casos) verificar(caso, pasta.caminho());
   std::string erro;
   EXPECT_EQ(sh("\"$CLI\" --help", pasta.caminho(), &erro), 0);
   EXPECT_EQ(sh("\"$CLI\" --help | grep -q '4  memória insuficiente'", pasta.caminho()), 0);
