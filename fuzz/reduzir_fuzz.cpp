@@ -14,18 +14,6 @@
 
 namespace {
 
-using velcora::Formalismo;
-
-struct Par {
-  Formalismo fonte;
-  Formalismo alvo;
-};
-
-const Par kPares[] = {
-    {Formalismo::LFG, Formalismo::DCG},  {Formalismo::GPSG, Formalismo::DCG}, {Formalismo::DCG, Formalismo::LFG},
-    {Formalismo::GPSG, Formalismo::LFG}, {Formalismo::DCG, Formalismo::GPSG}, {Formalismo::LFG, Formalismo::GPSG},
-};
-
 // The lines after the first byte 26 of `gramatica`, cut at "\n"; none without a byte 26.
 std::vector<std::string> respostas_de(std::string_view gramatica) {
   std::vector<std::string> respostas;
@@ -45,8 +33,9 @@ std::vector<std::string> respostas_de(std::string_view gramatica) {
 // One reduction (or two) as the dispatcher runs it, with the scripted answers of the input.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   if (tamanho == 0) return 0;
-  const Par& par = kPares[dados[0] % std::size(kPares)];
-  const int vezes = (dados[0] / std::size(kPares)) % 2 == 1 ? 2 : 1;
+  const auto pares = velcora::pares_de_reducao();
+  const velcora::ParDeReducao& par = pares[dados[0] % pares.size()];
+  const int vezes = (dados[0] / pares.size()) % 2 == 1 ? 2 : 1;
   std::string_view gramatica(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   velcora::fuzz::executar_verificando([&] {
     const velcora::FonteGramatica fonte = velcora::FonteGramatica::bytes(std::string(gramatica));
@@ -58,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
       velcora::SaidaMemoria memoria_tutorial;
       velcora::SaidaMemoria memoria_gerado;
       velcora::Tutorial trace(memoria_tutorial);
-      velcora::executar_reducao(velcora::par_de_reducao(par.fonte, par.alvo), fonte, velcora::fuzz::armazem(), trace,
+      velcora::executar_reducao(par, fonte, velcora::fuzz::armazem(), trace,
                                 memoria_gerado, velcora::fuzz::dialogos());
       if (vez == 2) {
         velcora::fuzz::exigir_repeticao_igual("tutorial", tutorial, memoria_tutorial.texto());

@@ -54,8 +54,6 @@ const Par kPares[] = {
 
 void PrintTo(const Par& par, std::ostream* os) { *os << nome_formalismo(par.fonte) << "->" << nome_formalismo(par.alvo); }
 
-std::string extensao(Formalismo f) { return f == Formalismo::DCG ? ".dcg" : f == Formalismo::LFG ? ".lfg" : ".gps"; }
-
 // Scripted answers that can start over, so that one context serves a failed
 // reduction and the one that follows it.
 class DialogosRecomecaveis : public Dialogos {
@@ -181,7 +179,7 @@ TEST_P(FalhasDeArquivo, MensagemArquivosLiberadosEGramaticaIntacta) {
   const Resultado inteira = sem_falha(par);
 
   Cenario c;
-  c.gramatica = c.pasta / ("g" + extensao(par.fonte));
+  c.gramatica = c.pasta / ("g" + extensao_de(par.fonte));
   const std::string bytes = exemplo(par.exemplo);
   gravar(c.gramatica, bytes);
   c.ctx.arquivo_atual = c.gramatica;
@@ -257,7 +255,7 @@ class GramaticaIntacta : public ::testing::TestWithParam<Par> {};
 TEST_P(GramaticaIntacta, DepoisDeUmaReducaoCompleta) {
   const Par& par = GetParam();
   PastaTemporaria pasta;
-  fs::path gramatica = pasta / ("g" + extensao(par.fonte));
+  fs::path gramatica = pasta / ("g" + extensao_de(par.fonte));
   const std::string bytes = exemplo(par.exemplo);
   gravar(gramatica, bytes);
   const auto modificada = fs::last_write_time(gramatica);
@@ -323,7 +321,7 @@ class FalhasNaLinhaDeComando : public ::testing::TestWithParam<Par> {};
 TEST_P(FalhasNaLinhaDeComando, UmaLinhaNoErroPadrao) {
   const Par& par = GetParam();
   PastaTemporaria pasta;
-  const fs::path gramatica = pasta / ("g" + extensao(par.fonte));
+  const fs::path gramatica = pasta / ("g" + extensao_de(par.fonte));
   const std::string bytes = exemplo(par.exemplo);
   gravar(gramatica, bytes);
   std::string respostas;

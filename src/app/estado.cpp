@@ -12,15 +12,6 @@ namespace velcora {
 
 namespace fs = std::filesystem;
 
-std::string extensao_de(Formalismo f) {
-  switch (f) {
-    case Formalismo::DCG: return ".dcg";
-    case Formalismo::LFG: return ".lfg";
-    case Formalismo::GPSG: return ".gps";
-  }
-  return "";
-}
-
 bool pasta_gravavel(const fs::path& pasta) {
   // Creating a file is the only sure test: permission bits do not tell about
   // read-only mounts, and access() answers for the real user only.

@@ -32,8 +32,6 @@ struct Habilitacao {
   bool operator==(const Habilitacao&) const = default;
 };
 
-// The extension a grammar of formalism `f` is saved with: ".dcg", ".lfg", ".gps".
-std::string extensao_de(Formalismo f);
 
 // True when files can be created in the folder.
 bool pasta_gravavel(const std::filesystem::path& pasta);

@@ -76,6 +76,17 @@ std::optional<Formalismo> formalismo_do_nome(std::string_view nome) {
   return std::nullopt;
 }
 
+std::span<const ParDeReducao> pares_de_reducao() { return kPares; }
+
+std::string extensao_de(Formalismo f) {
+  switch (f) {
+    case Formalismo::DCG: return ".dcg";
+    case Formalismo::LFG: return ".lfg";
+    case Formalismo::GPSG: return ".gps";
+  }
+  return "";
+}
+
 const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo) {
   for (const auto& par : kPares)
     if (par.fonte == fonte && par.alvo == alvo) return par;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,10 @@ std::optional<Formalismo> formalismo_da_extensao(const std::filesystem::path& ar
 // "DCG", "LFG" or "GPSG" in any letter case.
 std::optional<Formalismo> formalismo_do_nome(std::string_view nome);
 
+// The extension a grammar of formalism `f` is saved with: ".dcg", ".lfg" or
+// ".gps" (formalismo_da_extensao reads it back).
+std::string extensao_de(Formalismo f);
+
 // A reader fills the store from the grammar; a writer reads the store (the
 // writer to GPSG also changes it) and writes the target grammar to `gerado`.
 using Leitor = void (*)(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial);
@@ -39,6 +44,10 @@ struct ParDeReducao {
   Leitor leitor;
   Escritor escritor;
 };
+
+// The six pairs, in the order of the commands: to DCG from LFG and from
+// GPSG, to LFG from DCG and from GPSG, to GPSG from DCG and from LFG.
+std::span<const ParDeReducao> pares_de_reducao();
 
 // The reader of a formalism.
 Leitor leitor_de(Formalismo fonte);
