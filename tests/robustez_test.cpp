@@ -46,9 +46,19 @@ struct CasoDeComando {
   const char* trecho;
 };
 
+// A build under AddressSanitizer reserves terabytes of address space at
+// start, so a command under `ulimit -v` cannot even start there: the memory
+// bounds are checked by the ordinary build.
+#ifdef VELCORA_SANITIZADORES
+constexpr bool kLimiteDeMemoria = false;
+#else
+constexpr bool kLimiteDeMemoria = true;
+#endif
+
 // Runs the case in `pasta` and checks its status and message.
 void verificar(const CasoDeComando& caso, const fs::path& pasta) {
   SCOPED_TRACE(caso.nome);
+  if (!kLimiteDeMemoria && contem(caso.comando, "ulimit -v")) return;
   std::string erro;
   EXPECT_EQ(sh(caso.comando, pasta, &erro), caso.saida) << erro;
   EXPECT_TRUE(contem(erro, caso.trecho)) << erro;
@@ -263,7 +273,8 @@ TEST(Precedencia, CorposDeMuitasIrmasCabemNaMemoriaDaReducaoALfg) {
   for (const char* alvo : {"LFG", "GPSG"}) {
     SCOPED_TRACE(alvo);
     std::string erro;
-    EXPECT_EQ(sh(std::string("ulimit -v 80000; timeout 20 \"$CLI\" grande.dcg ") + alvo, pasta.caminho(), &erro), 0)
+    const std::string limite = kLimiteDeMemoria ? "ulimit -v 80000; " : "";
+    EXPECT_EQ(sh(limite + "timeout 20 \"$CLI\" grande.dcg " + alvo, pasta.caminho(), &erro), 0)
         << erro;
     if (std::string(alvo) == "GPSG") {
       EXPECT_TRUE(contem(erro, "485000 declaração(ões) de precedência além das 100 primeiras")) << erro;

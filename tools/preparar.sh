@@ -29,7 +29,9 @@ if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
         -DVELCORA_FUZZ=ON -DVELCORA_GUI=OFF -DVELCORA_TESTS=OFF -DVELCORA_BENCH=OFF >/dev/null
 else
   BUILD="${VELCORA_BUILD:-$RAIZ/build}"
-  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  # VELCORA_CMAKE_OPCOES: further options (./test --sanitizadores), after the defaults so that they win.
+  # shellcheck disable=SC2086
+  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELCORA_CMAKE_OPCOES:-} >/dev/null
 fi
 ALVOS=()
 for alvo in "$@"; do ALVOS+=(--target "$alvo"); done
