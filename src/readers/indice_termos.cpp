@@ -10,8 +10,8 @@ IndiceDeTermos::IndiceDeTermos(Armazem& a) {
       por_categoria_[a.regras(r, t).categoria].push_back({r, t, &a.regras(r, t)});
 }
 
-const std::vector<OcorrenciaDeTermo>& IndiceDeTermos::de(const std::string& categoria) const {
-  static const std::vector<OcorrenciaDeTermo> nenhuma;
+const std::pmr::vector<OcorrenciaDeTermo>& IndiceDeTermos::de(const std::string& categoria) const {
+  static const std::pmr::vector<OcorrenciaDeTermo> nenhuma;
   auto achada = por_categoria_.find(categoria);
   return achada == por_categoria_.end() ? nenhuma : achada->second;
 }

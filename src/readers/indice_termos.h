@@ -2,7 +2,9 @@
 // that visit, entry after entry, every slot of the entry's category.
 #pragma once
 
+#include <memory_resource>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -26,10 +28,13 @@ class IndiceDeTermos {
 
   // The slots whose category is `categoria`, in walk order: what a walk over
   // the whole table comparing every slot with it would meet.
-  const std::vector<OcorrenciaDeTermo>& de(const std::string& categoria) const;
+  const std::pmr::vector<OcorrenciaDeTermo>& de(const std::string& categoria) const;
 
  private:
-  std::unordered_map<std::string, std::vector<OcorrenciaDeTermo>> por_categoria_;
+  // Up to 10,000 categories of one slot each: their lists and nodes come
+  // from one arena, given back at once, and the keys are the store's texts.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<std::string_view, std::pmr::vector<OcorrenciaDeTermo>> por_categoria_{&arena_};
 };
 
 }  // namespace velcora

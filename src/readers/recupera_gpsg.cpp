@@ -98,7 +98,7 @@ void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n) {
   // The sweep of entry j meets, in walk order, the slots of its category and
   // the "H" slots not marked yet; both come from the index, merged by place.
   const IndiceDeTermos indice(a);
-  const std::vector<OcorrenciaDeTermo>& nucleos = indice.de("H");
+  const auto& nucleos = indice.de("H");
   const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
   auto antes = [](const OcorrenciaDeTermo& x, const OcorrenciaDeTermo& y) {
     return x.regra < y.regra || (x.regra == y.regra && x.termo < y.termo);
@@ -107,10 +107,10 @@ void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n) {
   for (int j = 1; j <= n; ++j) {
     const std::string categoria = a.lexico(j).categoria;
     // The equality ignores the mark: a term of k entries' category is reported k times.
-    const std::vector<OcorrenciaDeTermo>& iguais = indice.de(categoria);
+    const auto& iguais = indice.de(categoria);
     std::vector<OcorrenciaDeTermo> marcados;
     if (categoria == "H") {
-      marcados = iguais;
+      marcados.assign(iguais.begin(), iguais.end());
     } else {
       std::vector<OcorrenciaDeTermo> nucleos_livres;
       for (const OcorrenciaDeTermo& o : nucleos)

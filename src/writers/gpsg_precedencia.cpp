@@ -1,24 +1,29 @@
 // Linear precedence in the reduction to GPSG: the left-to-right order of the
 // sisters that are not pre-terminal becomes statements "A < B".
 //
-// Every pair of sisters of every body is looked at (up to 100 × 4851 pairs),
-// but at most 100 statements are kept, so nothing is built per pair: a
+// A body has up to 4851 pairs of sisters and 100 bodies up to 485,100, but
+// at most 100 statements are kept, so nothing is built per pair: a
 // category goes by its number, and a statement's text is made only when it
-// is kept. A statement belongs to a pair when its text is "A < B" or
-// "B < A". For names without "<" that text has a single "<", so it splits
-// back into A and B in one way only: such a pair's statements are found by
-// its two numbers. A name holding "<" could make the text of one pair equal
-// to that of another, so those pairs are looked up by text, among the
-// statements made from such names (a text of one "<" never equals one of two).
+// is kept. Once the table is full, only the pairs of sisters that are both
+// in statements are looked at, the others finding and making none.
+//
+// A statement belongs to a pair when its text is "A < B" or "B < A". For
+// names without "<" that text has a single "<", so it splits back into A and
+// B in one way only: such a pair's statements are found by its two numbers.
+// A name holding "<" could make the text of one pair equal to that of
+// another, so those pairs are looked up by text, among the statements made
+// from such names (a text of one "<" never equals one of two).
 //
 // The table's limit: once it is full, a pair that finds no statement is left
 // out. Every pair met after that either finds one or is left out, and every
 // pair met before found or made one, so the pairs left out are the different
 // pairs of different sisters of all the bodies less those that found a
 // statement. The first count comes from which rules each category is a
-// sister in: a pair is new in rule r when no earlier rule has both.
+// sister in: a pair is new in rule r when no earlier rule has both, so only
+// pairs of categories both seen before rule r need a look.
 #include <algorithm>
 #include <cstdint>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -40,8 +45,8 @@ uint32_t par_sem_ordem(int a, int b) { return par(std::min(a, b), std::max(a, b)
 
 // Whether the first nx elements of x and the first ny of y, both ascending,
 // share one.
-bool tem_comum(const std::vector<int>& x, size_t nx, const std::vector<int>& y, size_t ny) {
-  size_t i = 0, j = 0;
+bool tem_comum(const int* x, int nx, const int* y, int ny) {
+  int i = 0, j = 0;
   while (i < nx && j < ny) {
     if (x[i] == y[j]) return true;
     x[i] < y[j] ? ++i : ++j;
@@ -80,27 +85,60 @@ class Registro {
     por_par_[par(a, b)] = declarar(a, b);
   }
 
+  // The sisters whose pairs can still change the table, in body order: all
+  // of them while it has room or when a name holds "<"; once it is full,
+  // only those in some statement's pair, since a pair of names without "<"
+  // that are not both in statements finds none and makes none. `ativas` is
+  // the room for the subset; the result is either it or `irmas`.
+  const std::vector<int>& irmas_que_contam(const std::vector<int>& irmas, std::vector<int>& ativas) const {
+    if (!cheio()) return irmas;
+    ativas.clear();
+    for (int c : irmas) {
+      if (com_menor_[c]) return irmas;
+      if (em_declaracao_[c]) ativas.push_back(c);
+    }
+    return ativas;
+  }
+
   // How many different pairs were left out for want of room, given every
   // body's sisters in rule order.
   size_t sem_lugar(const std::vector<std::vector<int>>& corpos) const {
     if (!cheio()) return 0;
-    std::vector<std::vector<int>> regras_de(nomes_.size());  // ascending rule indexes
+    // The rules of each category, ascending, one flat array: category c's
+    // are lista[inicio[c]] onwards, and feitas[c] of them come before the
+    // rule being looked at. A category counts once per rule.
+    const size_t categorias = nomes_.size();
+    std::vector<int> ultima(categorias, -1), inicio(categorias + 1, 0), feitas(categorias, 0);
+    for (size_t r = 0; r < corpos.size(); ++r)
+      for (int c : corpos[r])
+        if (ultima[c] != static_cast<int>(r)) ultima[c] = static_cast<int>(r), ++inicio[c + 1];
+    for (size_t c = 0; c < categorias; ++c) inicio[c + 1] += inicio[c];
+    std::vector<int> lista(inicio[categorias]);
+    std::fill(ultima.begin(), ultima.end(), -1);
     std::vector<int> unicas;
+    std::vector<int> vistas;  // those of unicas in an earlier rule too
     size_t pares = 0;
     for (size_t r = 0; r < corpos.size(); ++r) {
       unicas.clear();
       for (int c : corpos[r])
-        if (regras_de[c].empty() || regras_de[c].back() != static_cast<int>(r)) {
-          regras_de[c].push_back(static_cast<int>(r));
+        if (ultima[c] != static_cast<int>(r)) {
+          ultima[c] = static_cast<int>(r);
           unicas.push_back(c);
         }
-      // The rule is in each list now; a pair is new unless an earlier one shares it.
-      for (size_t i = 0; i < unicas.size(); ++i)
-        for (size_t j = i + 1; j < unicas.size(); ++j) {
-          const std::vector<int>& x = regras_de[unicas[i]];
-          const std::vector<int>& y = regras_de[unicas[j]];
-          if (!tem_comum(x, x.size() - 1, y, y.size() - 1)) ++pares;
+      // A pair is new unless an earlier rule has both, which needs both to
+      // have been in an earlier rule: every pair with a category new in this
+      // rule is new without a look.
+      vistas.clear();
+      for (int c : unicas)
+        if (feitas[c] > 0) vistas.push_back(c);
+      const size_t n = unicas.size(), m = vistas.size();
+      pares += n * (n - 1) / 2 - m * (m - 1) / 2;
+      for (size_t i = 0; i < m; ++i)
+        for (size_t j = i + 1; j < m; ++j) {
+          const int x = vistas[i], y = vistas[j];
+          if (!tem_comum(&lista[inicio[x]], feitas[x], &lista[inicio[y]], feitas[y])) ++pares;
         }
+      for (int c : unicas) lista[inicio[c] + feitas[c]++] = static_cast<int>(r);
     }
     return pares - com_declaracao_.size();
   }
@@ -126,8 +164,10 @@ class Registro {
   void registrar_por_texto(int a, int b) {
     const std::string direta = texto(a, b);
     const std::string inversa = texto(b, a);
+    // When both orders read the same, the pair's own statement is found in
+    // the other order too and marked "erro", as a walk over the texts does.
     auto d = por_texto_.find(direta);
-    auto i = inversa == direta ? por_texto_.end() : por_texto_.find(inversa);
+    auto i = por_texto_.find(inversa);
     if (i != por_texto_.end()) g_.precedencias[i->second].situacao = "erro";
     if (d != por_texto_.end() || i != por_texto_.end()) {
       if (a != b) com_declaracao_.insert(par_sem_ordem(a, b));
@@ -138,7 +178,10 @@ class Registro {
   }
 
   TabelasGpsg& g_;
-  std::unordered_map<std::string_view, int> numeros_;
+  // The numbers of up to 9900 names, one node each: taken from one arena
+  // and given back at once, instead of one allocation apiece.
+  std::pmr::monotonic_buffer_resource arena_;
+  std::pmr::unordered_map<std::string_view, int> numeros_{&arena_};
   std::vector<std::string_view> nomes_;  // by number
   std::vector<char> com_menor_;           // by number: the name holds "<"
   std::vector<char> em_declaracao_;       // by number: in some statement's pair
@@ -152,13 +195,15 @@ class Registro {
 void recuperar_precedencias(const Armazem& arm, Saida& tutorial, TabelasGpsg& g) {
   Registro registro(g);  // `precedencias` starts empty: this stage alone fills it
   std::vector<std::vector<int>> corpos;  // each rule's non-pre-terminal sisters, by number, in order
+  std::vector<int> ativas;
   corpos.reserve(g.num_regras);
   for (int r = 1; r <= g.num_regras; ++r) {
     std::vector<int>& irmas = corpos.emplace_back();
     for (int t = 2; t <= MAX_TERMOS && !arm.regras(r, t).categoria.empty(); ++t)
       if (!arm.regras(r, t).pre_terminal) irmas.push_back(registro.categoria(arm.regras(r, t).categoria));
-    for (size_t a = 0; a < irmas.size(); ++a)
-      for (size_t b = a + 1; b < irmas.size(); ++b) registro.registrar(irmas[a], irmas[b]);
+    const std::vector<int>& pares_de = registro.irmas_que_contam(irmas, ativas);
+    for (size_t a = 0; a < pares_de.size(); ++a)
+      for (size_t b = a + 1; b < pares_de.size(); ++b) registro.registrar(pares_de[a], pares_de[b]);
   }
   g.precedencias_sem_lugar = registro.sem_lugar(corpos);
   secao(tutorial, "Recuperação das regras de precedência linear");
