@@ -18,45 +18,6 @@ std::string exemplo(const std::string& nome) {
   return texto.str();
 }
 
-std::string dcg_cheia() {
-  std::string texto;
-  for (int r = 0; r < 50; ++r) {
-    texto += "regra_" + std::to_string(r % 5) + "(Numero) -->";
-    for (int t = 0; t < 99; ++t) texto += " termo_" + std::to_string(t) + "(Numero,Genero)" + (t < 98 ? "," : ".");
-    texto += "\r\n";
-  }
-  for (int j = 0; j < 50; ++j)
-    texto += "termo_" + std::to_string(j) + "(singular,masculino) --> [palavra" + std::to_string(j) + "].\r\n";
-  return texto;
-}
-
-std::string lfg_cheia() {
-  std::string texto;
-  for (int r = 0; r < 50; ++r) {
-    texto += "regra_" + std::to_string(r) + " -->";
-    for (int t = 0; t < 99; ++t) texto += " termo_" + std::to_string(t) + "<(i Suj)=!>";
-    texto += "\r\n";
-  }
-  for (int j = 0; j < 50; ++j) texto += "palavra" + std::to_string(j) + ": termo_" + std::to_string(j) + ", (i Num)=sg\r\n";
-  return texto;
-}
-
-std::string gpsg_cheia() {
-  std::string texto;
-  for (int r = 0; r < 50; ++r) {
-    texto += "regra_" + std::to_string(r) + " -->";
-    for (int t = 0; t < 99; ++t) {
-      std::string valor = std::to_string(1 + (r + t) % 75);
-      texto += t % 2 ? " H[" + valor + "]," : " termo_" + std::to_string(t) + "[SUBCAT " + valor + "],";
-    }
-    texto += "\r\n";
-  }
-  for (int j = 1; j <= 50; ++j)
-    texto += "< palavra" + std::to_string(j) + ", cat_" + std::to_string(j) + "[[SUBCAT " + std::to_string(j) +
-             "][BAR 0]], {}, palavra" + std::to_string(j) + "' >\r\n";
-  return texto;
-}
-
 void reduzir_em_laco(benchmark::State& estado, Formalismo fonte, Formalismo alvo, const std::string& gramatica,
                      const std::vector<std::string>& respostas) {
   static const char* const kExtensao[] = {"dcg", "lfg", "gps"};

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "gramaticas/gramaticas.h"
 #include "reducao/despacho.h"
 
 namespace velcora::bench {
@@ -13,13 +14,10 @@ namespace velcora::bench {
 // The bytes of exemplos/<nome>.
 std::string exemplo(const std::string& nome);
 
-// Grammars that fill the store: the reader's 100 kept lines, 50 rules of 99
-// body terms and 50 words whose categories are the first 50 body terms.
-// DCG: 5 heads, two arguments a term. LFG: a schema a term, one a word.
-// GPSG: every other term an H, SUBCAT values 1 to 75, words valued 1 to 50.
-std::string dcg_cheia();
-std::string lfg_cheia();
-std::string gpsg_cheia();
+// The grammars that fill the store, as the measuring scripts also reduce them.
+inline std::string dcg_cheia() { return gramatica_cheia(Formalismo::DCG); }
+inline std::string lfg_cheia() { return gramatica_cheia(Formalismo::LFG); }
+inline std::string gpsg_cheia() { return gramatica_cheia(Formalismo::GPSG); }
 
 // Times reduzir(fonte, alvo) on `gramatica`, saved as "gramatica.<ext of fonte>";
 // the writers' questions get the scripted `respostas` each time.

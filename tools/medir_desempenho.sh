@@ -12,7 +12,10 @@ RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$RAIZ/build}" && pwd)"
 CLI="$BUILD/velcora-cli"
 VEZES="${VEZES:-11}"
-[ -x "$CLI" ] || { echo "velcora-cli não encontrado em $BUILD" >&2; exit 1; }
+GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
+for programa in "$CLI" "$GRAMATICAS"; do
+  [ -x "$programa" ] || { echo "$programa não encontrado (cmake --build $BUILD)" >&2; exit 1; }
+done
 for programa in valgrind perf awk /usr/bin/time; do
   command -v "$programa" >/dev/null || { echo "falta o programa $programa" >&2; exit 1; }
 done
@@ -21,35 +24,10 @@ TRABALHO="$(mktemp -d)"
 trap 'rm -rf "$TRABALHO"' EXIT
 cd "$TRABALHO"
 
-# The grammars that fill the store: 100 kept lines, 50 rules of 99 body terms
-# and 50 words whose categories are body terms (the shapes of bench/).
-awk 'BEGIN {
-  for (r = 0; r < 50; r++) {
-    linha = "regra_" (r % 5) "(Numero) -->"
-    for (t = 0; t < 99; t++) linha = linha " termo_" t "(Numero,Genero)" (t < 98 ? "," : ".")
-    printf "%s\r\n", linha
-  }
-  for (j = 0; j < 50; j++) printf "termo_%d(singular,masculino) --> [palavra%d].\r\n", j, j
-}' > cheia.dcg
-awk 'BEGIN {
-  for (r = 0; r < 50; r++) {
-    linha = "regra_" r " -->"
-    for (t = 0; t < 99; t++) linha = linha " termo_" t "<(i Suj)=!>"
-    printf "%s\r\n", linha
-  }
-  for (j = 0; j < 50; j++) printf "palavra%d: termo_%d, (i Num)=sg\r\n", j, j
-}' > cheia.lfg
-awk 'BEGIN {
-  for (r = 0; r < 50; r++) {
-    linha = "regra_" r " -->"
-    for (t = 0; t < 99; t++) {
-      valor = 1 + (r + t) % 75
-      linha = linha (t % 2 ? " H[" valor "]," : " termo_" t "[SUBCAT " valor "],")
-    }
-    printf "%s\r\n", linha
-  }
-  for (j = 1; j <= 50; j++) printf "< palavra%d, cat_%d[[SUBCAT %d][BAR 0]], {}, palavra%d\047 >\r\n", j, j, j, j
-}' > cheia.gps
+# The grammars that fill the store (100 kept lines, 50 rules of 99 body terms
+# and 50 words whose categories are body terms), made by the same code as
+# the benchmarks' own.
+"$GRAMATICAS" .
 for f in dcg lfg gps; do cp "$RAIZ/exemplos/exemplo.$f" "ajuda.$f"; done
 
 # The answers: Yes to the schema question, then every box cancelled; Yes to

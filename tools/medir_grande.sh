@@ -17,8 +17,9 @@ RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$(cd "${1:-$RAIZ/build}" && pwd)"
 CLI="$BUILD/velcora-cli"
 REFERENCIA="$BUILD/bench/escritas"
+GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
 VEZES="${VEZES:-11}"
-for programa in "$CLI" "$REFERENCIA"; do
+for programa in "$CLI" "$REFERENCIA" "$GRAMATICAS"; do
   [ -x "$programa" ] || { echo "$programa não encontrado (cmake --build $BUILD)" >&2; exit 1; }
 done
 for programa in strace perf awk /usr/bin/time; do
@@ -29,19 +30,9 @@ TRABALHO="$(mktemp -d)"
 trap 'rm -rf "$TRABALHO"' EXIT
 cd "$TRABALHO"
 
-# Rule r has the terms term<99r> to term<99r+98>, five digits each.
-gerar() {  # SEPARADOR FIM
-  awk -v sep="$1" -v fim="$2" 'BEGIN {
-    for (r = 0; r < 100; r++) {
-      linha = "regra" r " -->"
-      for (t = 0; t < 99; t++) linha = linha (t ? sep : " ") sprintf("term%05d", r * 99 + t)
-      printf "%s%s\r\n", linha, fim
-    }
-  }'
-}
-gerar ", " "." > grande.dcg
-gerar " " "" > grande.lfg
-gerar ", " "" > grande.gps
+# grande.dcg, grande.lfg and grande.gps, made by the same code as the
+# benchmarks' own: rule r has the terms term<99r> to term<99r+98>.
+"$GRAMATICAS" .
 printf 'sim\n' > respostas  # Yes to the one question; every box then cancelled
 echo "Gramática: $(wc -c < grande.dcg) bytes (DCG)."
 
