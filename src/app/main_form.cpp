@@ -20,6 +20,7 @@
 #include "app/analise_janelas.h"
 #include "app/comando.h"
 #include "app/editor_gramatica.h"
+#include "app/icones.h"
 #include "app/formalismo_form.h"
 #include "app/novo_main.h"
 #include "app/preferencias.h"
@@ -34,7 +35,7 @@ namespace {
 
 // A button with a standard glyph at (x, y), 113 × 25.
 QPushButton* botao(QWidget* pai, const QString& texto, QStyle::StandardPixmap glifo, int x, int y) {
-  auto* b = new QPushButton(pai->style()->standardIcon(glifo), texto, pai);
+  auto* b = new QPushButton(glifo_do_estilo(pai, glifo), texto, pai);
   b->setIconSize(QSize(14, 14));
   b->setGeometry(x, y, 113, 25);
   return b;

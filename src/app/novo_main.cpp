@@ -8,6 +8,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "app/icones.h"
+
 namespace velcora {
 
 TNovoMain::TNovoMain(QWidget* pai)
@@ -27,10 +29,10 @@ TNovoMain::TNovoMain(QWidget* pai)
     Itens->addButton(item, n++);
   }
 
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+  BitBtn1 = new QPushButton(glifo_do_estilo(this, QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
   BitBtn1->setGeometry(8, 104, 89, 25);
   BitBtn1->setDefault(true);
-  BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
+  BitBtn2 = new QPushButton(glifo_do_estilo(this, QStyle::SP_DialogCancelButton), QStringLiteral("Cancel"), this);
   BitBtn2->setGeometry(104, 104, 89, 25);
   BitBtn2->setAutoDefault(false);
 

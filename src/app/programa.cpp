@@ -6,6 +6,7 @@
 
 #include "app/ajuda_form.h"
 #include "app/formalismo_form.h"
+#include "app/icones.h"
 #include "app/main_form.h"
 #include "app/novo_main.h"
 #include "app/preferencias.h"
@@ -36,7 +37,7 @@ Programa::Programa(Plataforma& plataforma, Ambiente ambiente)
     : estado(pasta_inicial(), ambiente.pasta_do_usuario, ambiente.gravavel) {
   carregar_recursos();
   MainForm = std::make_unique<TMainForm>(plataforma, estado);
-  MainForm->setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));
+  MainForm->setWindowIcon(icone_do_programa());
   SobreForm = new TSobreForm(MainForm.get());
   NovoMain = new TNovoMain(MainForm.get());
   TutorialForm = new TTutorialForm(plataforma, estado, MainForm.get());

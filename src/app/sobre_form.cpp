@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/icones.h"
+
 namespace velcora {
 
 TSobreForm::TSobreForm(QWidget* pai)
@@ -22,7 +24,7 @@ TSobreForm::TSobreForm(QWidget* pai)
 
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setGeometry(8, 8, 32, 32);
-  ProgramIcon->setPixmap(QIcon(QStringLiteral(":/velcora/velcora.png")).pixmap(32, 32));
+  ProgramIcon->setPixmap(icone_do_programa().pixmap(32, 32));
   ProductName = new QLabel(QStringLiteral("<b>Velcora</b>"), Panel1);
   ProductName->setGeometry(48, 8, 250, 16);
   Version = new QLabel(QStringLiteral("Versão 2.0"), Panel1);
