@@ -89,19 +89,19 @@ else
 fi
 
 INICIO="$BUILD/tools/inicio"
-if [ -x "$INICIO/velcora_inicio" ] && [ -x "$INICIO/janela_vazia" ]; then
+if [ -x "$INICIO/velcora_inicio" ] && [ -x "$INICIO/janela_vazia" ] && [ -x "$INICIO/janela_com_texto" ]; then
   export QT_QPA_PLATFORM=offscreen
   echo
   echo "Partida até a primeira exibição da janela (offscreen, medianas de $VEZES execuções):"
   echo
   echo "| Programa | Instruções | Parede (ms) | Usuário (ms) | Sistema (ms) |"
   echo "|---|---:|---:|---:|---:|"
-  for programa in janela_vazia velcora_inicio; do
+  for programa in janela_vazia janela_com_texto velcora_inicio; do
     read -r parede usuario sistema < <(tempos "$INICIO/$programa")
     printf '| %s | %s | %s | %s | %s |\n' "$programa" "$(instrucoes "$INICIO/$programa")" "$parede" "$usuario" "$sistema"
     eval "parede_$programa=$parede"
   done
   echo
-  awk -v v="$parede_velcora_inicio" -v j="$parede_janela_vazia" \
-    'BEGIN { printf "Janela principal / janela vazia: %.2f× (orçamento: até 1,3×).\n", v / j }'
+  awk -v v="$parede_velcora_inicio" -v j="$parede_janela_vazia" -v t="$parede_janela_com_texto" \
+    'BEGIN { printf "Janela principal / janela vazia: %.2f× (orçamento: até 1,3×); / janela com texto: %.2f×.\n", v / j, v / t }'
 fi

@@ -2,13 +2,15 @@
 #include "app/icones.h"
 
 #include <QApplication>
+#include <QPixmap>
 #include <QWidget>
 
 namespace velcora {
 
 QIcon icone_do_programa() {
   const QIcon da_aplicacao = QApplication::windowIcon();
-  return da_aplicacao.isNull() ? QIcon(QStringLiteral(":/velcora/velcora.png")) : da_aplicacao;
+  // Named as PNG, the picture is decoded without a search among the image plugins.
+  return da_aplicacao.isNull() ? QIcon(QPixmap(QStringLiteral(":/velcora/velcora.png"), "PNG")) : da_aplicacao;
 }
 
 QIcon glifo_do_estilo(const QWidget* widget, QStyle::StandardPixmap glifo) {

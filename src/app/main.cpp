@@ -2,6 +2,7 @@
 // until the main window is closed.
 #include <QApplication>
 
+#include "app/icones.h"
 #include "app/main_form.h"
 #include "app/plataforma_qt.h"
 #include "app/programa.h"
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velcora"));
   QApplication::setApplicationDisplayName(QString());
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/velcora/velcora.png")));
+  QApplication::setWindowIcon(velcora::icone_do_programa());
   velcora::carregar_traducoes(aplicacao);
   velcora::PlataformaQt plataforma;
   velcora::Programa programa(plataforma);
