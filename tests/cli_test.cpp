@@ -10,17 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(Cli, ReduzComoAJanela) {
-  PastaTemporaria pasta;
-  gravar(pasta / "exemplo.lfg", exemplo("exemplo.lfg"));
-  std::string erro;
-  ASSERT_EQ(executar_cli({"exemplo.lfg", "dcg"}, pasta.caminho(), &erro), 0) << erro;
-  EXPECT_EQ(erro, "");
-  Reducao esperado = reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, exemplo("exemplo.lfg"));
-  EXPECT_EQ(ler(pasta / "formalismo_gerado"), esperado.gerado);
-  EXPECT_EQ(ler(pasta / "tutorial"), esperado.tutorial);
-}
-
 TEST(Cli, ReconheceOFormalismoPeloNomeDoArquivo) {
   PastaTemporaria pasta;
   fs::create_directory(pasta / "dados.antigos");

@@ -1,29 +1,11 @@
-// GPSG to DCG: the help grammar through the library and through velcora-cli,
-// and how head daughters and other featured terms are written.
+// GPSG to DCG: the help grammar as the editor saved it, and how head
+// daughters and other featured terms are written.
 #include <gtest/gtest.h>
 
 #include "testing/testing.h"
 
 namespace velcora::testing {
 namespace {
-
-const std::string kEscritor = std::string(44, '-') + "\nPROCESSO DE REDUÇÃO\n" + std::string(44, '-') +
-                              "\n\n***** Formatação das regras gramaticais *****\n\n"
-                              "mapeamento das subcategorizações\n\n"
-                              "***** Formatação do léxico *****\n\n"
-                              "***** Montagem da DCG *****\n\n" +
-                              std::string(40, '-') + "\nREDUÇÃO FINALIZADA\n" + std::string(40, '-');
-
-const char* const kDcgDaAjuda =
-    "sentena --> sintagma_nominal, sintagma_verbal.\n"
-    "sintagma_nominal --> determinante, termo_intermediario.\n"
-    "sintagma_nominal --> pronome.\n"
-    "sintagma_verbal --> verbo.\n"
-    "termo_intermediario --> substantivo.\n"
-    "determinante --> [o].\n"
-    "substantivo --> [menino].\n"
-    "pronome --> [ela].\n"
-    "verbo --> [caiu].\n";
 
 TEST(GpsgParaDcg, ExemploDaAjudaEhAGramaticaSalvaPeloEditor) {
   EXPECT_EQ(exemplo("exemplo.gps"), crlf("sentença --> sintagma_nominal, sintagma_verbal\n"
@@ -38,20 +20,8 @@ TEST(GpsgParaDcg, ExemploDaAjudaEhAGramaticaSalvaPeloEditor) {
                                          "< caiu, [[-N][+V][SUBCAT 2][BAR 0][-PLU]], {}, caiu' >\n"));
 }
 
-TEST(GpsgParaDcg, ExemploDaAjudaByteAByte) {
-  Reducao r = reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, exemplo("exemplo.gps"));
-  EXPECT_EQ(r.gerado, cr(kDcgDaAjuda));
-  EXPECT_EQ(r.tutorial, cr(fixture("gpsg_leitor_exemplo_tutorial.txt") + kEscritor));
-  EXPECT_TRUE(r.perguntas.empty());
-}
-
-TEST(GpsgParaDcg, ExemploDaAjudaPelaLinhaDeComando) {
-  PastaTemporaria pasta;
-  gravar(pasta / "exemplo.gps", exemplo("exemplo.gps"));
-  std::string erro;
-  ASSERT_EQ(executar_cli({"exemplo.gps", "DCG"}, pasta.caminho(), &erro), 0) << erro;
-  EXPECT_EQ(ler(pasta / "formalismo_gerado"), cr(kDcgDaAjuda));
-  EXPECT_EQ(ler(pasta / "tutorial"), cr(fixture("gpsg_leitor_exemplo_tutorial.txt") + kEscritor));
+TEST(GpsgParaDcg, ExemploDaAjudaNaoPergunta) {
+  EXPECT_TRUE(reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, exemplo("exemplo.gps")).perguntas.empty());
 }
 
 struct Caso {

@@ -201,11 +201,10 @@ TEST(GpsgEscritorCasos, PrecedenciasAlemDaTabelaNumaRegraCheia) {
 }
 
 // A line with an empty head ends the rules, but its body stays in the row; the
-// intermediate rule written into that row keeps none of it.
+// intermediate rule written into that row keeps none of it (the outputs are
+// the golden case dcg-gpsg-cabeca-vazia).
 TEST(GpsgEscritorCasos, RegraIntermediariaNumaLinhaDeCabecaVazia) {
   Reducao r = reduzir_gramatica(Formalismo::DCG, Formalismo::GPSG, "s --> a, b.\r --> c, e.\ra --> [w].\rb --> [z].\r");
-  EXPECT_EQ(r.gerado, cr("s --> a, b_TI1\nb_TI1 --> b\n\n" + kPrincipio + "< w, a, {}, w' >\n< z, b, {}, z' >\n"));
-  EXPECT_NE(r.tutorial.find(cr("s --> a b_TI1 \nb_TI1 --> b \n\n")), std::string::npos);
   for (int t = 3; t <= MAX_TERMOS; ++t) EXPECT_EQ(r.armazem.regras(2, t).categoria, "") << t;
 }
 

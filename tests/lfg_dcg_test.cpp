@@ -1,4 +1,5 @@
-// The LFG reader and the DCG writer for an LFG source, through whole reductions.
+// The DCG writer for an LFG source: the shapes of the generated file, and a
+// store it leaves as it found it.
 #include <gtest/gtest.h>
 
 #include "store/tutorial.h"
@@ -8,60 +9,11 @@
 namespace velcora::testing {
 namespace {
 
-const std::string kBannerLeitor = std::string(69, '-') + "\nEXTRAÇÃO DAS INFORMAÇÕES DA LFG\n" + std::string(69, '-') +
-                                  "\n\n***** Inicialização das estruturas da metalinguagem *****\n\n"
-                                  "***** Formatação do arquivo para leitura *****\n\n";
 const std::string kEscritor = std::string(44, '-') + "\nPROCESSO DE REDUÇÃO\n" + std::string(44, '-') +
                               "\n\n***** Formatação das regras gramaticais *****\n\n"
                               "***** Formatação do léxico *****\n\n"
                               "***** Montagem da DCG *****\n\n" +
                               std::string(40, '-') + "\nREDUÇÃO FINALIZADA\n" + std::string(40, '-');
-const std::string kPreTerminais = "***** Recuperação dos símbolos pré-terminais *****\n\n";
-
-TEST(LfgParaDcg, ExemploDaAjudaByteAByte) {
-  Reducao r = reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, exemplo("exemplo.lfg"));
-  EXPECT_EQ(r.gerado, cr("sentena --> sintagma_nominal, sintagma_verbal.\n"
-                         "sintagma_nominal --> determinante, substantivo.\n"
-                         "sintagma_nominal --> pronome.\n"
-                         "sintagma_verbal --> verbo.\n"
-                         "\n"
-                         "determinante --> [o].\n"
-                         "substantivo --> [menino].\n"
-                         "pronome --> [ela].\n"
-                         "verbo --> [caiu]."));
-  EXPECT_EQ(r.tutorial, cr(kBannerLeitor +
-                           "***** Extração da regra da linha 1 *****\n\n"
-                           "categoria: sentena\n\n"
-                           "categoria: sintagma_nominal\nesquemas: (i Suj)=!\n\n"
-                           "categoria: sintagma_verbal\nesquemas: i=!\n\n"
-                           "***** Extração da regra da linha 2 *****\n\n"
-                           "categoria: sintagma_nominal\n\n"
-                           "categoria: determinante\n\ncategoria: substantivo\n\n"
-                           "***** Extração da regra da linha 3 *****\n\n"
-                           "categoria: sintagma_nominal\n\n"
-                           "categoria: pronome\n\n"
-                           "***** Extração da regra da linha 4 *****\n\n"
-                           "categoria: sintagma_verbal\n\n"
-                           "categoria: verbo\n\n"
-                           "***** Extração do item lexical da linha 5 *****\n\n"
-                           "item: o\ncategoria: determinante\n"
-                           "esquemas: (i Nmero),(i Gnero),(i Espec)\nvalores: singular,masculino,o\n\n"
-                           "***** Extração do item lexical da linha 8 *****\n\n"
-                           "item: menino\ncategoria: substantivo\n"
-                           "esquemas: (i Nmero),(i Gnero),(i Pred)\nvalores: singular,masculino,menino\n\n"
-                           "***** Extração do item lexical da linha 11 *****\n\n"
-                           "item: ela\ncategoria: pronome\n"
-                           "esquemas: (i Nmero),(i Gnero),(i Pred)\nvalores: singular,feminino,ela\n\n"
-                           "***** Extração do item lexical da linha 14 *****\n\n"
-                           "item: caiu\ncategoria: verbo\n"
-                           "esquemas: (i Nmero),(i Pred)\nvalores: singular,caiu<(i Suj)>\n\n" +
-                           kPreTerminais +
-                           "símbolo pré-terminal da regra 2: determinante\n"
-                           "símbolo pré-terminal da regra 2: substantivo\n"
-                           "símbolo pré-terminal da regra 3: pronome\n"
-                           "símbolo pré-terminal da regra 4: verbo\n\n" +
-                           kEscritor));
-}
 
 TEST(LfgParaDcg, FormasDoArquivoGerado) {
   struct {

@@ -13,24 +13,6 @@ namespace fs = std::filesystem;
 
 const QString kNaoReconhecido = QStringLiteral("Formato de arquivo não reconhecido");
 
-// The bytes that a text window saves for a file whose lines end with CR.
-std::string com_crlf(const std::string& bytes) {
-  std::string resultado;
-  for (char c : bytes) {
-    resultado += c;
-    if (c == '\r') resultado += '\n';
-  }
-  if (!bytes.empty() && bytes.back() != '\r') resultado += "\r\n";
-  return resultado;
-}
-
-// The text that an editor shows for a Windows-1252 file whose lines end with CR.
-QString como_no_editor(const std::string& bytes) {
-  QString texto = QString::fromStdString(utf8(bytes)).replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  if (!texto.isEmpty() && !texto.endsWith(QLatin1Char('\n'))) texto += QLatin1Char('\n');
-  return texto;
-}
-
 using JanelaPrincipal = Cenario;
 
 TEST_F(JanelaPrincipal, EstadosHabilitadosAposCadaEvento) {
@@ -276,62 +258,6 @@ TEST_F(JanelaPrincipal, FecharPedeConfirmacao) {
   EXPECT_EQ(plataforma.tipos[0], TipoMensagem::informacao);
   EXPECT_EQ(plataforma.botoes_oferecidos[0], (std::vector<Botao>{Botao::ok, Botao::cancelar}));
 }
-
-// Every reduction through the main window. A reduction still being built
-// reports that it is not available; its case is skipped until it lands.
-struct CasoReducao {
-  const char* exemplo;
-  int botao;  // 1 DCG, 2 LFG, 3 GPSG
-  const char* legenda_tutorial;
-  const char* legenda_formalismo;
-};
-
-void PrintTo(const CasoReducao& caso, std::ostream* saida) { *saida << caso.legenda_tutorial; }
-
-class ReducaoPelaJanela : public Cenario, public ::testing::WithParamInterface<CasoReducao> {};
-
-TEST_P(ReducaoPelaJanela, JanelasMostramOResultadoComAsLegendasDoPar) {
-  const CasoReducao& caso = GetParam();
-  gravar(pasta / caso.exemplo, exemplo(caso.exemplo));
-  abrir(pasta / caso.exemplo);
-  QPushButton* botoes[] = {janela.BitBtn1, janela.BitBtn2, janela.BitBtn3};
-  botoes[caso.botao - 1]->click();
-  if (!plataforma.erros.empty() && plataforma.erros[0].contains("ainda não"))
-    GTEST_SKIP() << plataforma.erros[0].toStdString();
-  ASSERT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
-  EXPECT_EQ(nome(estado.alvo()), caso.legenda_formalismo);
-  const std::string gerado = ler(pasta / "formalismo_gerado");
-  const std::string tutorial = ler(pasta / "tutorial");
-
-  QString texto_mostrado;
-  plataforma.nas_janelas.push_back([&](QDialog*) {
-    texto_mostrado = programa.FormalismoForm->Memo1->texto();
-    programa.FormalismoForm->Salvar1Click();
-  });
-  janela.BitBtn4->click();
-  EXPECT_EQ(plataforma.janelas.back(), caso.legenda_formalismo);
-  EXPECT_EQ(texto_mostrado, como_no_editor(gerado));
-  EXPECT_EQ(ler(pasta / (std::string("formalismo_gerado.") + caso.legenda_formalismo)), com_crlf(gerado));
-  EXPECT_EQ(ler(pasta / "formalismo_gerado"), gerado);
-
-  janela.BitBtn5->click();
-  EXPECT_EQ(plataforma.janelas.back(), caso.legenda_tutorial);
-  EXPECT_EQ(programa.TutorialForm->Memo1->texto(), como_no_editor(tutorial));
-  EXPECT_TRUE(plataforma.erros.empty());
-}
-
-INSTANTIATE_TEST_SUITE_P(Pares, ReducaoPelaJanela,
-                         ::testing::Values(CasoReducao{"exemplo.lfg", 1, "LFG-DCG", "DCG"},
-                                           CasoReducao{"exemplo.gps", 1, "GPSG-DCG", "DCG"},
-                                           CasoReducao{"exemplo.dcg", 2, "DCG-LFG", "LFG"},
-                                           CasoReducao{"exemplo.gps", 2, "GPSG-LFG", "LFG"},
-                                           CasoReducao{"exemplo.dcg", 3, "DCG-GPSG", "GPSG"},
-                                           CasoReducao{"exemplo.lfg", 3, "LFG-GPSG", "GPSG"}),
-                         [](const ::testing::TestParamInfo<CasoReducao>& info) {
-                           std::string nome = info.param.legenda_tutorial;
-                           nome.erase(nome.find('-'), 1);
-                           return nome;
-                         });
 
 }  // namespace
 }  // namespace velcora::testing

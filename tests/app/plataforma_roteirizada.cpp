@@ -31,6 +31,7 @@ Botao PlataformaRoteirizada::MessageDlg(const std::string& texto, TipoMensagem t
   mensagens.push_back(utf8(texto));
   tipos.push_back(tipo);
   botoes_oferecidos.push_back(oferecidos);
+  if (roteiro) return roteiro->MessageDlg(texto, tipo, oferecidos);
   if (botoes.empty()) return botao_negativo(oferecidos);
   Botao b = botoes.front();
   botoes.pop_front();

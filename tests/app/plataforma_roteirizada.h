@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,9 @@ class PlataformaRoteirizada : public Plataforma {
   std::deque<std::function<void(QDialog*)>> nas_janelas;
   // Answers of MessageDlg, in order; the negative button when they run out.
   std::deque<Botao> botoes;
+  // When set, MessageDlg and InputBox take these answers instead (as
+  // velcora-cli takes its answers file); InputBox otherwise keeps the default.
+  std::optional<DialogosRoteirizados> roteiro;
 
   // What was shown (UTF-8): the error boxes, the MessageDlg texts, the captions
   // of the windows shown modally.
@@ -44,7 +48,9 @@ class PlataformaRoteirizada : public Plataforma {
   void ShowModal(QDialog* janela) override;
   void mostrar_erro(QWidget*, const QString& mensagem) override { erros.push_back(mensagem); }
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) override;
-  std::string InputBox(const std::string&, const std::string&, const std::string& padrao) override { return padrao; }
+  std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) override {
+    return roteiro ? roteiro->InputBox(titulo, prompt, padrao) : padrao;
+  }
 
  private:
   static std::optional<QString> proximo(std::deque<QString>& respostas);
