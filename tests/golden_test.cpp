@@ -2,6 +2,8 @@
 // velcora-cli: both must write the expected "tutorial" and
 // "formalismo_gerado" byte for byte. VELCORA_REGRAVAR_GOLDEN=1 makes the
 // library test rewrite the expected files instead, for an intended change.
+// The answers of dcg-lfg-exemplo-cancelar end their lines with CR LF, as an
+// editor on Windows saves them, and must be read as the others.
 #include <gtest/gtest.h>
 
 #include <algorithm>
