@@ -6,6 +6,7 @@
 
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
+#include "readers/linhas.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -14,38 +15,10 @@ namespace velcora {
 
 namespace {
 
-constexpr int MAX_LINHAS = 100;
 constexpr int MAX_POSICOES = 100;  // argument positions of one lexical category
 
-bool eh_do_dcg(char c) { return eh_identificador(c) || contem_caractere(c, "->()[],."); }
-
-// Cuts the file into the kept lines: characters outside the DCG set are
-// dropped (line feeds too), a CR closes a line, empty lines take no number.
-// Lines past the limit are counted, not kept, and their numbers in the file
-// go to `nao_lidas`.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
-  std::vector<std::string> linhas;
-  std::string atual;
-  int no_arquivo = 1;
-  auto fechar_linha = [&] {
-    if (atual.empty()) return;
-    if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
-      linhas.push_back(atual);
-    } else {
-      ++ignoradas;
-      nao_lidas.push_back(no_arquivo);
-    }
-    atual.clear();
-  };
-  for (char c : conteudo) {
-    if (c == CR) {
-      fechar_linha();
-      ++no_arquivo;
-    } else if (eh_do_dcg(c)) atual += c;
-  }
-  fechar_linha();
-  return linhas;
-}
+// The DCG keeps identifier characters and the signs of its clauses.
+const ModoDeCorte kCorteDcg{"->()[],."};
 
 struct Termo {
   std::string categoria;
@@ -105,7 +78,10 @@ class LeitorDcg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
     inicializar_estruturas(armazem_, trace_);
-    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
+    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteDcg);
+    linhas_ = lidas.linhas;
+    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
+    trace_.linhas_nao_lidas = lidas.alem_do_limite;
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     // Both passes visit, for each entry, the slots of its category.

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "readers/leitores.h"
+#include "readers/linhas.h"
 #include "readers/recupera_gpsg.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
@@ -13,52 +14,9 @@ namespace velcora {
 
 namespace {
 
-constexpr int MAX_LINHAS = 100;
-
-// The characters a GPSG line keeps: identifiers and the twelve signs of the format.
-bool eh_do_gpsg(char c) { return eh_identificador(c) || contem_caractere(c, "-<>()[]+{}, "); }
-
-// True for an empty line or one of blanks only.
-bool so_brancos(const std::string& linha) { return linha.find_first_not_of(' ') == std::string::npos; }
-
-// Cuts the file into the kept lines: characters outside the GPSG set are
-// dropped, a CR closes a line, lines of blanks take no number, and a line
-// closed by a CR with a "<" but no ">" (a precedence statement) is discarded.
-// A last line without its CR is kept without that test. Lines past the limit
-// are counted, not kept, and their numbers in the file go to `nao_lidas`.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
-  std::vector<std::string> linhas;
-  int no_arquivo = 1;
-  auto guardar = [&](const std::string& linha) {
-    if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
-      linhas.push_back(linha);
-    } else {
-      ++ignoradas;
-      nao_lidas.push_back(no_arquivo);
-    }
-  };
-  std::string atual;
-  for (char c : conteudo) {
-    if (c == CR) {
-      bool precedencia = contem_caractere('<', atual) && !contem_caractere('>', atual);
-      if (!so_brancos(atual) && !precedencia) guardar(atual);
-      atual.clear();
-      ++no_arquivo;
-    } else if (eh_do_gpsg(c)) {
-      atual += c;
-    }
-  }
-  if (!so_brancos(atual)) guardar(atual);
-  return linhas;
-}
-
-// Every run of blanks becomes its first blank.
-std::string reduzir_brancos(const std::string& linha) {
-  std::string reduzida;
-  for (char c : linha)
-    if (!(c == ' ' && !reduzida.empty() && reduzida.back() == ' ')) reduzida += c;
-  return reduzida;
-}
+// The GPSG keeps identifier characters, the twelve signs of the format, and
+// drops a line with a "<" but no ">" (a precedence statement).
+const ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true};
 
 // Moves `pos` past every character of `caracteres`.
 void pular(const std::string& linha, size_t& pos, const char* caracteres) {
@@ -94,8 +52,10 @@ class LeitorGpsg {
   void executar() {
     banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
     inicializar_estruturas(armazem_, trace_);
-    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
-    for (auto& linha : linhas_) linha = reduzir_brancos(linha);
+    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteGpsg);
+    linhas_ = lidas.linhas;
+    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
+    trace_.linhas_nao_lidas = lidas.alem_do_limite;
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);

@@ -6,6 +6,7 @@
 
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
+#include "readers/linhas.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -14,46 +15,8 @@ namespace velcora {
 
 namespace {
 
-constexpr int MAX_LINHAS = 100;
-
-bool eh_do_lfg(char c) {
-  return eh_identificador(c) || contem_caractere(c, "-<>(){}=:!, ");
-}
-
-// Cuts the file into the kept lines: characters outside the LFG set are
-// dropped, a CR closes a line, lines of blanks take no number, and runs of
-// blanks become one blank. Lines past the limit are counted, not kept, and
-// their numbers in the file go to `nao_lidas`.
-std::vector<std::string> cortar_linhas(const std::string& conteudo, int& ignoradas, std::vector<int>& nao_lidas) {
-  std::vector<std::string> linhas;
-  std::string atual;
-  int no_arquivo = 1;
-  auto fechar_linha = [&] {
-    if (atual.find_first_not_of(' ') != std::string::npos) {
-      if (static_cast<int>(linhas.size()) < MAX_LINHAS) {
-        linhas.push_back(atual);
-      } else {
-        ++ignoradas;
-        nao_lidas.push_back(no_arquivo);
-      }
-    }
-    atual.clear();
-  };
-  for (char c : conteudo) {
-    if (c == CR) {
-      fechar_linha();
-      ++no_arquivo;
-    } else if (eh_do_lfg(c)) atual += c;
-  }
-  fechar_linha();
-  for (auto& linha : linhas) {
-    std::string reduzida;
-    for (char c : linha)
-      if (!(c == ' ' && !reduzida.empty() && reduzida.back() == ' ')) reduzida += c;
-    linha = reduzida;
-  }
-  return linhas;
-}
+// The LFG keeps identifier characters, the signs of its rules and schemas, and blanks.
+const ModoDeCorte kCorteLfg{"-<>(){}=:!, "};
 
 struct Termo {
   std::string categoria;
@@ -92,7 +55,10 @@ class LeitorLfg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
     inicializar_estruturas(armazem_, trace_);
-    linhas_ = cortar_linhas(gramatica_.ler(), linhas_ignoradas_, trace_.linhas_nao_lidas);
+    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteLfg);
+    linhas_ = lidas.linhas;
+    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
+    trace_.linhas_nao_lidas = lidas.alem_do_limite;
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_pre_terminais();

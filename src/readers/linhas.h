@@ -1,0 +1,34 @@
+// Cutting a grammar file into the lines a reader keeps. The three readers cut
+// alike: characters outside the reader's set are dropped as they are read, a
+// CR closes a line, a line left empty or holding only blanks takes no number,
+// at most 100 lines are kept, and every run of blanks becomes one blank. They
+// differ only in the set of characters kept and in the GPSG reader's dropping
+// of precedence statements; both are given by a ModoDeCorte.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace velcora {
+
+struct ModoDeCorte {
+  // The signs kept beside the identifier characters.
+  const char* sinais;
+  // True: a line closed by a CR that holds a "<" but no ">" is dropped (a
+  // last line without its CR is kept without that test).
+  bool descartar_precedencia = false;
+};
+
+struct LinhasLidas {
+  // The kept lines, at most 100, runs of blanks reduced to one blank.
+  std::vector<std::string> linhas;
+  // For each kept line, its number in the file: the lines ended by a CR,
+  // counted from 1.
+  std::vector<int> no_arquivo;
+  // The numbers in the file of the lines past the 100th kept one, not read.
+  std::vector<int> alem_do_limite;
+};
+
+LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo);
+
+}  // namespace velcora
