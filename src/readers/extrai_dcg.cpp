@@ -7,6 +7,7 @@
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/termo.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -19,11 +20,6 @@ constexpr int MAX_POSICOES = 100;  // argument positions of one lexical category
 
 // The DCG keeps identifier characters and the signs of its clauses.
 const ModoDeCorte kCorteDcg{"->()[],."};
-
-struct Termo {
-  std::string categoria;
-  std::string argumentos;
-};
 
 // Reads a head or a lexical category from the start of the line up to the
 // first "-" outside parentheses; the text inside parentheses is the term's
@@ -49,13 +45,8 @@ void pular_ate_identificador(const std::string& linha, size_t& pos) {
   while (pos < linha.size() && !eh_identificador(linha[pos])) ++pos;
 }
 
-// Appends "categoria: ..." and, when there are arguments, "argumentos: ...";
-// then the blank line. Appended in place: a rule block holds up to 100 terms.
-void acrescentar_campos(std::string& bloco, const Termo& termo) {
-  bloco.append("categoria: ").append(termo.categoria) += CR;
-  if (!termo.argumentos.empty()) bloco.append("argumentos: ").append(termo.argumentos) += CR;
-  bloco += CR;
-}
+// A term's block in the trace, its argument text named "argumentos".
+void acrescentar_campos(std::string& bloco, const Termo& termo) { acrescentar_termo(bloco, termo, "argumentos"); }
 
 // Cuts an argument text at its commas; the end of the text ends the last piece.
 std::vector<std::string> pedacos(const std::string& argumentos) {
@@ -112,9 +103,9 @@ class LeitorDcg {
     pular_ate_identificador(linha, pos);
     while (pos < linha.size() && linha[pos] != ']') entrada.item += linha[pos++];
 
-    std::string texto = "item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR;
-    if (!entrada.valores.empty()) texto += "argumentos: " + entrada.valores + CR;
-    trace_.escrever(texto + CR);
+    std::string texto = "item: " + entrada.item + CR;
+    acrescentar_campos(texto, categoria);
+    trace_.escrever(texto);
   }
 
   // A body term is complete when the character after it is "," or "."; a
@@ -156,9 +147,7 @@ class LeitorDcg {
       ++termos_ignorados_;
       return false;
     }
-    meta_regras& slot = armazem_.regras(r, t);
-    slot.categoria = termo.categoria;
-    slot.argumentos = termo.argumentos;
+    guardar_termo_em(armazem_.regras(r, t), termo);
     return true;
   }
 

@@ -5,6 +5,7 @@
 
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/termo.h"
 #include "readers/recupera_gpsg.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
@@ -22,12 +23,6 @@ const ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true};
 void pular(const std::string& linha, size_t& pos, const char* caracteres) {
   while (pos < linha.size() && contem_caractere(linha[pos], caracteres)) ++pos;
 }
-
-// A term: the category before its first "[", the features from that "[" on.
-struct Termo {
-  std::string categoria;
-  std::string argumentos;
-};
 
 // Reads the non-blank characters from `pos` up to the first of `fim` (or the
 // end of the line) and splits them at the first "[".
@@ -122,13 +117,10 @@ class LeitorGpsg {
       ++termos_ignorados_;
       return;
     }
-    meta_regras& slot = armazem_.regras(regra_, termo_);
-    slot.categoria = termo.categoria;
-    slot.argumentos = termo.argumentos;
+    guardar_termo_em(armazem_.regras(regra_, termo_), termo);
     std::string texto;
-    texto.append("categoria: ").append(termo.categoria) += CR;
-    if (!termo.argumentos.empty()) texto.append("features: ").append(termo.argumentos) += CR;
-    trace_.escrever(texto += CR);
+    acrescentar_termo(texto, termo, "features");
+    trace_.escrever(texto);
   }
 
   // One trace line per limit exceeded, then an empty line.

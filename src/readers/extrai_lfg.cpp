@@ -7,6 +7,7 @@
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/termo.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -17,11 +18,6 @@ namespace {
 
 // The LFG keeps identifier characters, the signs of its rules and schemas, and blanks.
 const ModoDeCorte kCorteLfg{"-<>(){}=:!, "};
-
-struct Termo {
-  std::string categoria;
-  std::string argumentos;
-};
 
 // Reads one term at `pos`: "<" opens a schema list up to the next ">", any
 // other character belongs to the category. The term ends at a blank, at the
@@ -183,13 +179,10 @@ class LeitorLfg {
       ++termos_ignorados_;
       return;
     }
-    meta_regras& slot = armazem_.regras(regra_, termo_);
-    slot.categoria = termo.categoria;
-    slot.argumentos = termo.argumentos;
+    guardar_termo_em(armazem_.regras(regra_, termo_), termo);
     std::string texto;
-    texto.append("categoria: ").append(termo.categoria) += CR;
-    if (!termo.argumentos.empty()) texto.append("esquemas: ").append(termo.argumentos) += CR;
-    trace_.escrever(texto += CR);
+    acrescentar_termo(texto, termo, "esquemas");
+    trace_.escrever(texto);
   }
 
   // Step 6: a slot whose category is some entry's category is a pre-terminal;
