@@ -95,7 +95,7 @@ class LeitorDcg {
 
   void extrair_item_lexical(size_t numero, const std::string& linha) {
     meta_lexico& entrada = armazem_.lexico(++num_lexico_);
-    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    trace_.escrever(secao_do_item_lexical(numero));
     size_t pos = 0;
     Termo categoria = ler_lado_esquerdo(linha, pos);
     entrada.categoria = categoria.categoria;
@@ -113,7 +113,7 @@ class LeitorDcg {
   // the trace in one write.
   void extrair_regra(size_t numero, const std::string& linha) {
     const int r = ++num_regras_;
-    std::string bloco = cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR;
+    std::string bloco = secao_da_regra(numero);
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
     guardar_termo(r, 1, cabeca);

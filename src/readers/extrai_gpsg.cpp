@@ -8,7 +8,6 @@
 #include "readers/termo.h"
 #include "readers/recupera_gpsg.h"
 #include "store/caracteres.h"
-#include "store/cp1252.h"
 #include "store/tutorial.h"
 
 namespace velcora {
@@ -76,7 +75,7 @@ class LeitorGpsg {
   // second field at "," or ">". A line without a comma holds only a word,
   // which then ends at ">" (or at the end of the line).
   void extrair_item_lexical(size_t numero, const std::string& linha, size_t pos) {
-    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    trace_.escrever(secao_do_item_lexical(numero));
     meta_lexico& entrada = armazem_.lexico(++num_lexico_);
     const char* fim_da_palavra = contem_caractere(',', linha) ? "," : ",>";
     for (; pos < linha.size() && !contem_caractere(linha[pos], fim_da_palavra); ++pos)
@@ -97,7 +96,7 @@ class LeitorGpsg {
   // the run of "-", ">" and blanks after it, terms are separated by commas.
   // The first body term is stored even when empty (as for "s -->").
   void extrair_regra(size_t numero, const std::string& linha, size_t pos) {
-    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(numero) + " *****" + CR + CR);
+    trace_.escrever(secao_da_regra(numero));
     ++regra_;
     termo_ = 0;
     guardar_termo(ler_termo(linha, pos, "-"));

@@ -105,7 +105,7 @@ class LeitorLfg {
       ++entradas_ignoradas_;
       return n;
     }
-    trace_.escrever(cp1252("***** Extração do item lexical da linha ") + std::to_string(primeira + 1) + " *****" + CR + CR);
+    trace_.escrever(secao_do_item_lexical(primeira + 1));
     armazem_.lexico(++num_lexico_) = entrada;
     std::string texto = "item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR;
     if (!entrada.atributos.empty())
@@ -168,7 +168,7 @@ class LeitorLfg {
       ++regras_ignoradas_;
       return;
     }
-    trace_.escrever(cp1252("***** Extração da regra da linha ") + std::to_string(n + 1) + " *****" + CR + CR);
+    trace_.escrever(secao_da_regra(n + 1));
     armazem_.regras(regra_, 1).categoria = cabeca;
     trace_.escrever("categoria: " + cabeca + CR + CR);
   }

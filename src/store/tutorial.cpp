@@ -36,8 +36,14 @@ void banner_fim_escritor(Saida& tutorial) {
   tutorial.escrever(linha + CR + cp1252("REDUÇÃO FINALIZADA") + CR + linha);
 }
 
-void secao(Saida& tutorial, const std::string& titulo) {
-  tutorial.escrever("***** " + cp1252(titulo) + " *****" + CR + CR);
+std::string titulo_de_secao(const std::string& titulo) { return "***** " + cp1252(titulo) + " *****" + CR + CR; }
+
+void secao(Saida& tutorial, const std::string& titulo) { tutorial.escrever(titulo_de_secao(titulo)); }
+
+std::string secao_da_regra(size_t linha) { return titulo_de_secao("Extração da regra da linha " + std::to_string(linha)); }
+
+std::string secao_do_item_lexical(size_t linha) {
+  return titulo_de_secao("Extração do item lexical da linha " + std::to_string(linha));
 }
 
 }  // namespace velcora

@@ -62,6 +62,13 @@ void banner_inicio_escritor(Saida& tutorial);
 void banner_fim_escritor(Saida& tutorial);
 
 // "***** " + title + " *****" and two CRs.
+std::string titulo_de_secao(const std::string& titulo);
 void secao(Saida& tutorial, const std::string& titulo);
+
+// The readers' per-line headings: the section "Extração da regra da linha N"
+// and "Extração do item lexical da linha N", N the line's number in the list
+// of kept lines.
+std::string secao_da_regra(size_t linha);
+std::string secao_do_item_lexical(size_t linha);
 
 }  // namespace velcora
