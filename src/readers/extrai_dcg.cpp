@@ -7,9 +7,9 @@
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "store/caracteres.h"
-#include "store/cp1252.h"
 #include "store/tutorial.h"
 
 namespace velcora {
@@ -75,11 +75,9 @@ class LeitorDcg {
     trace_.linhas_nao_lidas = lidas.alem_do_limite;
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
-    // Both passes visit, for each entry, the slots of its category.
-    const IndiceDeTermos indice(armazem_);
-    recuperar_pre_terminais(indice);
+    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisDcg);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
-    recuperar_argumentos(indice);
+    recuperar_argumentos(IndiceDeTermos(armazem_));
     relatar_limites();
   }
 
@@ -149,22 +147,6 @@ class LeitorDcg {
     }
     guardar_termo_em(armazem_.regras(r, t), termo);
     return true;
-  }
-
-  // A slot whose category is some entry's category is a pre-terminal; each is
-  // marked and traced once, by the first entry of its category.
-  void recuperar_pre_terminais(const IndiceDeTermos& indice) {
-    secao(trace_, "Recuperação dos símbolos pré-terminais");
-    const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
-    std::string linhas;
-    for (int j = 1; j <= num_lexico_; ++j) {
-      for (const OcorrenciaDeTermo& o : indice.de(armazem_.lexico(j).categoria)) {
-        if (o.slot->pre_terminal) continue;
-        o.slot->pre_terminal = true;
-        linhas += rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR;
-      }
-    }
-    if (!linhas.empty()) trace_.escrever(linhas + CR);
   }
 
   // The argument names of an entry come from the argument texts of the terms

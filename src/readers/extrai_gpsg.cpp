@@ -5,6 +5,7 @@
 
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "readers/recupera_gpsg.h"
 #include "store/caracteres.h"
@@ -53,7 +54,7 @@ class LeitorGpsg {
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);
-    recuperar_pre_terminais(armazem_, trace_, num_lexico_);
+    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
     recuperar_subcategorizacoes(armazem_, trace_, num_lexico_);
     relatar_limites();
   }

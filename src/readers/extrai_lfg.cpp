@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "readers/indice_termos.h"
 #include "readers/leitores.h"
 #include "readers/linhas.h"
+#include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "store/caracteres.h"
-#include "store/cp1252.h"
 #include "store/tutorial.h"
 
 namespace velcora {
@@ -57,7 +56,7 @@ class LeitorLfg {
     trace_.linhas_nao_lidas = lidas.alem_do_limite;
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
-    recuperar_pre_terminais();
+    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisLfg);
     relatar_limites();
   }
 
@@ -183,23 +182,6 @@ class LeitorLfg {
     std::string texto;
     acrescentar_termo(texto, termo, "esquemas");
     trace_.escrever(texto);
-  }
-
-  // Step 6: a slot whose category is some entry's category is a pre-terminal;
-  // each is marked and traced once, by the first entry of its category.
-  void recuperar_pre_terminais() {
-    secao(trace_, "Recuperação dos símbolos pré-terminais");
-    // The slots of each entry's category, in the order of a walk over the table.
-    const IndiceDeTermos indice(armazem_);
-    const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
-    for (int j = 1; j <= num_lexico_; ++j) {
-      for (const OcorrenciaDeTermo& o : indice.de(armazem_.lexico(j).categoria)) {
-        if (o.slot->pre_terminal) continue;
-        o.slot->pre_terminal = true;
-        trace_.escrever(rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR);
-      }
-    }
-    trace_.escrever(std::string(1, CR));
   }
 
   void relatar_limites() {

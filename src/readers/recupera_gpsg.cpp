@@ -1,12 +1,9 @@
 // The recovery passes of the GPSG reader: lexical categories from N and V
-// features, pre-terminal marks, and the subcategorization value of each category.
+// features, and the subcategorization value of each category.
 #include "readers/recupera_gpsg.h"
 
-#include <algorithm>
 #include <array>
-#include <iterator>
 
-#include "readers/indice_termos.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
 
@@ -89,42 +86,6 @@ void recuperar_categorias(Armazem& armazem, Saida& tutorial, int n) {
       if (auto categoria = categoria_das_features(entrada.atributos)) entrada.categoria = *categoria;
     tutorial.escrever("item: " + entrada.item + CR + "categoria: " + entrada.categoria + CR + CR);
   }
-}
-
-void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n) {
-  Saida& trace = tutorial;
-  Armazem& a = armazem;
-  secao(trace, "Recuperação dos símbolos pré-terminais");
-  // The sweep of entry j meets, in walk order, the slots of its category and
-  // the "H" slots not marked yet; both come from the index, merged by place.
-  const IndiceDeTermos indice(a);
-  const auto& nucleos = indice.de("H");
-  const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
-  auto antes = [](const OcorrenciaDeTermo& x, const OcorrenciaDeTermo& y) {
-    return x.regra < y.regra || (x.regra == y.regra && x.termo < y.termo);
-  };
-  bool algum = false;
-  for (int j = 1; j <= n; ++j) {
-    const std::string categoria = a.lexico(j).categoria;
-    // The equality ignores the mark: a term of k entries' category is reported k times.
-    const auto& iguais = indice.de(categoria);
-    std::vector<OcorrenciaDeTermo> marcados;
-    if (categoria == "H") {
-      marcados.assign(iguais.begin(), iguais.end());
-    } else {
-      std::vector<OcorrenciaDeTermo> nucleos_livres;
-      for (const OcorrenciaDeTermo& o : nucleos)
-        if (!o.slot->pre_terminal) nucleos_livres.push_back(o);
-      std::merge(iguais.begin(), iguais.end(), nucleos_livres.begin(), nucleos_livres.end(),
-                 std::back_inserter(marcados), antes);
-    }
-    for (const OcorrenciaDeTermo& o : marcados) {
-      o.slot->pre_terminal = true;
-      algum = true;
-      trace.escrever(rotulo + std::to_string(o.regra) + ": " + o.slot->categoria + CR);
-    }
-  }
-  if (algum) trace.escrever(CR);
 }
 
 void recuperar_subcategorizacoes(Armazem& armazem, Saida& tutorial, int n) {

@@ -1,5 +1,6 @@
-// The three passes that complete a GPSG grammar just read: lexical categories
-// from the N and V features, pre-terminal marks, and subcategorization values.
+// The passes that complete a GPSG grammar just read: lexical categories
+// from the N and V features and subcategorization values (the pre-terminal
+// marks between them are the readers' shared pass, in its GPSG mode).
 #pragma once
 
 #include <optional>
@@ -30,11 +31,6 @@ std::optional<std::string> subcat_do_pacote(const std::string& pacote);
 // Pass 1: lexical entries 1..n whose bundle holds two N/V features get the
 // category they decide; every entry is traced with its (new) category.
 void recuperar_categorias(Armazem& armazem, Saida& tutorial, int n);
-
-// Pass 2: for each entry 1..n in turn, every rule term whose category equals
-// the entry's is marked pre-terminal and traced (so once per such entry), and
-// every term "H" not marked yet is marked and traced.
-void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n);
 
 // Pass 3: every entry 1..n gets the SUBCAT value of the first entry of its
 // category that carries one; one trace line per word class that has a value.
