@@ -95,4 +95,15 @@ using RotuloTermo = std::function<std::string(const EstadoLfg& estado, int linha
 // verificar_disjuncoes. Traces nothing.
 void escrever_regras_lfg(Saida& gerado, const EstadoLfg& estado, const RotuloTermo& rotulo_termo);
 
+// Gives the line (or lines), CR included, written for one lexical entry.
+using LinhaDoLexico = std::function<std::string(const meta_lexico& entrada)>;
+
+// The road both LFG writers take: the start banner; the ordering, schema and
+// disjunction stages on the store's rules; the generated grammar, begun only
+// then (so that the previous file stays until the questions are over), with
+// its rules labelled by rotulo_termo and one linha_do_lexico per entry; the
+// "Montagem da LFG" heading, the end banner, and the file closed.
+void reduzir_a_lfg(const Armazem& armazem, Saida& tutorial, Saida& gerado, Dialogos& dialogos,
+                   const RotuloTermo& rotulo_termo, const LinhaDoLexico& linha_do_lexico);
+
 }  // namespace velcora

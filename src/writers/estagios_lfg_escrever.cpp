@@ -1,5 +1,6 @@
 // Rule output: the working table becomes the rule section of the generated
-// LFG, each schema in angle brackets behind its term, each disjunction in braces.
+// LFG, each schema in angle brackets behind its term, each disjunction in
+// braces; and the whole road of an LFG writer, stages and output.
 #include <algorithm>
 #include <string>
 
@@ -32,6 +33,23 @@ void escrever_regras_lfg(Saida& saida, const EstadoLfg& estado, const RotuloTerm
     k += d;
   }
   saida.escrever(std::string(1, CR));
+}
+
+void reduzir_a_lfg(const Armazem& a, Saida& trace, Saida& saida, Dialogos& dialogos, const RotuloTermo& rotulo_termo,
+                   const LinhaDoLexico& linha_do_lexico) {
+  banner_inicio_escritor(trace);
+  EstadoLfg estado;
+  ordenar_regras(a, trace, estado);
+  associar_esquemas(trace, dialogos, estado);
+  verificar_disjuncoes(trace, estado);
+
+  saida.abrir();
+  escrever_regras_lfg(saida, estado, rotulo_termo);
+  for (int j = 1, n = a.num_lexico(); j <= n; ++j) saida.escrever(linha_do_lexico(a.lexico(j)));
+
+  secao(trace, "Montagem da LFG");
+  banner_fim_escritor(trace);
+  saida.fechar();
 }
 
 }  // namespace velcora

@@ -39,23 +39,9 @@ std::string entrada_lfg(const meta_lexico& entrada) {
 }  // namespace
 
 void reduz_dcg_lfg(const Armazem& a, Tutorial& trace, Saida& saida, Dialogos& dialogos) {
-
-  banner_inicio_escritor(trace);
-  EstadoLfg estado;
-  ordenar_regras(a, trace, estado);
-  associar_esquemas(trace, dialogos, estado);
-  verificar_disjuncoes(trace, estado);
-
-  // Created only now, so the previous reduction's file stays until the dialogue is over.
-  saida.abrir();
-  escrever_regras_lfg(saida, estado, [](const EstadoLfg& e, int linha, int termo) {
-    return e.regras_ordenadas(linha, termo).categoria;
-  });
-  for (int j = 1; j <= MAX_LEXICO && !a.lexico(j).item.empty(); ++j) saida.escrever(entrada_lfg(a.lexico(j)));
-
-  secao(trace, "Montagem da LFG");
-  banner_fim_escritor(trace);
-  saida.fechar();
+  // A body term is written as its own category.
+  auto categoria = [](const EstadoLfg& e, int linha, int termo) { return e.regras_ordenadas(linha, termo).categoria; };
+  reduzir_a_lfg(a, trace, saida, dialogos, categoria, entrada_lfg);
 }
 
 }  // namespace velcora

@@ -70,25 +70,13 @@ std::string rotulo_termo(const EntradasComValor& entradas, const nregras& termo)
 }  // namespace
 
 void reduz_gpsg_lfg(const Armazem& a, Tutorial& trace, Saida& saida, Dialogos& dialogos) {
-
-  banner_inicio_escritor(trace);
-  EstadoLfg estado;
-  ordenar_regras(a, trace, estado);
-  associar_esquemas(trace, dialogos, estado);
-  verificar_disjuncoes(trace, estado);
-
-  // Created only now, so the previous reduction's file stays until the dialogue is over.
-  saida.abrir();
   const EntradasComValor entradas = entradas_com_valor(a);
-  escrever_regras_lfg(saida, estado, [&entradas](const EstadoLfg& e, int linha, int termo) {
+  auto rotulo = [&entradas](const EstadoLfg& e, int linha, int termo) {
     return rotulo_termo(entradas, e.regras_ordenadas(linha, termo));
-  });
+  };
   // The lexicon as bare "word: category" lines; features are not carried over.
-  for (int j = 1, n = a.num_lexico(); j <= n; ++j) saida.escrever(a.lexico(j).item + ": " + a.lexico(j).categoria + CR);
-
-  secao(trace, "Montagem da LFG");
-  banner_fim_escritor(trace);
-  saida.fechar();
+  auto entrada = [](const meta_lexico& e) { return e.item + ": " + e.categoria + CR; };
+  reduzir_a_lfg(a, trace, saida, dialogos, rotulo, entrada);
 }
 
 }  // namespace velcora
