@@ -127,7 +127,7 @@ ResultadoReducao EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogo
   reduzir(ctx, fonte, alvo);
   alvo_ = alvo;
   pasta_da_reducao_ = ctx.pasta;
-  return {ctx.limites_excedidos, ctx.linhas_nao_lidas};
+  return {ctx.limites_excedidos, ctx.marcas_de_linhas};
 }
 
 }  // namespace velcora

@@ -39,7 +39,7 @@ bool pasta_gravavel(const std::filesystem::path& pasta);
 // What a completed reduction reports beyond its files.
 struct ResultadoReducao {
   std::vector<std::string> limites_excedidos;  // UTF-8, one line per limit
-  std::vector<int> linhas_nao_lidas;           // lines of the file (from 1) past the store's lines
+  std::vector<MarcaDeLinha> marcas_de_linhas;  // lines the reader skipped or cut short, and why
 };
 
 class EstadoTrabalho {

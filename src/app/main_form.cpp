@@ -333,12 +333,18 @@ void TMainForm::reduzir_para(Formalismo alvo) {
     const ResultadoReducao resultado = estado_.reduzir_para(alvo, plataforma_);
     mostrar_estado();
     statusBar()->showMessage(QStringLiteral("Resultados em ") + exibir(estado_.pasta_da_reducao()));
-    // The lines the reader left out, marked where the editor shows the file
-    // as it was read (unless the text has changed since).
+    // The lines the reader skipped or cut short, marked where the editor
+    // shows the file as it was read (unless the text has changed since); a
+    // line with several reasons shows them one under the other.
     std::map<int, QString> marcas;
-    if (!estado_.modificada())
-      for (int linha : resultado.linhas_nao_lidas)
-        marcas[linha] = QStringLiteral("Linha não lida: o leitor guarda só as 100 primeiras linhas da gramática.");
+    if (!estado_.modificada()) {
+      for (const MarcaDeLinha& marca : resultado.marcas_de_linhas) {
+        QString& motivos = marcas[marca.linha];
+        const QString motivo = QString::fromStdString(marca.motivo);
+        if (motivos.split(QLatin1Char('\n')).contains(motivo)) continue;
+        motivos += (motivos.isEmpty() ? QString() : QStringLiteral("\n")) + motivo;
+      }
+    }
     Memo1->marcar_linhas(marcas);
     // What did not fit in the store is in the trace; say so at once too.
     if (!resultado.limites_excedidos.empty()) {

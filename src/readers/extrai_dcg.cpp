@@ -69,10 +69,7 @@ class LeitorDcg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
     inicializar_estruturas(armazem_, trace_);
-    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteDcg);
-    linhas_ = lidas.linhas;
-    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
-    trace_.linhas_nao_lidas = lidas.alem_do_limite;
+    lidas_ = ler_linhas(gramatica_, trace_, kCorteDcg);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisDcg);
@@ -85,9 +82,10 @@ class LeitorDcg {
   // Every kept line is one clause: lexical when it holds a "[", a rule otherwise.
   // With at most 100 lines there are at most 100 rules and 100 entries.
   void extrair() {
-    for (size_t n = 0; n < linhas_.size(); ++n) {
-      if (contem_caractere('[', linhas_[n])) extrair_item_lexical(n + 1, linhas_[n]);
-      else extrair_regra(n + 1, linhas_[n]);
+    for (size_t n = 0; n < lidas_.linhas.size(); ++n) {
+      no_arquivo_ = lidas_.no_arquivo[n];
+      if (contem_caractere('[', lidas_.linhas[n])) extrair_item_lexical(n + 1, lidas_.linhas[n]);
+      else extrair_regra(n + 1, lidas_.linhas[n]);
     }
   }
 
@@ -111,6 +109,7 @@ class LeitorDcg {
   // the trace in one write.
   void extrair_regra(size_t numero, const std::string& linha) {
     const int r = ++num_regras_;
+    linha_da_regra_.push_back(no_arquivo_);
     std::string bloco = secao_da_regra(numero);
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
@@ -143,6 +142,7 @@ class LeitorDcg {
   bool guardar_termo(int r, int t, const Termo& termo) {
     if (t > MAX_TERMOS) {
       ++termos_ignorados_;
+      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
       return false;
     }
     guardar_termo_em(armazem_.regras(r, t), termo);
@@ -166,6 +166,8 @@ class LeitorDcg {
           if (pedaco.empty()) continue;  // an empty piece never replaces a value
           if (p >= posicoes.size()) {
             cortados = true;
+            trace_.marcar_linha(linha_da_regra_[o.regra - 1],
+                                "argumentos cortados: os além dos 100 primeiros de um termo não foram recuperados");
             continue;
           }
           std::string& valor = posicoes[p];
@@ -185,7 +187,7 @@ class LeitorDcg {
 
   void relatar_limites() {
     trace_.relatar_limites({
-        {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
+        {static_cast<size_t>(lidas_.alem_do_limite), kLinhasIgnoradas},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
         {static_cast<size_t>(itens_com_argumentos_ignorados_), "item(ns) lexical(is) com argumentos além dos 100 primeiros não recuperados"},
     });
@@ -194,10 +196,11 @@ class LeitorDcg {
   const FonteGramatica& gramatica_;
   Armazem& armazem_;
   Tutorial& trace_;
-  std::vector<std::string> linhas_;
+  LinhasLidas lidas_;
+  int no_arquivo_ = 0;                // the file's number of the line being extracted
+  std::vector<int> linha_da_regra_;  // the file's number of the line of each rule
   int num_regras_ = 0;
   int num_lexico_ = 0;
-  int linhas_ignoradas_ = 0;
   int termos_ignorados_ = 0;
   int itens_com_argumentos_ignorados_ = 0;
 };

@@ -47,10 +47,7 @@ class LeitorGpsg {
   void executar() {
     banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
     inicializar_estruturas(armazem_, trace_);
-    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteGpsg);
-    linhas_ = lidas.linhas;
-    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
-    trace_.linhas_nao_lidas = lidas.alem_do_limite;
+    lidas_ = ler_linhas(gramatica_, trace_, kCorteGpsg);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);
@@ -63,8 +60,9 @@ class LeitorGpsg {
   // Every kept line is a lexical line (first non-blank "<") or a rule line.
   // At most 100 lines are kept, so both tables always have room.
   void extrair() {
-    for (size_t n = 0; n < linhas_.size(); ++n) {
-      const std::string& linha = linhas_[n];
+    for (size_t n = 0; n < lidas_.linhas.size(); ++n) {
+      const std::string& linha = lidas_.linhas[n];
+      no_arquivo_ = lidas_.no_arquivo[n];
       size_t pos = 0;
       pular(linha, pos, " ");
       if (pos < linha.size() && linha[pos] == '<') extrair_item_lexical(n + 1, linha, pos + 1);
@@ -115,6 +113,7 @@ class LeitorGpsg {
   void guardar_termo(const Termo& termo) {
     if (++termo_ > MAX_TERMOS) {
       ++termos_ignorados_;
+      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
       return;
     }
     guardar_termo_em(armazem_.regras(regra_, termo_), termo);
@@ -126,7 +125,7 @@ class LeitorGpsg {
   // One trace line per limit exceeded, then an empty line.
   void relatar_limites() {
     trace_.relatar_limites({
-        {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
+        {static_cast<size_t>(lidas_.alem_do_limite), kLinhasIgnoradas},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
     });
   }
@@ -134,11 +133,11 @@ class LeitorGpsg {
   const FonteGramatica& gramatica_;
   Armazem& armazem_;
   Tutorial& trace_;
-  std::vector<std::string> linhas_;
+  LinhasLidas lidas_;
+  int no_arquivo_ = 0;  // the file's number of the line being extracted
   int num_lexico_ = 0;
   int regra_ = 0;
   int termo_ = 0;
-  int linhas_ignoradas_ = 0;
   int termos_ignorados_ = 0;
 };
 

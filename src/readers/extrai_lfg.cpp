@@ -50,10 +50,7 @@ class LeitorLfg {
   void executar() {
     banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
     inicializar_estruturas(armazem_, trace_);
-    const LinhasLidas lidas = cortar_linhas(gramatica_.ler(), kCorteLfg);
-    linhas_ = lidas.linhas;
-    linhas_ignoradas_ = static_cast<int>(lidas.alem_do_limite.size());
-    trace_.linhas_nao_lidas = lidas.alem_do_limite;
+    lidas_ = ler_linhas(gramatica_, trace_, kCorteLfg);
     secao(trace_, "Formatação do arquivo para leitura");
     extrair();
     recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisLfg);
@@ -63,15 +60,19 @@ class LeitorLfg {
  private:
   // Step 5: every kept line is a lexical line, a rule line, or skipped.
   void extrair() {
-    for (size_t n = 0; n < linhas_.size(); ++n) {
-      const std::string& linha = linhas_[n];
+    for (size_t n = 0; n < lidas_.linhas.size(); ++n) {
+      const std::string& linha = lidas_.linhas[n];
       std::string token;
       size_t pos = 0;
       while (pos < linha.size() && linha[pos] != ':' && linha[pos] != '-') {
         if (linha[pos] != ' ') token += linha[pos];
         ++pos;
       }
-      if (pos == linha.size()) continue;
+      if (pos == linha.size()) {
+        trace_.marcar_linha(lidas_.no_arquivo[n],
+                            "linha ignorada pelo leitor: sem \":\" nem \"-\", não é regra nem item lexical");
+        continue;
+      }
       if (linha[pos] == ':') n = extrair_item_lexical(n, token, pos + 1);
       else n = extrair_regra(n, token, pos);
     }
@@ -82,7 +83,7 @@ class LeitorLfg {
     const size_t primeira = n;
     meta_lexico entrada;
     entrada.item = item;
-    const std::string& linha = linhas_[n];
+    const std::string& linha = lidas_.linhas[n];
     pular_brancos(linha, pos);
     while (pos < linha.size() && linha[pos] != ',') {
       if (linha[pos] != ' ') entrada.categoria += linha[pos];
@@ -92,8 +93,8 @@ class LeitorLfg {
       ++pos;
       pular_brancos(linha, pos);
       acrescentar_esquema(entrada, linha.substr(pos), false);
-      while (n + 1 < linhas_.size()) {
-        const std::string& proxima = linhas_[n + 1];
+      while (n + 1 < lidas_.linhas.size()) {
+        const std::string& proxima = lidas_.linhas[n + 1];
         size_t inicio = proxima.find_first_not_of(' ');
         if (inicio == std::string::npos || proxima[inicio] != '(') break;
         acrescentar_esquema(entrada, proxima.substr(inicio), true);
@@ -102,6 +103,7 @@ class LeitorLfg {
     }
     if (num_lexico_ == MAX_LEXICO) {
       ++entradas_ignoradas_;
+      trace_.marcar_linha(lidas_.no_arquivo[primeira], "item lexical além dos 100 primeiros: não foi extraído");
       return n;
     }
     trace_.escrever(secao_do_item_lexical(primeira + 1));
@@ -129,7 +131,7 @@ class LeitorLfg {
 
   // Returns the index of the last line the rule (or its disjunction) used.
   size_t extrair_regra(size_t n, const std::string& cabeca, size_t pos) {
-    const std::string& linha = linhas_[n];
+    const std::string& linha = lidas_.linhas[n];
     while (pos < linha.size() && (linha[pos] == '-' || linha[pos] == '>' || linha[pos] == ' ')) ++pos;
     bool disjuncao = pos < linha.size() && linha[pos] == '{';
     if (disjuncao) ++pos;
@@ -141,8 +143,8 @@ class LeitorLfg {
       pular_brancos(linha, pos);
       guardar_termo(termo);
     }
-    while (disjuncao && n + 1 < linhas_.size()) {
-      const std::string& alternativa = linhas_[++n];
+    while (disjuncao && n + 1 < lidas_.linhas.size()) {
+      const std::string& alternativa = lidas_.linhas[++n];
       iniciar_regra(n, cabeca);
       size_t p = 0;
       pular_brancos(alternativa, p);
@@ -163,8 +165,10 @@ class LeitorLfg {
   void iniciar_regra(size_t n, const std::string& cabeca) {
     ++regra_;
     termo_ = 1;
+    no_arquivo_ = lidas_.no_arquivo[n];
     if (regra_ > MAX_REGRAS) {
       ++regras_ignoradas_;
+      trace_.marcar_linha(no_arquivo_, "regra além das 100 primeiras: não foi extraída");
       return;
     }
     trace_.escrever(secao_da_regra(n + 1));
@@ -176,6 +180,7 @@ class LeitorLfg {
     if (regra_ > MAX_REGRAS) return;
     if (++termo_ > MAX_TERMOS) {
       ++termos_ignorados_;
+      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
       return;
     }
     guardar_termo_em(armazem_.regras(regra_, termo_), termo);
@@ -186,7 +191,7 @@ class LeitorLfg {
 
   void relatar_limites() {
     trace_.relatar_limites({
-        {static_cast<size_t>(linhas_ignoradas_), kLinhasIgnoradas},
+        {static_cast<size_t>(lidas_.alem_do_limite), kLinhasIgnoradas},
         {static_cast<size_t>(regras_ignoradas_), "regra(s) além das 100 primeiras não foram extraídas"},
         {static_cast<size_t>(termos_ignorados_), kTermosIgnorados},
         {static_cast<size_t>(entradas_ignoradas_), "item(ns) lexical(is) além dos 100 primeiros não foram extraídos"},
@@ -196,11 +201,11 @@ class LeitorLfg {
   const FonteGramatica& gramatica_;
   Armazem& armazem_;
   Tutorial& trace_;
-  std::vector<std::string> linhas_;
+  LinhasLidas lidas_;
+  int no_arquivo_ = 0;  // the file's number of the line of the current rule
   int num_lexico_ = 0;
   int regra_ = 0;
   int termo_ = 0;
-  int linhas_ignoradas_ = 0;
   int regras_ignoradas_ = 0;
   int termos_ignorados_ = 0;
   int entradas_ignoradas_ = 0;

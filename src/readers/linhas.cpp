@@ -2,7 +2,6 @@
 #include "readers/linhas.h"
 
 #include "store/caracteres.h"
-#include "store/tutorial.h"
 
 namespace velcora {
 
@@ -18,35 +17,56 @@ std::string reduzir_brancos(const std::string& linha) {
   return reduzida;
 }
 
+// A byte a user sees in the editor: not a blank, tab or other control character.
+bool visivel(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  return u > ' ' && u != 127;
+}
+
 }  // namespace
 
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) {
   LinhasLidas lidas;
   std::string atual;
+  bool com_texto = false;  // the line as written has something visible
   int no_arquivo = 1;
+  auto marcar = [&lidas](int linha, const char* motivo) {
+    if (lidas.marcas.size() < Tutorial::kMaxMarcas) lidas.marcas.push_back({linha, motivo});
+  };
   auto fechar_linha = [&](bool com_cr) {
     const bool em_branco = atual.find_first_not_of(' ') == std::string::npos;
     const bool precedencia = modo.descartar_precedencia && com_cr && contem_caractere('<', atual) &&
                              !contem_caractere('>', atual);
-    if (!em_branco && !precedencia) {
-      if (lidas.linhas.size() < MAX_LINHAS) {
-        lidas.linhas.push_back(reduzir_brancos(atual));
-        lidas.no_arquivo.push_back(no_arquivo);
-      } else {
-        lidas.alem_do_limite.push_back(no_arquivo);
-      }
+    if (em_branco) {
+      if (com_texto) marcar(no_arquivo, "linha ignorada pelo leitor: nenhum caractere que ele lê");
+    } else if (precedencia) {
+      marcar(no_arquivo, "linha ignorada pelo leitor: tem \"<\" mas não \">\"");
+    } else if (lidas.linhas.size() < MAX_LINHAS) {
+      lidas.linhas.push_back(reduzir_brancos(atual));
+      lidas.no_arquivo.push_back(no_arquivo);
+    } else {
+      ++lidas.alem_do_limite;
+      marcar(no_arquivo, kMotivoAlemDoLimite);
     }
     atual.clear();
+    com_texto = false;
   };
   for (char c : conteudo) {
     if (c == CR) {
       fechar_linha(true);
       ++no_arquivo;
-    } else if (eh_identificador(c) || contem_caractere(c, modo.sinais)) {
-      atual += c;
+      continue;
     }
+    com_texto = com_texto || visivel(c);
+    if (eh_identificador(c) || contem_caractere(c, modo.sinais)) atual += c;
   }
   fechar_linha(false);
+  return lidas;
+}
+
+LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo) {
+  LinhasLidas lidas = cortar_linhas(gramatica.ler(), modo);
+  for (const MarcaDeLinha& marca : lidas.marcas) tutorial.marcar_linha(marca.linha, marca.motivo);
   return lidas;
 }
 

@@ -3,11 +3,15 @@
 // CR closes a line, a line left empty or holding only blanks takes no number,
 // at most 100 lines are kept, and every run of blanks becomes one blank. They
 // differ only in the set of characters kept and in the GPSG reader's dropping
-// of precedence statements; both are given by a ModoDeCorte.
+// of precedence statements; both are given by a ModoDeCorte. The lines of the
+// file that had visible text and were not kept are marked with the reason.
 #pragma once
 
 #include <string>
 #include <vector>
+
+#include "store/fonte_gramatica.h"
+#include "store/tutorial.h"
 
 namespace velcora {
 
@@ -25,10 +29,17 @@ struct LinhasLidas {
   // For each kept line, its number in the file: the lines ended by a CR,
   // counted from 1.
   std::vector<int> no_arquivo;
-  // The numbers in the file of the lines past the 100th kept one, not read.
-  std::vector<int> alem_do_limite;
+  // How many lines came past the 100th kept one and were not read.
+  int alem_do_limite = 0;
+  // The lines with visible text that were not kept, in file order: past the
+  // limit, made only of dropped characters, or (GPSG) precedence statements.
+  std::vector<MarcaDeLinha> marcas;
 };
 
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo);
+
+// Reads the grammar, cuts it, and hands the marks of the lines not kept to
+// the trace. Throws ErroES when the grammar cannot be read.
+LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo);
 
 }  // namespace velcora

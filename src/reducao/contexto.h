@@ -9,6 +9,7 @@
 
 #include "reducao/dialogos.h"
 #include "store/armazem.h"
+#include "store/tutorial.h"
 
 namespace velcora {
 
@@ -24,10 +25,9 @@ struct ContextoReducao {
   // One line per limit of a table that the grammar exceeded (UTF-8), for the
   // front ends to show; the trace has them too.
   std::vector<std::string> limites_excedidos;
-  // The lines of the grammar file (numbered from 1, each ended by a CR) that
-  // the reader did not read because the store's lines were full, for the
-  // window to mark.
-  std::vector<int> linhas_nao_lidas;
+  // The lines of the grammar file that the reader skipped or cut short, each
+  // with its reason, for the window to mark.
+  std::vector<MarcaDeLinha> marcas_de_linhas;
 
   std::filesystem::path caminho(const std::string& nome) const { return pasta.empty() ? std::filesystem::path(nome) : pasta / nome; }
 };

@@ -114,7 +114,7 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
-  ctx.linhas_nao_lidas.clear();
+  ctx.marcas_de_linhas.clear();
   recusar_gramatica_que_eh_saida(ctx);
   SaidaArquivo arquivo_tutorial(ctx.caminho("tutorial"));
   SaidaArquivo arquivo_gerado(ctx.caminho("formalismo_gerado"));
@@ -126,11 +126,11 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
     arquivo_gerado.liberar();
     tutorial.liberar();
     ctx.limites_excedidos = tutorial.limites_excedidos();
-    ctx.linhas_nao_lidas = tutorial.linhas_nao_lidas;
+    ctx.marcas_de_linhas = tutorial.marcas();
     throw;
   }
   ctx.limites_excedidos = tutorial.limites_excedidos();
-  ctx.linhas_nao_lidas = tutorial.linhas_nao_lidas;
+  ctx.marcas_de_linhas = tutorial.marcas();
 }
 
 Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem& armazem) {

@@ -1,4 +1,4 @@
-// The trace's limit lines, banners and headings.
+// The trace's limit lines, marks of lines, banners and headings.
 #include "store/tutorial.h"
 
 #include "store/cp1252.h"
@@ -9,6 +9,12 @@ void Tutorial::avisar_limite(const std::string& descricao) {
   std::string linha = "limite excedido: " + descricao;
   limites_excedidos_.push_back(linha);
   escrever(cp1252(linha) + CR);
+}
+
+void Tutorial::marcar_linha(int linha, const std::string& motivo) {
+  MarcaDeLinha marca{linha, motivo};
+  if (marcas_.size() >= kMaxMarcas || (!marcas_.empty() && marcas_.back() == marca)) return;
+  marcas_.push_back(std::move(marca));
 }
 
 void Tutorial::relatar_limites(std::initializer_list<Excedente> excedentes) {

@@ -20,12 +20,24 @@ struct Excedente {
   const char* descricao;
 };
 
+// A line of the grammar file that the reader skipped or cut short, and why
+// (UTF-8), for the window to mark. Lines are those ended by a CR, from 1.
+struct MarcaDeLinha {
+  int linha;
+  std::string motivo;
+  bool operator==(const MarcaDeLinha&) const = default;
+};
+
+// Why a reader marks a line.
+inline constexpr const char* kMotivoAlemDoLimite = "linha além das 100 primeiras: não foi lida";
+inline constexpr const char* kMotivoCorpoCortado = "corpo cortado: termos além dos 99 não foram extraídos";
+
 // What the readers leave out past their tables, as relatar_limites words it.
 inline constexpr const char* kLinhasIgnoradas = "linha(s) além das 100 primeiras não foram lidas";
 inline constexpr const char* kTermosIgnorados = "termo(s) além dos 99 do corpo de uma regra não foram extraídos";
 
 // The trace: what is written goes to the sink it was given; the limit lines
-// are also kept, for the front ends to show.
+// and the marks of the lines left out are also kept, for the front ends to show.
 class Tutorial : public Saida {
  public:
   explicit Tutorial(Saida& destino) : destino_(destino) {}
@@ -43,13 +55,18 @@ class Tutorial : public Saida {
   void relatar_limites(std::initializer_list<Excedente> excedentes);
   // The lines kept, in order, UTF-8.
   const std::vector<std::string>& limites_excedidos() const { return limites_excedidos_; }
-  // The numbers (from 1) of the grammar's lines that a reader did not read,
-  // past its table of lines, for the window to mark them.
-  std::vector<int> linhas_nao_lidas;
+  // Keeps the mark, unless it repeats the last one (a rule cut short is
+  // marked once however many terms it loses). At most kMaxMarcas are kept,
+  // the first ones: a huge file must not make the list huge too.
+  void marcar_linha(int linha, const std::string& motivo);
+  static constexpr size_t kMaxMarcas = 10000;
+  // The marks kept, in the order the reader made them.
+  const std::vector<MarcaDeLinha>& marcas() const { return marcas_; }
 
  private:
   Saida& destino_;
   std::vector<std::string> limites_excedidos_;
+  std::vector<MarcaDeLinha> marcas_;
 };
 
 // n dashes, the title, n dashes, then two CRs: a reader's opening banner.

@@ -343,6 +343,29 @@ TEST_F(Trabalho, LinhasNaoLidasMarcadasDepoisDaReducao) {
   EXPECT_TRUE(janela.Memo1->linhas_marcadas().empty());
 }
 
+// A rule cut past its 99th term and a line the reader skips are marked with
+// their reasons; a line with two reasons would show both.
+TEST_F(Trabalho, RegraCortadaELinhaIgnoradaMarcadasComOMotivo) {
+  std::string corpo;
+  for (int i = 1; i <= 105; ++i) corpo += " t" + std::to_string(i);
+  gravar(pasta / "cortada.lfg", "o: d\r\ns -->" + corpo + "\r\n(i Num)=sg\r\nv --> d\r\n");
+  abrir(pasta / "cortada.lfg");
+  janela.BitBtn1Click();
+  const std::map<int, QString> esperadas = {
+      {2, QStringLiteral("corpo cortado: termos além dos 99 não foram extraídos")},
+      {3, QStringLiteral("linha ignorada pelo leitor: sem \":\" nem \"-\", não é regra nem item lexical")},
+  };
+  EXPECT_EQ(janela.Memo1->linhas_marcadas(), esperadas);
+
+  janela.show();
+  const QTextBlock bloco = janela.Memo1->document()->findBlockByNumber(1);
+  const QPoint ponto = janela.Memo1->cursorRect(QTextCursor(bloco)).center();
+  QHelpEvent dica(QEvent::ToolTip, ponto, janela.Memo1->viewport()->mapToGlobal(ponto));
+  QApplication::sendEvent(janela.Memo1->viewport(), &dica);
+  EXPECT_EQ(QToolTip::text(), esperadas.at(2));
+  QToolTip::hideText();
+}
+
 TEST_F(Trabalho, ArquivosRecentesNoMenuArquivo) {
   for (const char* nome : {"a.dcg", "b.lfg"}) {
     gravar(pasta / nome, "s --> a.\r\n");
