@@ -6,7 +6,7 @@
 
 #include "readers/indice_termos.h"
 #include "readers/leitores.h"
-#include "readers/linhas.h"
+#include "readers/leitor_de_linhas.h"
 #include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "store/caracteres.h"
@@ -61,16 +61,13 @@ std::vector<std::string> pedacos(const std::string& argumentos) {
 bool minuscula(char c) { return c >= 'a' && c <= 'z'; }
 bool maiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 
-class LeitorDcg {
+class LeitorDcg : LeitorDeLinhas {
  public:
   LeitorDcg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
-      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
+      : LeitorDeLinhas(gramatica, armazem, tutorial) {}
 
   void executar() {
-    banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG");
-    inicializar_estruturas(armazem_, trace_);
-    lidas_ = ler_linhas(gramatica_, trace_, kCorteDcg);
-    secao(trace_, "Formatação do arquivo para leitura");
+    comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG", kCorteDcg);
     extrair();
     recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisDcg);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
@@ -108,15 +105,14 @@ class LeitorDcg {
   // last term without one is stored but not traced. The rule's block goes to
   // the trace in one write.
   void extrair_regra(size_t numero, const std::string& linha) {
-    const int r = ++num_regras_;
+    comecar_regra(regra_ + 1, no_arquivo_);
     linha_da_regra_.push_back(no_arquivo_);
     std::string bloco = secao_da_regra(numero);
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
-    guardar_termo(r, 1, cabeca);
+    guardar_no_proximo_slot(cabeca);
     acrescentar_campos(bloco, cabeca);
 
-    int t = 2;
     Termo termo;
     pular_ate_identificador(linha, pos);
     while (pos < linha.size()) {
@@ -128,25 +124,13 @@ class LeitorDcg {
       }
       ++pos;
       if (pos < linha.size() && (linha[pos] == ',' || linha[pos] == '.')) {
-        if (guardar_termo(r, t, termo)) acrescentar_campos(bloco, termo);
+        if (guardar_no_proximo_slot(termo)) acrescentar_campos(bloco, termo);
         termo = Termo{};
-        ++t;
         ++pos;
       }
     }
-    if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar_termo(r, t, termo);
+    if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar_no_proximo_slot(termo);
     trace_.escrever(bloco);
-  }
-
-  // Stores the term in slot t of rule r; a body term past the 99th is counted instead.
-  bool guardar_termo(int r, int t, const Termo& termo) {
-    if (t > MAX_TERMOS) {
-      ++termos_ignorados_;
-      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
-      return false;
-    }
-    guardar_termo_em(armazem_.regras(r, t), termo);
-    return true;
   }
 
   // The argument names of an entry come from the argument texts of the terms
@@ -193,15 +177,7 @@ class LeitorDcg {
     });
   }
 
-  const FonteGramatica& gramatica_;
-  Armazem& armazem_;
-  Tutorial& trace_;
-  LinhasLidas lidas_;
-  int no_arquivo_ = 0;                // the file's number of the line being extracted
   std::vector<int> linha_da_regra_;  // the file's number of the line of each rule
-  int num_regras_ = 0;
-  int num_lexico_ = 0;
-  int termos_ignorados_ = 0;
   int itens_com_argumentos_ignorados_ = 0;
 };
 

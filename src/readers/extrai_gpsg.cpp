@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "readers/leitores.h"
-#include "readers/linhas.h"
+#include "readers/leitor_de_linhas.h"
 #include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "readers/recupera_gpsg.h"
@@ -37,18 +37,15 @@ Termo ler_termo(const std::string& linha, size_t& pos, const char* fim) {
   return termo;
 }
 
-class LeitorGpsg {
+class LeitorGpsg : LeitorDeLinhas {
  public:
   LeitorGpsg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
-      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
+      : LeitorDeLinhas(gramatica, armazem, tutorial) {}
 
   // Banner, clearing, reading, extraction, the three recovery passes, and
   // the limits that the grammar exceeded.
   void executar() {
-    banner_leitor(trace_, 72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG");
-    inicializar_estruturas(armazem_, trace_);
-    lidas_ = ler_linhas(gramatica_, trace_, kCorteGpsg);
-    secao(trace_, "Formatação do arquivo para leitura");
+    comecar_leitura(72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG", kCorteGpsg);
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);
     recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
@@ -96,8 +93,7 @@ class LeitorGpsg {
   // The first body term is stored even when empty (as for "s -->").
   void extrair_regra(size_t numero, const std::string& linha, size_t pos) {
     trace_.escrever(secao_da_regra(numero));
-    ++regra_;
-    termo_ = 0;
+    comecar_regra(regra_ + 1, no_arquivo_);
     guardar_termo(ler_termo(linha, pos, "-"));
     pular(linha, pos, "-> ");
     guardar_termo(ler_termo(linha, pos, ","));
@@ -111,12 +107,7 @@ class LeitorGpsg {
   // Stores the term in the next slot of the current rule and traces it; a
   // term past the last slot is only counted.
   void guardar_termo(const Termo& termo) {
-    if (++termo_ > MAX_TERMOS) {
-      ++termos_ignorados_;
-      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
-      return;
-    }
-    guardar_termo_em(armazem_.regras(regra_, termo_), termo);
+    if (!guardar_no_proximo_slot(termo)) return;
     std::string texto;
     acrescentar_termo(texto, termo, "features");
     trace_.escrever(texto);
@@ -130,15 +121,6 @@ class LeitorGpsg {
     });
   }
 
-  const FonteGramatica& gramatica_;
-  Armazem& armazem_;
-  Tutorial& trace_;
-  LinhasLidas lidas_;
-  int no_arquivo_ = 0;  // the file's number of the line being extracted
-  int num_lexico_ = 0;
-  int regra_ = 0;
-  int termo_ = 0;
-  int termos_ignorados_ = 0;
 };
 
 }  // namespace

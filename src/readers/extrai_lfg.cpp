@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "readers/leitores.h"
-#include "readers/linhas.h"
+#include "readers/leitor_de_linhas.h"
 #include "readers/pre_terminais.h"
 #include "readers/termo.h"
 #include "store/caracteres.h"
@@ -42,16 +42,13 @@ void pular_brancos(const std::string& linha, size_t& pos) {
   while (pos < linha.size() && linha[pos] == ' ') ++pos;
 }
 
-class LeitorLfg {
+class LeitorLfg : LeitorDeLinhas {
  public:
   LeitorLfg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
-      : gramatica_(gramatica), armazem_(armazem), trace_(tutorial) {}
+      : LeitorDeLinhas(gramatica, armazem, tutorial) {}
 
   void executar() {
-    banner_leitor(trace_, 69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG");
-    inicializar_estruturas(armazem_, trace_);
-    lidas_ = ler_linhas(gramatica_, trace_, kCorteLfg);
-    secao(trace_, "Formatação do arquivo para leitura");
+    comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG", kCorteLfg);
     extrair();
     recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisLfg);
     relatar_limites();
@@ -163,27 +160,19 @@ class LeitorLfg {
 
   // Starts rule r (one more alternative, or a rule of its own) with its head.
   void iniciar_regra(size_t n, const std::string& cabeca) {
-    ++regra_;
-    termo_ = 1;
-    no_arquivo_ = lidas_.no_arquivo[n];
+    comecar_regra(regra_ + 1, lidas_.no_arquivo[n]);
     if (regra_ > MAX_REGRAS) {
       ++regras_ignoradas_;
       trace_.marcar_linha(no_arquivo_, "regra além das 100 primeiras: não foi extraída");
       return;
     }
     trace_.escrever(secao_da_regra(n + 1));
-    armazem_.regras(regra_, 1).categoria = cabeca;
+    guardar_no_proximo_slot(Termo{cabeca, ""});
     trace_.escrever("categoria: " + cabeca + CR + CR);
   }
 
   void guardar_termo(const Termo& termo) {
-    if (regra_ > MAX_REGRAS) return;
-    if (++termo_ > MAX_TERMOS) {
-      ++termos_ignorados_;
-      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
-      return;
-    }
-    guardar_termo_em(armazem_.regras(regra_, termo_), termo);
+    if (regra_ > MAX_REGRAS || !guardar_no_proximo_slot(termo)) return;
     std::string texto;
     acrescentar_termo(texto, termo, "esquemas");
     trace_.escrever(texto);
@@ -198,16 +187,7 @@ class LeitorLfg {
     });
   }
 
-  const FonteGramatica& gramatica_;
-  Armazem& armazem_;
-  Tutorial& trace_;
-  LinhasLidas lidas_;
-  int no_arquivo_ = 0;  // the file's number of the line of the current rule
-  int num_lexico_ = 0;
-  int regra_ = 0;
-  int termo_ = 0;
   int regras_ignoradas_ = 0;
-  int termos_ignorados_ = 0;
   int entradas_ignoradas_ = 0;
 };
 
