@@ -4,11 +4,17 @@
 
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <sstream>
 
 #include "reducao/despacho.h"
 #include "store/tutorial.h"
 #include "testing/testing.h"
+
+namespace velcora {
+// Shown as "line: reason" in failure messages.
+void PrintTo(const MarcaDeLinha& marca, std::ostream* saida) { *saida << marca.linha << ": " << marca.motivo; }
+}  // namespace velcora
 
 namespace velcora::testing {
 namespace {
@@ -50,6 +56,8 @@ struct Caso {
   std::string gramatica;
   Marcas esperadas;
 };
+
+void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }
 
 std::string nome_do_caso(const ::testing::TestParamInfo<Caso>& info) { return info.param.nome; }
 
