@@ -7,6 +7,9 @@
 # binaries are compared byte by byte.
 # Usage: tools/comparar_saidas.sh VELCORA_CLI_ANTES VELCORA_CLI_DEPOIS [ALEATORIAS]
 #   ALEATORIAS: how many random grammars of each formalism (default 20).
+#   VELCORA_CORPUS: the fuzz corpora grown by `./test --fuzz` (default
+#   build-fuzz/fuzz/execucao/corpus), of which the first VELCORA_CORPUS_MAX
+#   inputs (default 20) of each target are reduced too when it exists.
 # Prints one line per difference and the number of reductions compared;
 # exits 1 when any differ.
 set -euo pipefail
@@ -19,7 +22,10 @@ RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 TRABALHO="$(mktemp -d)"
 trap 'rm -rf "$TRABALHO"' EXIT
 GRAMATICAS="$TRABALHO/gramaticas"
-mkdir -p "$GRAMATICAS" "$TRABALHO/respostas" "$TRABALHO/proprias" "$TRABALHO/antes" "$TRABALHO/depois"
+PARES="$TRABALHO/pares"  # whole-reduction fuzz inputs: grammar, target, answers
+CORPUS="${VELCORA_CORPUS:-$RAIZ/build-fuzz/fuzz/execucao/corpus}"
+CORPUS_MAX="${VELCORA_CORPUS_MAX:-20}"
+mkdir -p "$GRAMATICAS" "$TRABALHO/respostas" "$TRABALHO/proprias" "$PARES" "$TRABALHO/antes" "$TRABALHO/depois"
 
 # The grammars kept in the repository.
 for pasta in exemplos tests/fixtures tests/golden; do
@@ -107,6 +113,31 @@ gerar_aleatorias() {
 }
 gerar_aleatorias
 
+# The fuzz corpora: a reader's input is a grammar as it stands; a whole
+# reduction's input is the pair's byte (mod 6, in the order of the pair
+# table), then the grammar, whose first byte 26 ends it for the reader, and
+# after that byte the answers.
+if [ -d "$CORPUS" ]; then
+  for alvo_fuzz in extrai_dcg:dcg extrai_lfg:lfg extrai_gpsg:gps; do
+    pasta="$CORPUS/${alvo_fuzz%%:*}"
+    [ -d "$pasta" ] || continue
+    find "$pasta" -maxdepth 1 -type f | sort | awk -v n="$CORPUS_MAX" 'NR <= n' | while read -r arquivo; do
+      cp "$arquivo" "$GRAMATICAS/corpus_$(basename "$arquivo").${alvo_fuzz##*:}"
+    done
+  done
+  if [ -d "$CORPUS/reduzir" ]; then
+    pares_da_tabela=("lfg DCG" "gps DCG" "dcg LFG" "gps LFG" "dcg GPSG" "lfg GPSG")
+    find "$CORPUS/reduzir" -maxdepth 1 -type f -size +0 | sort | awk -v n="$CORPUS_MAX" 'NR <= n' | while read -r arquivo; do
+      par=$(( $(od -An -tu1 -N1 "$arquivo") % 6 ))
+      read -r extensao alvo <<<"${pares_da_tabela[$par]}"
+      nome="$PARES/$(basename "$arquivo")"
+      tail -c +2 "$arquivo" >"$nome.$extensao"
+      perl -0777 -ne 'print $1 if /\x1a(.*)\z/s' "$nome.$extensao" >"$nome.respostas"
+      echo "$alvo" >"$nome.alvo"
+    done
+  fi
+fi
+
 # The answer scripts: none (every question answered No or Cancel), all Yes,
 # all No, Yes followed by typed schemas and class names, and Cancel.
 : >"$TRABALHO/respostas/nenhuma"
@@ -129,6 +160,22 @@ reduzir() {
 
 comparadas=0
 diferentes=0
+# Reduces with both binaries and compares every file they leave.
+comparar() {
+  local gramatica="$1" alvo="$2" respostas="$3" arquivo
+  reduzir "$ANTES" "$TRABALHO/antes" "$gramatica" "$alvo" "$respostas"
+  reduzir "$DEPOIS" "$TRABALHO/depois" "$gramatica" "$alvo" "$respostas"
+  comparadas=$((comparadas + 1))
+  for arquivo in tutorial formalismo_gerado status saida erros; do
+    if [ -e "$TRABALHO/antes/$arquivo" ] || [ -e "$TRABALHO/depois/$arquivo" ]; then
+      if ! cmp -s "$TRABALHO/antes/$arquivo" "$TRABALHO/depois/$arquivo"; then
+        echo "DIFERE: $(basename "$gramatica") -> $alvo, respostas $(basename "$respostas"): $arquivo"
+        diferentes=$((diferentes + 1))
+      fi
+    fi
+  done
+}
+
 for gramatica in "$GRAMATICAS"/*; do
   case "${gramatica##*.}" in
     dcg|DCG) alvos="LFG GPSG" ;;
@@ -139,19 +186,14 @@ for gramatica in "$GRAMATICAS"/*; do
     proprias="$TRABALHO/proprias/$(basename "$gramatica")"
     [ -f "$proprias" ] || proprias=""
     for respostas in "$TRABALHO"/respostas/* $proprias; do
-      reduzir "$ANTES" "$TRABALHO/antes" "$gramatica" "$alvo" "$respostas"
-      reduzir "$DEPOIS" "$TRABALHO/depois" "$gramatica" "$alvo" "$respostas"
-      comparadas=$((comparadas + 1))
-      for arquivo in tutorial formalismo_gerado status saida erros; do
-        if [ -e "$TRABALHO/antes/$arquivo" ] || [ -e "$TRABALHO/depois/$arquivo" ]; then
-          if ! cmp -s "$TRABALHO/antes/$arquivo" "$TRABALHO/depois/$arquivo"; then
-            echo "DIFERE: $(basename "$gramatica") -> $alvo, respostas $(basename "$respostas"): $arquivo"
-            diferentes=$((diferentes + 1))
-          fi
-        fi
-      done
+      comparar "$gramatica" "$alvo" "$respostas"
     done
   done
 done
-echo "$comparadas reduções comparadas ($(ls "$GRAMATICAS" | wc -l) gramáticas), $diferentes diferença(s)"
+for alvo in "$PARES"/*.alvo; do
+  [ -e "$alvo" ] || continue
+  base="${alvo%.alvo}"
+  comparar "$(ls "$base".dcg "$base".lfg "$base".gps 2>/dev/null | head -n 1)" "$(cat "$alvo")" "$base.respostas"
+done
+echo "$comparadas reduções comparadas ($(ls "$GRAMATICAS" | wc -l) gramáticas e $(ls "$PARES" | grep -c '\.alvo$' || true) entradas de redução do fuzzing), $diferentes diferença(s)"
 [ "$diferentes" -eq 0 ]
