@@ -69,9 +69,11 @@ class LeitorDcg : LeitorDeLinhas {
   void executar() {
     comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG", kCorteDcg);
     extrair();
-    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisDcg);
+    // Both passes visit, for each entry, the slots of its category.
+    const IndiceDeTermos indice(armazem_);
+    recuperar_pre_terminais(indice, armazem_, trace_, num_lexico_, kPreTerminaisDcg);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
-    recuperar_argumentos(IndiceDeTermos(armazem_));
+    recuperar_argumentos(indice);
     relatar_limites();
   }
 

@@ -48,7 +48,7 @@ class LeitorGpsg : LeitorDeLinhas {
     comecar_leitura(72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG", kCorteGpsg);
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);
-    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
+    recuperar_pre_terminais(IndiceDeTermos(armazem_), armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
     recuperar_subcategorizacoes(armazem_, trace_, num_lexico_);
     relatar_limites();
   }

@@ -50,7 +50,7 @@ class LeitorLfg : LeitorDeLinhas {
   void executar() {
     comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG", kCorteLfg);
     extrair();
-    recuperar_pre_terminais(armazem_, trace_, num_lexico_, kPreTerminaisLfg);
+    recuperar_pre_terminais(IndiceDeTermos(armazem_), armazem_, trace_, num_lexico_, kPreTerminaisLfg);
     relatar_limites();
   }
 

@@ -1,6 +1,8 @@
 // The readers' line cutting.
 #include "readers/linhas.h"
 
+#include <array>
+
 #include "store/caracteres.h"
 
 namespace velcora {
@@ -26,6 +28,11 @@ bool visivel(char c) {
 }  // namespace
 
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) {
+  // Which bytes the reader keeps, looked up once a byte rather than searched
+  // among its signs: the loop below is the reader's hottest.
+  std::array<bool, 256> mantido{};
+  for (int c = 0; c < 256; ++c)
+    mantido[c] = eh_identificador(static_cast<char>(c)) || contem_caractere(static_cast<char>(c), modo.sinais);
   LinhasLidas lidas;
   std::string atual;
   bool com_texto = false;  // the line as written has something visible
@@ -42,7 +49,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
     } else if (precedencia) {
       marcar(no_arquivo, "linha ignorada pelo leitor: tem \"<\" mas não \">\"");
     } else if (lidas.linhas.size() < MAX_LINHAS) {
-      lidas.linhas.push_back(reduzir_brancos(atual));
+      lidas.linhas.push_back(mantido[' '] ? reduzir_brancos(atual) : atual);
       lidas.no_arquivo.push_back(no_arquivo);
     } else {
       ++lidas.alem_do_limite;
@@ -58,7 +65,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
       continue;
     }
     com_texto = com_texto || visivel(c);
-    if (eh_identificador(c) || contem_caractere(c, modo.sinais)) atual += c;
+    if (mantido[static_cast<unsigned char>(c)]) atual += c;
   }
   fechar_linha(false);
   return lidas;

@@ -13,9 +13,9 @@
 
 namespace velcora {
 
-void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n, const ModoPreTerminais& modo) {
+void recuperar_pre_terminais(const IndiceDeTermos& indice, Armazem& armazem, Saida& tutorial, int n,
+                             const ModoPreTerminais& modo) {
   secao(tutorial, "Recuperação dos símbolos pré-terminais");
-  const IndiceDeTermos indice(armazem);
   const auto& nucleos = indice.de("H");
   const std::string rotulo = cp1252("símbolo pré-terminal da regra ");
   auto antes = [](const OcorrenciaDeTermo& x, const OcorrenciaDeTermo& y) {

@@ -6,6 +6,7 @@
 // daughters "H" too. ModoPreTerminais holds these differences.
 #pragma once
 
+#include "readers/indice_termos.h"
 #include "store/armazem.h"
 #include "store/saida.h"
 
@@ -28,7 +29,10 @@ inline constexpr ModoPreTerminais kPreTerminaisGpsg{false, true, false};
 
 // Writes the section heading, then, for each lexical entry 1..n in turn, the
 // sweep of every rule and slot (heads included) in order, marking and tracing
-// as `modo` says; then the closing empty line.
-void recuperar_pre_terminais(Armazem& armazem, Saida& tutorial, int n, const ModoPreTerminais& modo);
+// as `modo` says; then the closing empty line. `indice` is an index of
+// `armazem`'s slots, which the reader may go on using afterwards: the pass
+// changes marks only.
+void recuperar_pre_terminais(const IndiceDeTermos& indice, Armazem& armazem, Saida& tutorial, int n,
+                             const ModoPreTerminais& modo);
 
 }  // namespace velcora
