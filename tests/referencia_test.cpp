@@ -5,6 +5,7 @@
 // "-", so that texts made of different names meet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -64,14 +65,20 @@ TEST(IndicesComoAsBuscas, SlotsDeUmaCategoria) {
     std::set<std::string> categorias = {"ausente"};
     for (int r = 1; r <= a.num_regras(); ++r)
       for (int t = 1; t <= a.num_termos(r); ++t) categorias.insert(a.regras(r, t).categoria);
-    IndiceDeTermos indice(a);
+    // The index is asked for about half of them, as a reader asks for the
+    // lexicon's categories only; the others must come back empty.
+    std::vector<std::string> pedidas;
+    for (const auto& categoria : categorias)
+      if (s.chance(2)) pedidas.push_back(categoria);
+    IndiceDeTermos indice(a, pedidas);
     for (const auto& categoria : categorias) {
       std::vector<Posicao> pelo_indice;
       for (const auto& o : indice.de(categoria)) {
         EXPECT_EQ(o.slot, &a.regras(o.regra, o.termo));
         pelo_indice.push_back({o.regra, o.termo});
       }
-      EXPECT_EQ(pelo_indice, testing::slots_de(a, categoria)) << categoria;
+      const bool pedida = std::find(pedidas.begin(), pedidas.end(), categoria) != pedidas.end();
+      EXPECT_EQ(pelo_indice, pedida ? testing::slots_de(a, categoria) : std::vector<Posicao>{}) << categoria;
     }
   }
 }

@@ -70,7 +70,8 @@ class LeitorDcg : LeitorDeLinhas {
     comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA DCG", kCorteDcg);
     extrair();
     // Both passes visit, for each entry, the slots of its category.
-    const IndiceDeTermos indice(armazem_);
+    const std::vector<std::string> categorias = categorias_do_lexico(armazem_, num_lexico_);
+    const IndiceDeTermos indice(armazem_, categorias);
     recuperar_pre_terminais(indice, armazem_, trace_, num_lexico_, kPreTerminaisDcg);
     secao(trace_, "Recuperação dos argumentos dos itens lexicais");
     recuperar_argumentos(indice);

@@ -48,7 +48,10 @@ class LeitorGpsg : LeitorDeLinhas {
     comecar_leitura(72, "EXTRAÇÃO DAS INFORMAÇÕES DA GPSG", kCorteGpsg);
     extrair();
     recuperar_categorias(armazem_, trace_, num_lexico_);
-    recuperar_pre_terminais(IndiceDeTermos(armazem_), armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
+    // The head daughters "H" are marked in every sweep too.
+    std::vector<std::string> categorias = categorias_do_lexico(armazem_, num_lexico_);
+    categorias.push_back("H");
+    recuperar_pre_terminais(IndiceDeTermos(armazem_, categorias), armazem_, trace_, num_lexico_, kPreTerminaisGpsg);
     recuperar_subcategorizacoes(armazem_, trace_, num_lexico_);
     relatar_limites();
   }

@@ -50,7 +50,8 @@ class LeitorLfg : LeitorDeLinhas {
   void executar() {
     comecar_leitura(69, "EXTRAÇÃO DAS INFORMAÇÕES DA LFG", kCorteLfg);
     extrair();
-    recuperar_pre_terminais(IndiceDeTermos(armazem_), armazem_, trace_, num_lexico_, kPreTerminaisLfg);
+    const std::vector<std::string> categorias = categorias_do_lexico(armazem_, num_lexico_);
+    recuperar_pre_terminais(IndiceDeTermos(armazem_, categorias), armazem_, trace_, num_lexico_, kPreTerminaisLfg);
     relatar_limites();
   }
 

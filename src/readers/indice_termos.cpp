@@ -4,10 +4,21 @@
 
 namespace velcora {
 
-IndiceDeTermos::IndiceDeTermos(Armazem& a) {
+IndiceDeTermos::IndiceDeTermos(Armazem& a, const std::vector<std::string>& categorias) : categorias_(categorias) {
+  // Up to 10,000 slots against at most 101 categories: a slot of another
+  // category costs one look-up and no list.
+  for (const std::string& categoria : categorias_) por_categoria_.try_emplace(categoria);
   for (int r = 1; r <= MAX_REGRAS && !a.regras(r, 1).categoria.empty(); ++r)
-    for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t)
-      por_categoria_[a.regras(r, t).categoria].push_back({r, t, &a.regras(r, t)});
+    for (int t = 1; t <= MAX_TERMOS && !a.regras(r, t).categoria.empty(); ++t) {
+      auto lista = por_categoria_.find(a.regras(r, t).categoria);
+      if (lista != por_categoria_.end()) lista->second.push_back({r, t, &a.regras(r, t)});
+    }
+}
+
+std::vector<std::string> categorias_do_lexico(const Armazem& a, int n) {
+  std::vector<std::string> categorias;
+  for (int j = 1; j <= n; ++j) categorias.push_back(a.lexico(j).categoria);
+  return categorias;
 }
 
 const std::pmr::vector<OcorrenciaDeTermo>& IndiceDeTermos::de(const std::string& categoria) const {

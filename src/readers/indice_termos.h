@@ -21,20 +21,26 @@ struct OcorrenciaDeTermo {
 
 class IndiceDeTermos {
  public:
-  // Files every slot of every rule, heads included, in the order of the
-  // store's end-of-list walk. The rules' categories must stay as they are
-  // while the index is in use; the marks may change.
-  explicit IndiceDeTermos(Armazem& armazem);
+  // Files the slots of every rule, heads included, whose category is one of
+  // `categorias` (the passes ask only for the lexicon's categories and "H"),
+  // in the order of the store's end-of-list walk. The rules' categories must
+  // stay as they are while the index is in use; the marks may change.
+  IndiceDeTermos(Armazem& armazem, const std::vector<std::string>& categorias);
 
   // The slots whose category is `categoria`, in walk order: what a walk over
-  // the whole table comparing every slot with it would meet.
+  // the whole table comparing every slot with it would meet. Empty for a
+  // category not given to the constructor.
   const std::pmr::vector<OcorrenciaDeTermo>& de(const std::string& categoria) const;
 
  private:
-  // Up to 10,000 categories of one slot each: their lists and nodes come
-  // from one arena, given back at once, and the keys are the store's texts.
+  // The lists and nodes come from one arena, given back at once; the keys
+  // are the texts of categorias_, which never changes.
+  const std::vector<std::string> categorias_;
   std::pmr::monotonic_buffer_resource arena_;
   std::pmr::unordered_map<std::string_view, std::pmr::vector<OcorrenciaDeTermo>> por_categoria_{&arena_};
 };
+
+// The categories of lexical entries 1..n, as the index is asked for them.
+std::vector<std::string> categorias_do_lexico(const Armazem& armazem, int n);
 
 }  // namespace velcora

@@ -2,8 +2,10 @@
 // the same body terms as an earlier one, in any order, is cleared.
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "writers/gpsg_estagios.h"
@@ -22,9 +24,20 @@ std::vector<std::string_view> chave_regra(const Armazem& armazem, int r) {
 // The first of several equal rules stays; the cleared ones leave rows with an
 // empty head inside the table, which the output skips. The keys are taken
 // once and a cleared rule's key emptied, as taking them afresh would give.
+// Two keys can be equal only when the rules have the same head and the same
+// number of terms, so only such rules have their bodies sorted.
 void remover_duplicatas(Armazem& a, const TabelasGpsg& g) {
+  std::map<std::pair<std::string_view, int>, int> quantas;  // (head, terms) -> rules
+  std::vector<std::pair<std::string_view, int>> forma(g.num_regras + 1);
+  for (int r = 1; r <= g.num_regras; ++r) {
+    int termos = 0;
+    while (termos < MAX_TERMOS && !a.regras(r, termos + 1).categoria.empty()) ++termos;
+    forma[r] = {a.regras(r, 1).categoria, termos};
+    ++quantas[forma[r]];
+  }
   std::vector<std::vector<std::string_view>> chaves(g.num_regras + 1);
-  for (int r = 1; r <= g.num_regras; ++r) chaves[r] = chave_regra(a, r);
+  for (int r = 1; r <= g.num_regras; ++r)
+    if (quantas[forma[r]] > 1) chaves[r] = chave_regra(a, r);
   for (int i = 1; i < g.num_regras; ++i) {
     if (chaves[i].empty()) continue;
     for (int j = i + 1; j <= g.num_regras; ++j) {
