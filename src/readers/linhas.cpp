@@ -2,6 +2,7 @@
 #include "readers/linhas.h"
 
 #include <array>
+#include <cstdint>
 
 #include "store/caracteres.h"
 
@@ -28,11 +29,16 @@ bool visivel(char c) {
 }  // namespace
 
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) {
-  // Which bytes the reader keeps, looked up once a byte rather than searched
-  // among its signs: the loop below is the reader's hottest.
-  std::array<bool, 256> mantido{};
-  for (int c = 0; c < 256; ++c)
-    mantido[c] = eh_identificador(static_cast<char>(c)) || contem_caractere(static_cast<char>(c), modo.sinais);
+  // What each byte is, looked up once a byte rather than searched among the
+  // reader's signs: bit 0, visible; bit 1, kept. The loop below is the
+  // reader's hottest.
+  std::array<uint8_t, 256> classe{};
+  for (int c = 0; c < 256; ++c) {
+    const char ch = static_cast<char>(c);
+    const bool mantido = eh_identificador(ch) || contem_caractere(ch, modo.sinais);
+    classe[c] = static_cast<uint8_t>((visivel(ch) ? 1 : 0) | (mantido ? 2 : 0));
+  }
+  const bool mantem_brancos = classe[' '] & 2;
   LinhasLidas lidas;
   std::string atual;
   bool com_texto = false;  // the line as written has something visible
@@ -49,7 +55,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
     } else if (precedencia) {
       marcar(no_arquivo, "linha ignorada pelo leitor: tem \"<\" mas não \">\"");
     } else if (lidas.linhas.size() < MAX_LINHAS) {
-      lidas.linhas.push_back(mantido[' '] ? reduzir_brancos(atual) : atual);
+      lidas.linhas.push_back(mantem_brancos ? reduzir_brancos(atual) : atual);
       lidas.no_arquivo.push_back(no_arquivo);
     } else {
       ++lidas.alem_do_limite;
@@ -58,16 +64,29 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
     atual.clear();
     com_texto = false;
   };
-  for (char c : conteudo) {
-    if (c == CR) {
-      fechar_linha(true);
-      ++no_arquivo;
-      continue;
+  // Line by line: every byte is copied and the copy kept only when the byte
+  // is, so that the loop has no branch on the byte.
+  for (size_t inicio = 0;;) {
+    size_t fim = conteudo.find(CR, inicio);
+    const bool com_cr = fim != std::string::npos;
+    if (!com_cr) fim = conteudo.size();
+    atual.resize(fim - inicio);
+    char* saida = atual.data();
+    size_t guardados = 0;
+    unsigned visto = 0;
+    for (size_t i = inicio; i < fim; ++i) {
+      const uint8_t c = classe[static_cast<unsigned char>(conteudo[i])];
+      visto |= c;
+      saida[guardados] = conteudo[i];
+      guardados += c >> 1;
     }
-    com_texto = com_texto || visivel(c);
-    if (mantido[static_cast<unsigned char>(c)]) atual += c;
+    atual.resize(guardados);
+    com_texto = visto & 1;
+    fechar_linha(com_cr);
+    if (!com_cr) break;
+    ++no_arquivo;
+    inicio = fim + 1;
   }
-  fechar_linha(false);
   return lidas;
 }
 

@@ -56,7 +56,14 @@ bool tem_comum(const int* x, int nx, const int* y, int ny) {
 
 class Registro {
  public:
-  explicit Registro(TabelasGpsg& g) : g_(g) {}
+  // `irmas`: how many sisters there are at most, so that numbering them
+  // never grows the tables.
+  Registro(TabelasGpsg& g, size_t irmas) : g_(g) {
+    numeros_.reserve(irmas);
+    nomes_.reserve(irmas);
+    com_menor_.reserve(irmas);
+    em_declaracao_.reserve(irmas);
+  }
 
   // The category's number, a new one for a name not seen before. The name
   // is the store's own, unchanged during this stage.
@@ -193,7 +200,10 @@ class Registro {
 }  // namespace
 
 void recuperar_precedencias(const Armazem& arm, Saida& tutorial, TabelasGpsg& g) {
-  Registro registro(g);  // `precedencias` starts empty: this stage alone fills it
+  size_t irmas_ao_todo = 0;
+  for (int r = 1; r <= g.num_regras; ++r)
+    for (int t = 2; t <= MAX_TERMOS && !arm.regras(r, t).categoria.empty(); ++t) ++irmas_ao_todo;
+  Registro registro(g, irmas_ao_todo);  // `precedencias` starts empty: this stage alone fills it
   std::vector<std::vector<int>> corpos;  // each rule's non-pre-terminal sisters, by number, in order
   std::vector<int> ativas;
   corpos.reserve(g.num_regras);
