@@ -13,16 +13,10 @@ BUILD="$(cd "${1:-$RAIZ/build}" && pwd)"
 CLI="$BUILD/velcora-cli"
 VEZES="${VEZES:-11}"
 GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
-for programa in "$CLI" "$GRAMATICAS"; do
-  [ -x "$programa" ] || { echo "$programa não encontrado (cmake --build $BUILD)" >&2; exit 1; }
-done
-for programa in valgrind perf awk /usr/bin/time; do
-  command -v "$programa" >/dev/null || { echo "falta o programa $programa" >&2; exit 1; }
-done
-
-TRABALHO="$(mktemp -d)"
-trap 'rm -rf "$TRABALHO"' EXIT
-cd "$TRABALHO"
+source "$RAIZ/tools/medicao_comum.sh"
+exigir_executaveis "$CLI" "$GRAMATICAS"
+exigir_programas valgrind perf awk /usr/bin/time
+entrar_em_pasta_temporaria
 
 # The grammars that fill the store (100 kept lines, 50 rules of 99 body terms
 # and 50 words whose categories are body terms), made by the same code as
@@ -40,7 +34,6 @@ respostas() {  # GRAMATICA ALVO
   if [ "$2" = GPSG ]; then echo "respostas_${1%%.*}_GPSG"; else echo "respostas_$2"; fi
 }
 
-mediana() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Instructions of one run under callgrind: repeatable from run to run.
 instrucoes() {

@@ -19,16 +19,10 @@ CLI="$BUILD/velcora-cli"
 REFERENCIA="$BUILD/bench/escritas"
 GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
 VEZES="${VEZES:-11}"
-for programa in "$CLI" "$REFERENCIA" "$GRAMATICAS"; do
-  [ -x "$programa" ] || { echo "$programa não encontrado (cmake --build $BUILD)" >&2; exit 1; }
-done
-for programa in strace perf awk /usr/bin/time; do
-  command -v "$programa" >/dev/null || { echo "falta o programa $programa" >&2; exit 1; }
-done
-
-TRABALHO="$(mktemp -d)"
-trap 'rm -rf "$TRABALHO"' EXIT
-cd "$TRABALHO"
+source "$RAIZ/tools/medicao_comum.sh"
+exigir_executaveis "$CLI" "$REFERENCIA" "$GRAMATICAS"
+exigir_programas strace perf awk /usr/bin/time
+entrar_em_pasta_temporaria
 
 # grande.dcg, grande.lfg and grande.gps, made by the same code as the
 # benchmarks' own: rule r has the terms term<99r> to term<99r+98>.
@@ -36,7 +30,6 @@ cd "$TRABALHO"
 printf 'sim\n' > respostas  # Yes to the one question; every box then cancelled
 echo "Gramática: $(wc -c < grande.dcg) bytes (DCG)."
 
-mediana() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
 # Medians over VEZES runs of "$@" in the current folder: CPU milliseconds
 # (task-clock) and peak resident KiB.
