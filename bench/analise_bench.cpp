@@ -18,10 +18,9 @@ namespace {
 
 // The store of a grammar text, read once.
 Armazem armazem_de(const std::string& texto, Formalismo f) {
-  static const char* const kExtensao[] = {"dcg", "lfg", "gps"};
   fs::path pasta = fs::temp_directory_path() / ("velcora-bench-analise-" + std::to_string(::getpid()));
   fs::create_directories(pasta);
-  fs::path arquivo = pasta / ("g." + std::string(kExtensao[static_cast<int>(f)]));
+  fs::path arquivo = pasta / ("g" + extensao_de(f));
   std::ofstream(arquivo, std::ios::binary) << texto;
   Armazem a = ler_gramatica_para_analise(arquivo, f);
   fs::remove_all(pasta);

@@ -20,10 +20,9 @@ std::string exemplo(const std::string& nome) {
 
 void reduzir_em_laco(benchmark::State& estado, Formalismo fonte, Formalismo alvo, const std::string& gramatica,
                      const std::vector<std::string>& respostas) {
-  static const char* const kExtensao[] = {"dcg", "lfg", "gps"};
   fs::path pasta = fs::temp_directory_path() / ("velcora-bench-" + std::to_string(::getpid()));
   fs::create_directories(pasta);
-  fs::path arquivo = pasta / ("gramatica." + std::string(kExtensao[static_cast<int>(fonte)]));
+  fs::path arquivo = pasta / ("gramatica" + extensao_de(fonte));
   std::ofstream(arquivo, std::ios::binary) << gramatica;
   for (auto _ : estado) {
     DialogosRoteirizados dialogos(respostas);

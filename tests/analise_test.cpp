@@ -19,13 +19,13 @@ namespace {
 // The store of a grammar text (UTF-8, CR LF as an editor saves it).
 Armazem ler(Formalismo f, const std::string& texto_utf8) {
   PastaTemporaria pasta;
-  const char* ext = f == Formalismo::DCG ? "g.dcg" : f == Formalismo::LFG ? "g.lfg" : "g.gps";
-  velcora::testing::gravar(pasta / ext, velcora::testing::crlf(texto_utf8));
-  return ler_gramatica_para_analise(pasta / ext, f);
+  const std::string nome = "g" + extensao_de(f);
+  velcora::testing::gravar(pasta / nome, velcora::testing::crlf(texto_utf8));
+  return ler_gramatica_para_analise(pasta / nome, f);
 }
 
 Armazem ler_exemplo(Formalismo f) {
-  const char* nome = f == Formalismo::DCG ? "exemplo.dcg" : f == Formalismo::LFG ? "exemplo.lfg" : "exemplo.gps";
+  const std::string nome = "exemplo" + extensao_de(f);
   return ler_gramatica_para_analise(std::filesystem::path(VELCORA_EXEMPLOS) / nome, f);
 }
 

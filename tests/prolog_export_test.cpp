@@ -31,7 +31,7 @@ struct Frases {
 // both lists of sentences.
 Frases frases_de(Formalismo formalismo, const std::string& gramatica) {
   PastaTemporaria pasta;
-  const char* nome = formalismo == Formalismo::DCG ? "g.dcg" : formalismo == Formalismo::LFG ? "g.lfg" : "g.gps";
+  const std::string nome = "g" + extensao_de(formalismo);
   gravar(pasta / nome, gramatica);
   exportar_prolog(pasta / nome, formalismo, pasta / "g.pl");
   Frases f;

@@ -66,8 +66,7 @@ std::string fixture(const std::string& nome) { return ler(fs::path(VELCORA_FIXTU
 Reducao reduzir_gramatica(Formalismo fonte, Formalismo alvo, std::string_view gramatica,
                           std::vector<std::string> respostas) {
   PastaTemporaria pasta;
-  static const char* const kExtensao[] = {"dcg", "lfg", "gps"};
-  fs::path arquivo = pasta / ("gramatica." + std::string(kExtensao[static_cast<int>(fonte)]));
+  fs::path arquivo = pasta / ("gramatica" + extensao_de(fonte));
   gravar(arquivo, gramatica);
   DialogosRoteirizados dialogos(std::move(respostas));
   ContextoReducao ctx(dialogos);
