@@ -29,9 +29,12 @@ if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
         -DVELCORA_FUZZ=ON -DVELCORA_GUI=OFF -DVELCORA_TESTS=OFF -DVELCORA_BENCH=OFF >/dev/null
 else
   BUILD="${VELCORA_BUILD:-$RAIZ/build}"
+  # A developer's ccache, when there is one, shares objects between work trees.
+  LANCADOR=""
+  command -v ccache >/dev/null 2>&1 && LANCADOR="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
   # VELCORA_CMAKE_OPCOES: further options (./test --sanitizadores), after the defaults so that they win.
   # shellcheck disable=SC2086
-  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo ${VELCORA_CMAKE_OPCOES:-} >/dev/null
+  cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo $LANCADOR ${VELCORA_CMAKE_OPCOES:-} >/dev/null
 fi
 ALVOS=()
 for alvo in "$@"; do ALVOS+=(--target "$alvo"); done

@@ -10,6 +10,7 @@
 // write UTF-8.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -125,6 +126,10 @@ struct OpcoesAnalise {
   // Set the constraints aside: DCG arguments, LFG schemas and GPSG features
   // ignored, categories compared by name only (DCG arities too).
   bool sem_restricoes = false;
+  // Set by a host that may want the work stopped (a window's Cancelar):
+  // once it reads true, the work ends with the stopped outcome. Not owned;
+  // read from the working thread while another thread sets it.
+  const std::atomic<bool>* cancelar = nullptr;
 };
 
 // --------------------------------------------------------------- the analyser
