@@ -730,6 +730,7 @@ struct Analisador::Impl {
     std::string motivo;
     Busca busca(g, c, w, [&](const std::vector<NoDerivacao>& d, Termos& termos) {
       Analise a;
+      std::vector<int> estrutura_de_no;
       if (g.formalismo == Formalismo::LFG && !g.sem_restricoes) {
         SolucaoLFG s = resolver_lfg(g, d);
         if (!s.aceita) {
@@ -737,11 +738,13 @@ struct Analisador::Impl {
           return false;
         }
         a.estrutura_f = std::move(s.estrutura);
+        estrutura_de_no = std::move(s.estrutura_de_no);
       }
       ++aceitas;
       if (r.analises.size() < limite) {
         std::vector<int> nomes;
         a.arvore = arvore(d, 0, termos, nomes);
+        if (!estrutura_de_no.empty()) marcar_estruturas_f(a.arvore, estrutura_de_no);
         if (g.formalismo == Formalismo::DCG)
           a.inicio = a.arvore.categoria + (a.arvore.argumentos.empty() && g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         r.analises.push_back(std::move(a));

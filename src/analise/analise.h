@@ -31,12 +31,24 @@ inline constexpr int kMaxPalavrasGeradas = 100;
 
 // ---------------------------------------------------------------- f-structures
 
-struct TracoF;
-struct ValorF;
+// The value of an attribute: an atom ("singular"), a semantic form
+// ("caiu" governing "Suj") or an f-structure, named by its index in the
+// analysis's table (EstruturasF), so that one f-structure reached by two
+// paths is one entry that both values name.
+struct ValorF {
+  enum class Tipo { atomo, forma_semantica, estrutura };
+  Tipo tipo = Tipo::atomo;
+  std::string texto;                    // the atom, or the semantic form's predicate
+  std::vector<std::string> governadas;  // forma_semantica: the functions it governs, in order
+  int estrutura = -1;                   // estrutura: index in EstruturasF::estruturas
+};
 
-// An f-structure: its attributes in the order they were first set. A
-// substructure shared by two attributes (one f-structure reached by two
-// paths) is copied into both places.
+struct TracoF {
+  std::string atributo;
+  ValorF valor;
+};
+
+// An f-structure: its attributes in the order they were first set.
 struct EstruturaF {
   std::vector<TracoF> tracos;
 
@@ -44,19 +56,16 @@ struct EstruturaF {
   const ValorF* valor(std::string_view atributo) const;
 };
 
-// The value of an attribute: an atom ("singular"), a semantic form
-// ("caiu" governing "Suj") or an f-structure.
-struct ValorF {
-  enum class Tipo { atomo, forma_semantica, estrutura };
-  Tipo tipo = Tipo::atomo;
-  std::string texto;                  // the atom, or the semantic form's predicate
-  std::vector<std::string> governadas;  // forma_semantica: the functions it governs, in order
-  EstruturaF estrutura;               // estrutura
-};
+// The f-structures of one LFG analysis, each once: the root's at index 0,
+// then the others in the order a depth-first walk from the root meets them
+// (attributes in their order, a structure entered when first met), then
+// those no path from the root reaches (a term whose schemas never name its
+// mother), in the order of the tree's nodes. A structure reached by two paths,
+// or by a path from itself, is one entry. Empty for other formalisms.
+struct EstruturasF {
+  std::vector<EstruturaF> estruturas;
 
-struct TracoF {
-  std::string atributo;
-  ValorF valor;
+  bool vazia() const { return estruturas.empty(); }
 };
 
 // ------------------------------------------------------------------ the trees
@@ -70,6 +79,9 @@ struct NoArvore {
   // feature bundle, on an inner node the term's features; LFG: the term's
   // schemas as written (i=! when it has none).
   std::string argumentos;
+  // LFG: the index in the analysis's EstruturasF of this node's f-structure;
+  // -1 when its f-structure is an atom or a semantic form, and otherwise.
+  int estrutura_f = -1;
   std::vector<NoArvore> filhos;
 
   bool folha() const { return filhos.empty() && !palavra.empty(); }
@@ -81,8 +93,8 @@ struct Analise {
   // DCG: the start symbol with its arguments as bound ("sentena",
   // "s(singular,_A)"); empty for LFG and GPSG.
   std::string inicio;
-  // LFG: the f-structure of the root; empty otherwise.
-  EstruturaF estrutura_f;
+  // LFG: the f-structures, the root's first; empty otherwise.
+  EstruturasF estrutura_f;
 };
 
 // What analisar found.
@@ -179,12 +191,20 @@ std::vector<std::string> dividir_frase(std::string_view frase_utf8);
 // the bracketed form that tree libraries read, categories and words only.
 std::string texto_arvore(const NoArvore& arvore);
 
-// The f-structure as a bracketed attribute-value matrix over several lines,
-// attributes aligned, semantic forms quoted ('caiu<Suj>'):
+// The root's f-structure as a bracketed attribute-value matrix over several
+// lines, attributes aligned, semantic forms quoted ('caiu<Suj>'):
 //   [ Suj  [ Nmero  singular
 //            Pred   'ela' ]
 //     Pred 'caiu<Suj>' ]
-std::string texto_estrutura_f(const EstruturaF& estrutura);
+// An f-structure reached by more than one path is written once, where the
+// walk first meets it, after its tag (its index in the table plus one, in
+// brackets), and as the tag alone everywhere else:
+//   [ Suj    [3] [ Pred 'ela' ]
+//     Xcomp  [ Suj  [3]
+//              Pred 'correr<Suj>' ]
+//     Pred  'querer<Suj,Xcomp>' ]
+// "[ ]" for an empty table.
+std::string texto_estrutura_f(const EstruturasF& estruturas);
 
 // Why there is no analysis, in one Portuguese line: the word where no
 // analysis can go on, or the constraint that refuses the first tree.
@@ -199,7 +219,10 @@ std::string texto_analise(const ResultadoAnalise& resultado);
 std::string texto_geracao(const ResultadoGeracao& resultado);
 
 // JSON documents of the same content (trees as nested objects with
-// "categoria", "palavra", "argumentos", "filhos"; f-structures as objects).
+// "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,
+// one reached by more than one path written at its first place in the
+// document with the member "#" holding its tag, and elsewhere as an object
+// with only that member; no attribute can be named "#").
 std::string json_analise(const ResultadoAnalise& resultado);
 std::string json_geracao(const ResultadoGeracao& resultado);
 

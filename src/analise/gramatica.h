@@ -94,13 +94,21 @@ struct NoDerivacao {
   std::vector<int> filhos;    // filled when the derivation is complete
 };
 
-// LFG: the f-structure of a complete derivation, or why it is refused.
+// LFG: the f-structures of a complete derivation, or why it is refused
+// (lfg.h has the solver that works node by node, with undo).
 struct SolucaoLFG {
   bool aceita = false;
   std::string motivo;
-  EstruturaF estrutura;
+  EstruturasF estrutura;
+  // Per derivation node: the index in `estrutura` of its f-structure, -1
+  // when that is an atom or a semantic form.
+  std::vector<int> estrutura_de_no;
 };
 SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao);
+
+// Copies the indices of estrutura_de_no onto the tree built from the same
+// derivation (its nodes in preorder are the derivation's nodes in order).
+void marcar_estruturas_f(NoArvore& arvore, const std::vector<int>& estrutura_de_no);
 
 // The sentences of 1 to n words (as vocabulary numbers) that the grammar's
 // context-free skeleton derives from its start symbol, in order, those that

@@ -1,246 +1,362 @@
 // LFG f-structures of one derivation. Every node gets an f-structure: the
 // root a fresh one, a term its own one tied to its mother's by the term's
 // schemas (i=! when it has none), a word's entry adds its schemas to the
-// f-structure of the node over it. Equations are solved by unification over
-// a union-find of f-structure nodes; then completeness (every function a
-// Pred governs is present) and coherence (a governable function is present
-// only where its own Pred governs it) are checked.
-#include <functional>
+// f-structure of the node over it. Then completeness (every function a Pred
+// governs is present) and coherence (a governable function is present only
+// where its own Pred governs it) are checked.
+//
+// The algorithm: f-structures are nodes of one shared graph, never copied.
+// An equation unifies two nodes in a union-find: a free node (a value not
+// yet known) joins the other's class; two atoms must be equal; two semantic
+// forms are one only when they are the same instance (each schema that
+// writes one makes a fresh one); two structures join and their attributes
+// merge, the pairs of values under a common attribute unified in turn from
+// a work list (no recursion on the machine stack). An atom or a semantic
+// form has no attributes: a path through one is a clash, in whichever order
+// the two equations come. So the cost is the size of the description times
+// a near-constant find, whatever the sharing: a substructure reached by two
+// paths is one node.
+//
+// Every change (a parent link, also those of path halving; a free node made
+// a structure; an attribute added) is written on a trail, so a search that
+// enters the nodes of a derivation one at a time can take back to a mark
+// what the nodes entered after it did, in the reverse order, without a copy.
+//
+// The export walks the graph depth first from the root (attributes in the
+// order they were first set), numbering each structure once where the walk
+// first meets it; the renderers write a structure met again as its number.
+#include "analise/lfg.h"
 
-#include "analise/gramatica.h"
-#include "store/cp1252.h"
+#include <algorithm>
 
 namespace velcora::analise_interna {
 
 namespace {
 
-class Resolvedor {
- public:
-  explicit Resolvedor(const Gramatica& g) : g_(g) {}
+bool eh_pred(const std::string& a) { return a == "Pred" || a == "PRED" || a == "pred"; }
 
-  SolucaoLFG resolver(const std::vector<NoDerivacao>& d) {
-    SolucaoLFG s;
-    std::vector<int> f(d.size(), -1);
-    for (size_t k = 0; k < d.size(); ++k) {
-      const NoDerivacao& no = d[k];
-      if (no.pai < 0) {
-        f[k] = novo();
-      } else {
-        const Regra& mae = g_.regras[d[no.pai].regra];
-        if (mae.sem_esquema[no.slot]) {
-          f[k] = f[no.pai];
-        } else {
-          f[k] = novo();
-          for (const EsquemaLFG& e : mae.esquemas[no.slot])
-            if (!aplicar(e, f[no.pai], f[k])) return recusa(s);
-        }
-      }
-      if (no.entrada >= 0)
-        for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
-          if (!aplicar(e, f[k], f[k])) return recusa(s);
-    }
-    int raiz = achar(f[0]);
-    if (!verificar(raiz)) return recusa(s);
-    s.aceita = true;
-    std::vector<int> caminho;
-    s.estrutura = exportar(raiz, caminho);
-    return s;
-  }
-
- private:
-  enum class Tipo { livre, estrutura, atomo, forma };
-  struct No {
-    int pai = 0;
-    Tipo tipo = Tipo::livre;
-    std::string texto;
-    std::vector<std::string> governadas;
-    std::vector<std::pair<std::string, int>> tracos;
-  };
-
-  SolucaoLFG& recusa(SolucaoLFG& s) {
-    s.aceita = false;
-    s.motivo = motivo_;
-    return s;
-  }
-
-  int novo() {
-    No n;
-    n.pai = static_cast<int>(nos_.size());
-    nos_.push_back(std::move(n));
-    return static_cast<int>(nos_.size()) - 1;
-  }
-
-  int achar(int a) {
-    while (nos_[a].pai != a) a = nos_[a].pai = nos_[nos_[a].pai].pai;
-    return a;
-  }
-
-  // The value of `atributo` in f-structure f, made when missing.
-  int atributo(int f, const std::string& nome) {
-    f = achar(f);
-    if (nos_[f].tipo == Tipo::livre) nos_[f].tipo = Tipo::estrutura;
-    for (const auto& [a, v] : nos_[f].tracos)
-      if (a == nome) return v;
-    int v = novo();
-    nos_[f].tracos.emplace_back(nome, v);
-    return v;
-  }
-
-  std::string mostrar(int a) {
-    const No& n = nos_[achar(a)];
-    switch (n.tipo) {
-      case Tipo::atomo: return n.texto;
-      case Tipo::forma: return "'" + forma(n) + "'";
-      default: return "[...]";
-    }
-  }
-
-  static std::string forma(const No& n) {
-    if (n.governadas.empty()) return n.texto;
-    std::string s = n.texto + "<";
-    for (size_t k = 0; k < n.governadas.size(); ++k) s += (k ? "," : "") + n.governadas[k];
-    return s + ">";
-  }
-
-  bool unificar(int a, int b, const std::string& atributo) {
-    a = achar(a);
-    b = achar(b);
-    if (a == b) return true;
-    No& na = nos_[a];
-    No& nb = nos_[b];
-    if (nb.tipo == Tipo::livre) {
-      nb.pai = a;
-      return true;
-    }
-    if (na.tipo == Tipo::livre) {
-      na.pai = b;
-      return true;
-    }
-    bool iguais = na.tipo == nb.tipo && na.tipo != Tipo::forma &&
-                  (na.tipo == Tipo::estrutura || na.texto == nb.texto);
-    if (!iguais) {
-      // Two semantic forms are one only when they are the same instance.
-      motivo_ = "conflito em " + atributo + ": " + mostrar(a) + " e " + mostrar(b);
-      return false;
-    }
-    nb.pai = a;
-    if (na.tipo == Tipo::atomo) return true;
-    std::vector<std::pair<std::string, int>> tracos = std::move(nb.tracos);
-    for (const auto& [nome, v] : tracos) {
-      int existente = -1;
-      for (const auto& [a2, v2] : nos_[a].tracos)
-        if (a2 == nome) existente = v2;
-      if (existente < 0) nos_[a].tracos.emplace_back(nome, v);
-      else if (!unificar(existente, v, nome)) return false;
-    }
-    return true;
-  }
-
-  int designar(const Designador& d, int mae, int filha) {
-    int f = d.mae ? mae : filha;
-    for (const std::string& a : d.caminho) f = atributo(f, a);
-    return f;
-  }
-
-  bool aplicar(const EsquemaLFG& e, int mae, int filha) {
-    int esquerda = designar(e.esquerda, mae, filha);
-    int direita;
-    if (e.direita_designador) {
-      direita = designar(e.direita, mae, filha);
-    } else {
-      direita = novo();  // a fresh instance: a semantic form unifies only with itself
-      nos_[direita].tipo = e.forma_semantica ? Tipo::forma : Tipo::atomo;
-      nos_[direita].texto = e.valor;
-      nos_[direita].governadas = e.governadas;
-    }
-    const Designador& nomeado = e.esquerda.caminho.empty() ? e.direita : e.esquerda;
-    return unificar(esquerda, direita, nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back());
-  }
-
-  static bool eh_pred(const std::string& a) { return a == "Pred" || a == "PRED" || a == "pred"; }
-
-  bool verificar(int raiz) {
-    std::vector<int> estruturas;
-    std::vector<bool> visto(nos_.size(), false);
-    std::function<void(int)> coletar = [&](int f) {
-      f = achar(f);
-      if (visto[f]) return;
-      visto[f] = true;
-      if (nos_[f].tipo != Tipo::estrutura) return;
-      estruturas.push_back(f);
-      for (const auto& tv : nos_[f].tracos) coletar(tv.second);
-    };
-    coletar(raiz);
-    for (int f : estruturas) {
-      const No* pred = predicado(f);
-      if (!pred) continue;
-      for (const std::string& g : pred->governadas)
-        if (!tem(f, g)) {
-          motivo_ = "incompleta: falta " + g;
-          return false;
-        }
-    }
-    for (int f : estruturas) {
-      const No* pred = predicado(f);
-      for (const auto& tv : nos_[f].tracos) {
-        if (!g_.governaveis.count(tv.first)) continue;
-        bool governada = false;
-        if (pred)
-          for (const std::string& g : pred->governadas) governada = governada || g == tv.first;
-        if (!governada) {
-          motivo_ = "incoerente: " + tv.first;
-          return false;
-        }
-      }
-    }
-    return true;
-  }
-
-  const No* predicado(int f) {
-    for (const auto& [a, v] : nos_[f].tracos)
-      if (eh_pred(a) && nos_[achar(v)].tipo == Tipo::forma) return &nos_[achar(v)];
-    return nullptr;
-  }
-
-  bool tem(int f, const std::string& a) {
-    for (const auto& tv : nos_[f].tracos)
-      if (tv.first == a) return true;
-    return false;
-  }
-
-  // A copy of the f-structure; a structure that contains itself is cut.
-  EstruturaF exportar(int f, std::vector<int>& caminho) {
-    EstruturaF e;
-    caminho.push_back(f);
-    for (const auto& [a, v0] : nos_[f].tracos) {
-      int v = achar(v0);
-      ValorF valor;
-      const No& n = nos_[v];
-      if (n.tipo == Tipo::atomo) {
-        valor.texto = n.texto;
-      } else if (n.tipo == Tipo::forma) {
-        valor.tipo = ValorF::Tipo::forma_semantica;
-        valor.texto = n.texto;
-        valor.governadas = n.governadas;
-      } else {
-        valor.tipo = ValorF::Tipo::estrutura;
-        if (std::find(caminho.begin(), caminho.end(), v) == caminho.end()) valor.estrutura = exportar(v, caminho);
-      }
-      e.tracos.push_back({a, std::move(valor)});
-    }
-    caminho.pop_back();
-    return e;
-  }
-
-  const Gramatica& g_;
-  std::vector<No> nos_;
-  std::string motivo_;
-};
+std::string forma(const EsquemaLFG& e) {
+  if (e.governadas.empty()) return e.valor;
+  std::string s = e.valor + "<";
+  for (size_t k = 0; k < e.governadas.size(); ++k) s += (k ? "," : "") + e.governadas[k];
+  return s + ">";
+}
 
 }  // namespace
 
+ResolvedorLFG::ResolvedorLFG(const Gramatica& g) : g_(g) {}
+
+int ResolvedorLFG::novo(Tipo tipo, const EsquemaLFG* valor) {
+  No n;
+  n.pai = static_cast<int>(nos_.size());
+  n.tipo = tipo;
+  n.valor = valor;
+  nos_.push_back(std::move(n));
+  return static_cast<int>(nos_.size()) - 1;
+}
+
+int ResolvedorLFG::achar(int a) {
+  while (nos_[a].pai != a) {
+    int p = nos_[a].pai;
+    int avo = nos_[p].pai;
+    if (avo != p) {
+      trilha_.push_back({Registro::Especie::pai, a, p});
+      nos_[a].pai = avo;
+    }
+    a = avo;
+  }
+  return a;
+}
+
+int ResolvedorLFG::raiz_de(int a) const {
+  while (nos_[a].pai != a) a = nos_[a].pai;
+  return a;
+}
+
+void ResolvedorLFG::ligar(int filho, int pai) {
+  trilha_.push_back({Registro::Especie::pai, filho, nos_[filho].pai});
+  nos_[filho].pai = pai;
+}
+
+void ResolvedorLFG::estruturar(int no) {
+  trilha_.push_back({Registro::Especie::conteudo, no});
+  nos_[no].tipo = Tipo::estrutura;
+}
+
+void ResolvedorLFG::acrescentar(int no, int atributo, int valor) {
+  trilha_.push_back({Registro::Especie::traco, no});
+  nos_[no].tracos.emplace_back(atributo, valor);
+}
+
+void ResolvedorLFG::desfazer(Marca m) {
+  while (trilha_.size() > m.trilha) {
+    const Registro& r = trilha_.back();
+    switch (r.especie) {
+      case Registro::Especie::pai: nos_[r.no].pai = r.antigo; break;
+      case Registro::Especie::conteudo: nos_[r.no].tipo = Tipo::livre; break;
+      case Registro::Especie::traco: nos_[r.no].tracos.pop_back(); break;
+    }
+    trilha_.pop_back();
+  }
+  nos_.resize(m.nos);
+}
+
+int ResolvedorLFG::id(const std::string& atributo) {
+  auto [it, novo_nome] = ids_.emplace(atributo, static_cast<int>(nomes_.size()));
+  if (novo_nome) nomes_.push_back(atributo);
+  return it->second;
+}
+
+std::string ResolvedorLFG::mostrar(int a) const {
+  const No& n = nos_[raiz_de(a)];
+  switch (n.tipo) {
+    case Tipo::atomo: return n.valor->valor;
+    case Tipo::forma: return "'" + forma(*n.valor) + "'";
+    default: return "[...]";
+  }
+}
+
+// The node of attribute `nome` of f-structure f, made when missing; -1 (a
+// clash named after `anterior`, the step that reached f) when f is an atom
+// or a semantic form.
+int ResolvedorLFG::atributo(int f, const std::string& nome, const std::string& anterior) {
+  f = achar(f);
+  if (nos_[f].tipo == Tipo::atomo || nos_[f].tipo == Tipo::forma) {
+    motivo_ = "conflito em " + anterior + ": " + mostrar(f) + " e [...]";
+    return -1;
+  }
+  if (nos_[f].tipo == Tipo::livre) estruturar(f);
+  const int a = id(nome);
+  for (const auto& [a2, v] : nos_[f].tracos)
+    if (a2 == a) return v;
+  int v = novo(Tipo::livre);
+  acrescentar(f, a, v);
+  return v;
+}
+
+int ResolvedorLFG::designar(const Designador& d, int mae, int filha) {
+  int f = d.mae ? mae : filha;
+  const std::string* anterior = nullptr;
+  static const std::string kMae = "i", kFilha = "!";
+  anterior = d.mae ? &kMae : &kFilha;
+  for (const std::string& a : d.caminho) {
+    f = atributo(f, a, *anterior);
+    if (f < 0) return -1;
+    anterior = &a;
+  }
+  return f;
+}
+
+bool ResolvedorLFG::aplicar(const EsquemaLFG& e, int mae, int filha) {
+  int esquerda = designar(e.esquerda, mae, filha);
+  if (esquerda < 0) return false;
+  int direita;
+  if (e.direita_designador) {
+    direita = designar(e.direita, mae, filha);
+    if (direita < 0) return false;
+  } else {
+    // A fresh instance: a semantic form unifies only with itself.
+    direita = novo(e.forma_semantica ? Tipo::forma : Tipo::atomo, &e);
+  }
+  const Designador& nomeado = e.esquerda.caminho.empty() ? e.direita : e.esquerda;
+  return unificar(esquerda, direita, id(nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back()));
+}
+
+bool ResolvedorLFG::unificar(int a, int b, int atributo) {
+  pendentes_.clear();
+  pendentes_.push_back({a, b, atributo});
+  while (!pendentes_.empty()) {
+    Par p = pendentes_.back();
+    pendentes_.pop_back();
+    int x = achar(p.a), y = achar(p.b);
+    if (x == y) continue;
+    const Tipo tx = nos_[x].tipo, ty = nos_[y].tipo;
+    if (ty == Tipo::livre) {
+      ligar(y, x);
+      continue;
+    }
+    if (tx == Tipo::livre) {
+      ligar(x, y);
+      continue;
+    }
+    bool iguais = tx == ty && tx != Tipo::forma && (tx == Tipo::estrutura || nos_[x].valor->valor == nos_[y].valor->valor);
+    if (!iguais) {
+      motivo_ = "conflito em " + nomes_[p.atributo] + ": " + mostrar(x) + " e " + mostrar(y);
+      return false;
+    }
+    ligar(y, x);
+    if (tx == Tipo::atomo) continue;
+    // y's attributes join x's; common ones are unified in their order.
+    const size_t base = pendentes_.size();
+    const auto& de_y = nos_[y].tracos;
+    for (size_t k = 0; k < de_y.size(); ++k) {
+      const auto [nome, v] = de_y[k];
+      int existente = -1;
+      for (const auto& [a2, v2] : nos_[x].tracos)
+        if (a2 == nome) existente = v2;
+      if (existente < 0) acrescentar(x, nome, v);
+      else pendentes_.push_back({existente, v, nome});
+    }
+    std::reverse(pendentes_.begin() + static_cast<long>(base), pendentes_.end());
+  }
+  return true;
+}
+
+bool ResolvedorLFG::entrar(const std::vector<NoDerivacao>& d, int k) {
+  const NoDerivacao& no = d[k];
+  if (f_.size() <= static_cast<size_t>(k)) f_.resize(static_cast<size_t>(k) + 1, -1);
+  int f;
+  if (no.pai < 0) {
+    f = novo(Tipo::estrutura);  // the sentence's f-structure is a structure, not an atom
+    f_[k] = f;
+  } else {
+    const Regra& mae = g_.regras[d[no.pai].regra];
+    if (mae.sem_esquema[no.slot]) {
+      f = f_[no.pai];
+      f_[k] = f;
+    } else {
+      f = novo(Tipo::livre);
+      f_[k] = f;
+      for (const EsquemaLFG& e : mae.esquemas[no.slot])
+        if (!aplicar(e, f_[no.pai], f)) return false;
+    }
+  }
+  if (no.entrada >= 0)
+    for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
+      if (!aplicar(e, f, f)) return false;
+  return true;
+}
+
+// Numbers in `indice` the structures that `raiz` reaches, depth first in
+// the order of their attributes, each where the walk first meets it, and
+// appends them to `ordem`.
+void ResolvedorLFG::percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const {
+  struct Quadro {
+    int no;
+    size_t proximo;
+  };
+  indice[raiz] = static_cast<int>(ordem.size());
+  ordem.push_back(raiz);
+  std::vector<Quadro> pilha{{raiz, 0}};
+  while (!pilha.empty()) {
+    Quadro& q = pilha.back();
+    const auto& tracos = nos_[q.no].tracos;
+    if (nos_[q.no].tipo != Tipo::estrutura || q.proximo == tracos.size()) {
+      pilha.pop_back();
+      continue;
+    }
+    int v = raiz_de(tracos[q.proximo++].second);
+    Tipo t = nos_[v].tipo;
+    if ((t == Tipo::estrutura || t == Tipo::livre) && indice[v] < 0) {
+      indice[v] = static_cast<int>(ordem.size());
+      ordem.push_back(v);
+      pilha.push_back({v, 0});
+    }
+  }
+}
+
+const ResolvedorLFG::No* ResolvedorLFG::predicado(int f) const {
+  for (const auto& [a, v] : nos_[f].tracos)
+    if (eh_pred(nomes_[a]) && nos_[raiz_de(v)].tipo == Tipo::forma) return &nos_[raiz_de(v)];
+  return nullptr;
+}
+
+bool ResolvedorLFG::verificar() {
+  std::vector<int> indice(nos_.size(), -1), estruturas;
+  percorrer(raiz_de(f_[0]), indice, estruturas);
+  auto tem = [&](int f, const std::string& a) {
+    auto it = ids_.find(a);
+    if (it == ids_.end()) return false;
+    for (const auto& tv : nos_[f].tracos)
+      if (tv.first == it->second) return true;
+    return false;
+  };
+  for (int f : estruturas) {
+    const No* pred = predicado(f);
+    if (!pred) continue;
+    for (const std::string& g : pred->valor->governadas)
+      if (!tem(f, g)) {
+        motivo_ = "incompleta: falta " + g;
+        return false;
+      }
+  }
+  for (int f : estruturas) {
+    const No* pred = predicado(f);
+    for (const auto& tv : nos_[f].tracos) {
+      const std::string& nome = nomes_[tv.first];
+      if (!g_.governaveis.count(nome)) continue;
+      bool governada = false;
+      if (pred)
+        for (const std::string& g : pred->valor->governadas) governada = governada || g == nome;
+      if (!governada) {
+        motivo_ = "incoerente: " + nome;
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const {
+  std::vector<int> indice(nos_.size(), -1), ordem;
+  estrutura_de_no.assign(static_cast<size_t>(nos), -1);
+  for (int k = 0; k < nos; ++k) {
+    int r = raiz_de(f_[k]);
+    Tipo t = nos_[r].tipo;
+    if (t == Tipo::atomo || t == Tipo::forma) continue;
+    if (indice[r] < 0) percorrer(r, indice, ordem);
+    estrutura_de_no[k] = indice[r];
+  }
+  estruturas.estruturas.assign(ordem.size(), EstruturaF{});
+  for (size_t k = 0; k < ordem.size(); ++k) {
+    const No& n = nos_[ordem[k]];
+    if (n.tipo != Tipo::estrutura) continue;
+    for (const auto& [a, v0] : n.tracos) {
+      const No& v = nos_[raiz_de(v0)];
+      ValorF valor;
+      if (v.tipo == Tipo::atomo) {
+        valor.texto = v.valor->valor;
+      } else if (v.tipo == Tipo::forma) {
+        valor.tipo = ValorF::Tipo::forma_semantica;
+        valor.texto = v.valor->valor;
+        valor.governadas = v.valor->governadas;
+      } else {
+        valor.tipo = ValorF::Tipo::estrutura;
+        valor.estrutura = indice[raiz_de(v0)];
+      }
+      estruturas.estruturas[k].tracos.push_back({nomes_[a], std::move(valor)});
+    }
+  }
+}
+
 SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao) {
-  return Resolvedor(g).resolver(derivacao);
+  SolucaoLFG s;
+  ResolvedorLFG r(g);
+  for (size_t k = 0; k < derivacao.size(); ++k)
+    if (!r.entrar(derivacao, static_cast<int>(k))) {
+      s.motivo = r.motivo();
+      return s;
+    }
+  if (derivacao.empty()) return s;
+  if (!r.verificar()) {
+    s.motivo = r.motivo();
+    return s;
+  }
+  s.aceita = true;
+  r.exportar(static_cast<int>(derivacao.size()), s.estrutura, s.estrutura_de_no);
+  return s;
+}
+
+void marcar_estruturas_f(NoArvore& arvore, const std::vector<int>& estrutura_de_no) {
+  std::vector<NoArvore*> pilha{&arvore};
+  size_t k = 0;
+  while (!pilha.empty()) {
+    NoArvore* no = pilha.back();
+    pilha.pop_back();
+    no->estrutura_f = k < estrutura_de_no.size() ? estrutura_de_no[k] : -1;
+    ++k;
+    for (auto it = no->filhos.rbegin(); it != no->filhos.rend(); ++it) pilha.push_back(&*it);
+  }
 }
 
 }  // namespace velcora::analise_interna

@@ -2,6 +2,8 @@
 // for programs, both in UTF-8.
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "analise/analise.h"
 #include "store/cp1252.h"
 
@@ -26,33 +28,39 @@ size_t largura(const std::string& utf8_texto) {
   return n;
 }
 
-// The matrix as lines, the first one starting at the opening bracket.
-std::vector<std::string> linhas_matriz(const EstruturaF& e) {
-  if (e.tracos.empty()) return {"[ ]"};
-  size_t coluna = 0;
-  for (const TracoF& t : e.tracos) coluna = std::max(coluna, largura(utf8(t.atributo)));
-  std::vector<std::string> linhas;
-  for (size_t k = 0; k < e.tracos.size(); ++k) {
-    const TracoF& t = e.tracos[k];
-    std::string atributo = utf8(t.atributo);
-    std::string cabeca = (k == 0 ? "[ " : "  ") + atributo + std::string(coluna - largura(atributo) + 1, ' ');
-    std::vector<std::string> valor;
-    if (t.valor.tipo == ValorF::Tipo::estrutura) valor = linhas_matriz(t.valor.estrutura);
-    else if (t.valor.tipo == ValorF::Tipo::forma_semantica) valor = {forma(t.valor)};
-    else valor = {utf8(t.valor.texto)};
-    std::string recuo(largura(cabeca), ' ');
-    for (size_t v = 0; v < valor.size(); ++v) linhas.push_back((v == 0 ? cabeca : recuo) + valor[v]);
-  }
-  linhas.back() += " ]";
-  return linhas;
+// How many values name each f-structure, the root counting one more: those
+// named more than once are shared and get a tag.
+std::vector<int> referencias(const EstruturasF& e) {
+  std::vector<int> n(e.estruturas.size(), 0);
+  if (!n.empty()) n[0] = 1;
+  for (const EstruturaF& f : e.estruturas)
+    for (const TracoF& t : f.tracos)
+      if (t.valor.tipo == ValorF::Tipo::estrutura) ++n[static_cast<size_t>(t.valor.estrutura)];
+  return n;
 }
 
-nlohmann::json json_estrutura(const EstruturaF& e) {
+std::string etiqueta(int indice) { return "[" + std::to_string(indice + 1) + "]"; }
+
+// The value of an atom or a semantic form as written in a matrix.
+std::string valor_simples(const ValorF& v) { return v.tipo == ValorF::Tipo::forma_semantica ? forma(v) : utf8(v.texto); }
+
+// The JSON object of structure k: a shared structure in full where the
+// document first meets it (members in byte order, as the object keeps
+// them), elsewhere only its tag.
+nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita) {
   nlohmann::json o = nlohmann::json::object();
-  for (const TracoF& t : e.tracos) {
-    if (t.valor.tipo == ValorF::Tipo::estrutura) o[utf8(t.atributo)] = json_estrutura(t.valor.estrutura);
-    else if (t.valor.tipo == ValorF::Tipo::forma_semantica) o[utf8(t.atributo)] = forma(t.valor);
-    else o[utf8(t.atributo)] = utf8(t.valor.texto);
+  const bool compartilhada = refs[static_cast<size_t>(k)] > 1;
+  if (compartilhada) {
+    o["#"] = k + 1;
+    if (escrita[static_cast<size_t>(k)]) return o;
+  }
+  escrita[static_cast<size_t>(k)] = true;
+  std::vector<const TracoF*> tracos;
+  for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos) tracos.push_back(&t);
+  std::sort(tracos.begin(), tracos.end(), [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
+  for (const TracoF* t : tracos) {
+    if (t->valor.tipo == ValorF::Tipo::estrutura) o[utf8(t->atributo)] = json_estrutura(e, t->valor.estrutura, refs, escrita);
+    else o[utf8(t->atributo)] = valor_simples(t->valor);
   }
   return o;
 }
@@ -93,10 +101,65 @@ std::string texto_arvore(const NoArvore& a) {
   return s + ")";
 }
 
-std::string texto_estrutura_f(const EstruturaF& e) {
+// The matrix is written line by line from a stack of the structures open:
+// a structure starts on the current line at the current column, its first
+// attribute after "[ ", each other one on a line of its own under the first,
+// names padded to the longest; each structure closes with " ]" at the end of
+// the line of its last value.
+std::string texto_estrutura_f(const EstruturasF& e) {
+  if (e.estruturas.empty()) return "[ ]\n";
+  const std::vector<int> refs = referencias(e);
+  std::vector<bool> escrita(e.estruturas.size(), false);
+  struct Aberta {
+    size_t indice, proximo, coluna, largura_nomes;
+  };
+  std::vector<Aberta> abertas;
   std::string s;
-  for (const std::string& l : linhas_matriz(e)) s += l + "\n";
-  return s;
+  size_t coluna = 0;  // of the end of the current line, in characters
+  auto escrever = [&](const std::string& t) {
+    s += t;
+    coluna += largura(t);
+  };
+  // Opens structure k at the current column (or writes its tag when it was
+  // written before).
+  auto abrir = [&](size_t k) {
+    if (refs[k] > 1) {
+      escrever(etiqueta(static_cast<int>(k)));
+      if (escrita[k]) return;
+      escrever(" ");
+    }
+    escrita[k] = true;
+    const EstruturaF& f = e.estruturas[k];
+    if (f.tracos.empty()) {
+      escrever("[ ]");
+      return;
+    }
+    size_t largura_nomes = 0;
+    for (const TracoF& t : f.tracos) largura_nomes = std::max(largura_nomes, largura(utf8(t.atributo)));
+    abertas.push_back({k, 0, coluna, largura_nomes});
+    escrever("[ ");
+  };
+  abrir(0);
+  while (!abertas.empty()) {
+    Aberta& a = abertas.back();
+    const EstruturaF& f = e.estruturas[a.indice];
+    if (a.proximo == f.tracos.size()) {
+      escrever(" ]");
+      abertas.pop_back();
+      continue;
+    }
+    const TracoF& t = f.tracos[a.proximo++];
+    if (a.proximo > 1) {
+      s += "\n";
+      coluna = 0;
+      escrever(std::string(a.coluna + 2, ' '));
+    }
+    const std::string nome = utf8(t.atributo);
+    escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
+    if (t.valor.tipo == ValorF::Tipo::estrutura) abrir(static_cast<size_t>(t.valor.estrutura));
+    else escrever(valor_simples(t.valor));
+  }
+  return s + "\n";
 }
 
 std::string texto_falha(const ResultadoAnalise& r) {
@@ -151,7 +214,11 @@ std::string json_analise(const ResultadoAnalise& r) {
     j["arvore"] = json_arvore(a.arvore);
     j["texto"] = texto_arvore(a.arvore);
     if (r.formalismo == Formalismo::DCG && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
-    if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) j["estrutura_f"] = json_estrutura(a.estrutura_f);
+    if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) {
+      std::vector<bool> escrita(a.estrutura_f.estruturas.size(), false);
+      j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object()
+                                               : json_estrutura(a.estrutura_f, 0, referencias(a.estrutura_f), escrita);
+    }
     analises.push_back(j);
   }
   o["analises"] = analises;

@@ -1,0 +1,90 @@
+// The LFG solver of one derivation, node by node: f-structures over shared
+// structure, with a trail, so that a search can enter a node, go deeper, and
+// take back what the node added when it backtracks (lfg.cpp explains the
+// algorithm).
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "analise/gramatica.h"
+
+namespace velcora::analise_interna {
+
+class ResolvedorLFG {
+ public:
+  explicit ResolvedorLFG(const Gramatica& g);
+
+  // Gives node k of the derivation its f-structure and applies its schemas:
+  // its term's, which tie it to its mother's (the nodes are entered in
+  // preorder, so the mother has one), and its lexical entry's. False on a
+  // clash, named by motivo(); the solver is then to be taken back to a mark
+  // taken before the node was entered.
+  bool entrar(const std::vector<NoDerivacao>& d, int k);
+
+  // Completeness and coherence of every f-structure that the root's reaches
+  // (node 0 entered); false with motivo() naming the first fault.
+  bool verificar();
+
+  // The f-structures of nodes 0..nos-1 (entered) as a table, and the index of
+  // each node's f-structure in it (-1 for an atom or a semantic form).
+  void exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const;
+
+  // A point to come back to: everything entered after it is undone.
+  struct Marca {
+    std::size_t trilha = 0, nos = 0;
+  };
+  Marca marca() const { return {trilha_.size(), nos_.size()}; }
+  void desfazer(Marca m);
+
+  const std::string& motivo() const { return motivo_; }
+
+ private:
+  enum class Tipo { livre, estrutura, atomo, forma };
+  struct No {
+    int pai = 0;
+    Tipo tipo = Tipo::livre;
+    const EsquemaLFG* valor = nullptr;          // atomo, forma: the schema that wrote it
+    std::vector<std::pair<int, int>> tracos;  // estrutura: (attribute, node), in the order first set
+  };
+  // One change to undo: a parent link (back to `antigo`), a free node made
+  // a structure (back to free), an attribute added (taken off).
+  struct Registro {
+    enum class Especie { pai, conteudo, traco } especie;
+    int no;
+    int antigo = 0;
+  };
+  // A pair still to unify, and the attribute a clash is named after.
+  struct Par {
+    int a, b, atributo;
+  };
+
+  int novo(Tipo tipo, const EsquemaLFG* valor = nullptr);
+  int achar(int a);
+  int raiz_de(int a) const;
+  void ligar(int filho, int pai);
+  void estruturar(int no);
+  void acrescentar(int no, int atributo, int valor);
+  int id(const std::string& atributo);
+  std::string mostrar(int a) const;
+  int atributo(int f, const std::string& nome, const std::string& anterior);
+  int designar(const Designador& d, int mae, int filha);
+  bool aplicar(const EsquemaLFG& e, int mae, int filha);
+  bool unificar(int a, int b, int atributo);
+  void percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const;
+  const No* predicado(int f) const;
+
+  const Gramatica& g_;
+  std::vector<No> nos_;
+  std::vector<Registro> trilha_;
+  std::vector<int> f_;  // per derivation node entered: its f-structure node
+  std::unordered_map<std::string, int> ids_;
+  std::vector<std::string> nomes_;  // per attribute id
+  std::vector<Par> pendentes_;
+  std::string motivo_;
+};
+
+}  // namespace velcora::analise_interna
