@@ -1,0 +1,377 @@
+// LFG f-structures: shared substructures solved once and written once with
+// a tag, the chain whose copies used to double with every rule, an atom
+// that cannot take attributes in either order, and the solver compared with
+// a plain one on random derivations, also when a search undoes nodes.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <map>
+#include <random>
+
+#include "analise/analise.h"
+#include "analise/gramatica.h"
+#include "analise/leitura.h"
+#include "analise/lfg.h"
+#include "testing/lfg_referencia.h"
+#include "testing/testing.h"
+
+using namespace velcora;
+using namespace velcora::analise_interna;
+using velcora::testing::PastaTemporaria;
+
+namespace {
+
+Armazem ler(const std::string& texto_utf8) {
+  PastaTemporaria pasta;
+  velcora::testing::gravar(pasta / "g.lfg", velcora::testing::crlf(texto_utf8));
+  return ler_gramatica_para_analise(pasta / "g.lfg", Formalismo::LFG);
+}
+
+// x1 --> x2<(i A)=!,(i B)=!> ... xn --> xn+1<...>, a: xn+1: the root's A and
+// B are one structure, whose A and B are one structure, and so on.
+std::string cadeia(int n) {
+  std::string g;
+  for (int k = 1; k <= n; ++k)
+    g += "x" + std::to_string(k) + " --> x" + std::to_string(k + 1) + "<(i A)=!,(i B)=!>\n";
+  return g + "a: x" + std::to_string(n + 1) + "\n";
+}
+
+// The tree's f-structure indices in preorder.
+std::vector<int> indices(const NoArvore& a) {
+  std::vector<int> r{a.estrutura_f};
+  for (const NoArvore& f : a.filhos)
+    for (int k : indices(f)) r.push_back(k);
+  return r;
+}
+
+const char* const kControle =
+    "S --> NP<(i Suj)=!> VP<i=!>\n"
+    "VP --> V VP2<(i Xcomp)=!>\n"
+    "VP2 --> V2\n"
+    "ela: NP, (i Pred)='ela'\n"
+    "quer: V, (i Pred)='querer<(i Suj)(i Xcomp)>'\n"
+    "  (i Xcomp Suj)=(i Suj)\n"
+    "tenta: V, (i Pred)='tentar<(i Suj)(i Xcomp)>'\n"
+    "correr: V2, (i Pred)='correr<(i Suj)>'\n";
+
+}  // namespace
+
+// The chain took seconds and hundreds of megabytes at 20 rules and doubled
+// with each rule; shared, it is one structure per rule and one line per rule.
+TEST(LfgCompartilhada, CadeiaDeRegrasLinearComEstruturaUnica) {
+  for (int n : {20, 40}) {
+    SCOPED_TRACE(n);
+    Armazem g = ler(cadeia(n));
+    auto inicio = std::chrono::steady_clock::now();
+    ResultadoAnalise r = Analisador(g, Formalismo::LFG).analisar({"a"});
+    std::string texto = texto_analise(r), json = json_analise(r);
+    double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+    EXPECT_LT(ms, 1000.0);
+    ASSERT_EQ(r.total, 1u);
+    const EstruturasF& e = r.analises[0].estrutura_f;
+    ASSERT_EQ(e.estruturas.size(), static_cast<size_t>(n + 1));
+    for (int k = 0; k < n; ++k) {
+      ASSERT_EQ(e.estruturas[k].tracos.size(), 2u);
+      EXPECT_EQ(e.estruturas[k].valor("A")->estrutura, k + 1);
+      EXPECT_EQ(e.estruturas[k].valor("B")->estrutura, k + 1);
+    }
+    EXPECT_TRUE(e.estruturas[n].tracos.empty());
+    // Node x_k maps to structure k - 1; the leaf shares the last one.
+    std::vector<int> esperados;
+    for (int k = 0; k <= n; ++k) esperados.push_back(k);
+    EXPECT_EQ(indices(r.analises[0].arvore), esperados);
+    // One line per structure: each written once, then named by its tag.
+    std::string matriz = texto_estrutura_f(e);
+    EXPECT_EQ(std::count(matriz.begin(), matriz.end(), '\n'), n + 1);
+    EXPECT_NE(matriz.find("B [" + std::to_string(n + 1) + "] ]"), std::string::npos);
+    // In the JSON too: A holds structure k + 1 in full, B only its tag.
+    nlohmann::json f = nlohmann::json::parse(json)["analises"][0]["estrutura_f"];
+    for (int k = 1; k <= n; ++k) {
+      ASSERT_EQ(f["B"], nlohmann::json({{"#", k + 1}}));
+      f = f["A"];
+      ASSERT_EQ(f["#"], k + 1);
+    }
+    EXPECT_EQ(f, nlohmann::json({{"#", n + 1}}));
+  }
+  EXPECT_EQ(texto_estrutura_f(analisar(ler(cadeia(3)), Formalismo::LFG, {"a"}).analises[0].estrutura_f),
+            "[ A [2] [ A [3] [ A [4] [ ]\n"
+            "                  B [4] ]\n"
+            "          B [3] ]\n"
+            "  B [2] ]\n");
+}
+
+// An atomic value has no attributes: a path through an atom or a semantic
+// form is a clash, whichever equation comes first, also when the atom is
+// reached through a shared structure.
+TEST(LfgCompartilhada, AtomoNaoTemAtributosEmQualquerOrdem) {
+  struct Caso {
+    const char* lexico;
+    const char* frase;
+    const char* motivo;
+  } casos[] = {
+      {"x: p, (i Num)=sg\ny: q, (i Num Val)=v\n", "x y", "conflito em Num: sg e [...]"},
+      {"x: p, (i Num)=sg\ny: q, (i Num Val)=v\n", "y x", "conflito em Num: [...] e sg"},
+      {"x: p, (i Pred)='ela'\ny: q, (i Pred Num)=sg\n", "x y", "conflito em Pred: 'ela' e [...]"},
+      {"x: p, (i Pred)='ela'\ny: q, (i Pred Num)=sg\n", "y x", "conflito em Pred: [...] e 'ela'"},
+      {"x: p, (i Num)=(i Agr)\n  (i Agr Val)=v\ny: q, (i Num)=sg\n", "x y", "conflito em Num: [...] e sg"},
+      {"x: p, (i Num)=(i Agr)\n  (i Agr Val)=v\ny: q, (i Num)=sg\n", "y x", "conflito em Agr: sg e [...]"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.lexico) + c.frase);
+    ResultadoAnalise r = analisar(ler(std::string("s --> p q\ns --> q p\n") + c.lexico), Formalismo::LFG, dividir_frase(c.frase));
+    EXPECT_EQ(r.total, 0u);
+    EXPECT_EQ(r.posicao_falha, -1);
+    EXPECT_EQ(r.motivo, c.motivo);
+  }
+  // The sentence's own f-structure is a structure: it cannot be an atom.
+  ResultadoAnalise r = analisar(ler("s --> p\nx: p, i=sg\n"), Formalismo::LFG, {"x"});
+  EXPECT_EQ(r.total, 0u);
+  EXPECT_EQ(r.motivo, "conflito em i: [...] e sg");
+}
+
+// Functional control: the subject of the complement is the subject, one
+// structure written once; completeness sees it through the sharing, and a
+// verb without the control equation leaves the complement incomplete. The
+// tree's nodes name their structures.
+TEST(LfgCompartilhada, ControleEscritoUmaVezEmTextoEJson) {
+  Analisador a(ler(kControle), Formalismo::LFG);
+  ResultadoAnalise r = a.analisar(dividir_frase("ela quer correr"));
+  ASSERT_EQ(r.total, 1u);
+  EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f),
+            "[ Suj   [2] [ Pred 'ela' ]\n"
+            "  Pred  'querer<Suj,Xcomp>'\n"
+            "  Xcomp [ Suj  [2]\n"
+            "          Pred 'correr<Suj>' ] ]\n");
+  EXPECT_EQ(indices(r.analises[0].arvore), (std::vector<int>{0, 1, 0, 0, 2, 2}));
+  nlohmann::json j = nlohmann::json::parse(json_analise(r));
+  EXPECT_EQ(j["analises"][0]["estrutura_f"], nlohmann::json::parse(R"({
+      "Pred": "'querer<Suj,Xcomp>'",
+      "Suj": {"#": 2, "Pred": "'ela'"},
+      "Xcomp": {"Pred": "'correr<Suj>'", "Suj": {"#": 2}}})"));
+
+  r = a.analisar(dividir_frase("ela tenta correr"));
+  EXPECT_EQ(r.total, 0u);
+  EXPECT_EQ(r.motivo, "incompleta: falta Suj");
+
+  // Without sharing nothing is tagged, in the text or in the JSON.
+  r = analisar(ler("S --> NP<(i Suj)=!> V\nela: NP, (i Pred)='ela'\ncorre: V, (i Pred)='correr<(i Suj)>'\n"),
+               Formalismo::LFG, dividir_frase("ela corre"));
+  ASSERT_EQ(r.total, 1u);
+  EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f),
+            "[ Suj  [ Pred 'ela' ]\n"
+            "  Pred 'correr<Suj>' ]\n");
+  EXPECT_EQ(nlohmann::json::parse(json_analise(r))["analises"][0]["estrutura_f"],
+            nlohmann::json::parse(R"({"Pred": "'correr<Suj>'", "Suj": {"Pred": "'ela'"}})"));
+
+  // A structure that contains itself is written with its tag inside.
+  r = analisar(ler("s --> p\nx: p, (i Eu)=i\n"), Formalismo::LFG, {"x"});
+  ASSERT_EQ(r.total, 1u);
+  EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f), "[1] [ Eu [1] ]\n");
+  EXPECT_EQ(nlohmann::json::parse(json_analise(r))["analises"][0]["estrutura_f"],
+            nlohmann::json::parse(R"({"#": 1, "Eu": {"#": 1}})"));
+}
+
+namespace {
+
+// Random derivations over rules and entries made for them, with schemas
+// over a few attributes, two atoms, semantic forms and paths of up to two
+// steps, so that sharing, cycles, clashes, incomplete and incoherent
+// structures all occur.
+class Aleatoria {
+ public:
+  explicit Aleatoria(unsigned semente) : rng_(semente) { g_.formalismo = Formalismo::LFG; }
+
+  Gramatica& gramatica() { return g_; }
+
+  std::vector<NoDerivacao> derivacao() {
+    std::vector<NoDerivacao> d;
+    no(d, -1, 0, 0);
+    for (const Regra& r : g_.regras)
+      for (const auto& es : r.esquemas) anotar(es);
+    for (const Entrada& e : g_.entradas) anotar(e.esquemas);
+    return d;
+  }
+
+  // A new entry for leaf k, so the same tree can be solved with other words.
+  void trocar_entrada(std::vector<NoDerivacao>& d, size_t k) {
+    d[k].entrada = entrada();
+    anotar(g_.entradas.back().esquemas);
+  }
+
+ private:
+  int n(int k) { return std::uniform_int_distribution<int>(0, k - 1)(rng_); }
+
+  Designador designador(int max_passos) {
+    static const char* const kAtributos[] = {"A", "B", "Suj", "Obj"};
+    Designador d;
+    d.mae = n(2) == 0;
+    int passos = n(max_passos + 1);
+    for (int k = 0; k < passos; ++k) d.caminho.push_back(kAtributos[n(4)]);
+    return d;
+  }
+
+  EsquemaLFG esquema() {
+    EsquemaLFG e;
+    e.esquerda = designador(2);
+    int tipo = n(10);
+    if (tipo < 4) {
+      e.direita_designador = true;
+      e.direita = designador(2);
+    } else if (tipo < 8) {
+      if (e.esquerda.caminho.empty()) e.esquerda.caminho.push_back("A");
+      e.valor = n(2) ? "x" : "y";
+    } else {
+      e.esquerda.caminho.push_back("Pred");
+      e.forma_semantica = true;
+      e.valor = "p" + std::to_string(n(3));
+      if (n(2)) e.governadas.push_back("Suj");
+      if (n(3) == 0) e.governadas.push_back("Obj");
+    }
+    return e;
+  }
+
+  std::vector<EsquemaLFG> esquemas(int max) {
+    std::vector<EsquemaLFG> es;
+    for (int k = n(max + 1); k > 0; --k) es.push_back(esquema());
+    return es;
+  }
+
+  int entrada() {
+    Entrada e;
+    e.esquemas = esquemas(2);
+    g_.entradas.push_back(e);
+    return static_cast<int>(g_.entradas.size()) - 1;
+  }
+
+  void no(std::vector<NoDerivacao>& d, int pai, int slot, int profundidade) {
+    NoDerivacao x;
+    x.pai = pai;
+    x.slot = slot;
+    const int k = static_cast<int>(d.size());
+    d.push_back(x);
+    if (profundidade >= 3 || n(3) == 0) {
+      d[k].entrada = entrada();
+      return;
+    }
+    Regra r;
+    const int m = 1 + n(3);
+    r.corpo.assign(static_cast<size_t>(m), 0);
+    r.esquemas.emplace_back();
+    r.sem_esquema.push_back(true);
+    for (int t = 1; t <= m; ++t) {
+      bool sem = n(10) < 3;
+      r.sem_esquema.push_back(sem);
+      r.esquemas.push_back(sem ? std::vector<EsquemaLFG>{} : esquemas(2));
+    }
+    g_.regras.push_back(std::move(r));
+    d[k].regra = static_cast<int>(g_.regras.size()) - 1;
+    for (int t = 1; t <= m; ++t) no(d, k, t, profundidade + 1);
+  }
+
+  void anotar(const std::vector<EsquemaLFG>& es) {
+    for (const EsquemaLFG& e : es)
+      for (const std::string& f : e.governadas) g_.governaveis.insert(f);
+  }
+
+  std::mt19937 rng_;
+  Gramatica g_;
+};
+
+// The solver's answer against the plain one's: the same verdict, the same
+// kind of fault, each node's f-structure the same up to attribute order,
+// and two nodes sharing one structure in one exactly when in the other.
+void comparar(const SolucaoLFG& s, const velcora::testing::SolucaoLfgReferencia& ref, size_t nos) {
+  ASSERT_EQ(s.aceita, ref.aceita) << s.motivo << " / " << ref.falha;
+  if (!s.aceita) {
+    EXPECT_EQ(s.motivo.substr(0, s.motivo.find_first_of(" :")), ref.falha) << s.motivo;
+    return;
+  }
+  ASSERT_EQ(s.estrutura_de_no.size(), nos);
+  for (size_t k = 0; k < nos; ++k) {
+    int i = s.estrutura_de_no[k];
+    EXPECT_EQ(i < 0 ? std::string("atomo") : velcora::testing::canonica_f(s.estrutura, i), ref.por_no[k]) << "node " << k;
+    for (size_t l = 0; l < k; ++l)
+      EXPECT_EQ(i >= 0 && i == s.estrutura_de_no[l], ref.grupo[k] >= 0 && ref.grupo[k] == ref.grupo[l]) << k << "," << l;
+  }
+}
+
+}  // namespace
+
+// Random derivations: the same answers as the plain solver; the kinds of
+// answer all occur, so the comparison covers each.
+TEST(LfgReferencia, DerivacoesAleatoriasIguaisAoResolvedorSimples) {
+  std::map<std::string, int> vistos;
+  for (unsigned semente = 1; semente <= 3000; ++semente) {
+    SCOPED_TRACE(semente);
+    Aleatoria a(semente);
+    std::vector<NoDerivacao> d = a.derivacao();
+    SolucaoLFG s = resolver_lfg(a.gramatica(), d);
+    velcora::testing::SolucaoLfgReferencia ref = velcora::testing::resolver_lfg_referencia(a.gramatica(), d);
+    comparar(s, ref, d.size());
+    std::vector<int> referencias(s.estrutura.estruturas.size() + 1, 0);
+    for (const EstruturaF& e : s.estrutura.estruturas)
+      for (const TracoF& t : e.tracos)
+        if (t.valor.tipo == ValorF::Tipo::estrutura) ++referencias[static_cast<size_t>(t.valor.estrutura)];
+    bool compartilha = referencias[0] > 0 || *std::max_element(referencias.begin(), referencias.end()) > 1;
+    ++vistos[s.aceita ? (compartilha ? "compartilhada" : "aceita") : ref.falha];
+    if (::testing::Test::HasFailure()) break;
+  }
+  for (const char* tipo : {"aceita", "compartilhada", "conflito", "incompleta", "incoerente"}) EXPECT_GE(vistos[tipo], 30) << tipo;
+}
+
+// As a search uses it: a prefix entered, a mark, several continuations
+// entered (clashing or not) and undone, each time back to the very state of
+// the mark, then one more; the answer is that of this last derivation
+// solved afresh.
+TEST(LfgReferencia, DesfazerVoltaAoEstadoDaMarca) {
+  int comparadas = 0;
+  for (unsigned semente = 1; semente <= 2000; ++semente) {
+    SCOPED_TRACE(semente);
+    Aleatoria a(semente);
+    std::vector<NoDerivacao> d = a.derivacao();
+    const size_t m = 1 + semente % d.size();
+    std::vector<std::vector<NoDerivacao>> continuacoes(4, d);
+    for (auto& c : continuacoes)
+      for (size_t k = m; k < d.size(); ++k)
+        if (d[k].entrada >= 0) a.trocar_entrada(c, k);
+    const Gramatica& g = a.gramatica();
+
+    ResolvedorLFG r(g);
+    bool prefixo = true;
+    for (size_t k = 0; k < m && prefixo; ++k) prefixo = r.entrar(d, static_cast<int>(k));
+    if (!prefixo) continue;
+    ResolvedorLFG::Marca marca = r.marca();
+    SolucaoLFG na_marca, depois;
+    r.exportar(static_cast<int>(m), na_marca.estrutura, na_marca.estrutura_de_no);
+    for (size_t c = 0; c + 1 < continuacoes.size(); ++c) {
+      for (size_t k = m; k < d.size() && r.entrar(continuacoes[c], static_cast<int>(k)); ++k) {
+      }
+      r.desfazer(marca);
+      r.exportar(static_cast<int>(m), depois.estrutura, depois.estrutura_de_no);
+      ASSERT_EQ(depois.estrutura_de_no, na_marca.estrutura_de_no);
+      for (size_t k = 0; k < m; ++k)
+        if (depois.estrutura_de_no[k] >= 0)
+          ASSERT_EQ(velcora::testing::canonica_f(depois.estrutura, depois.estrutura_de_no[k]),
+                    velcora::testing::canonica_f(na_marca.estrutura, na_marca.estrutura_de_no[k]));
+    }
+    const std::vector<NoDerivacao>& outra = continuacoes.back();
+    bool ok = true;
+    for (size_t k = m; k < outra.size() && ok; ++k) ok = r.entrar(outra, static_cast<int>(k));
+    ok = ok && r.verificar();
+    SolucaoLFG nova = resolver_lfg(g, outra);
+    ASSERT_EQ(ok, nova.aceita);
+    if (!ok) {
+      EXPECT_EQ(r.motivo(), nova.motivo);
+      continue;
+    }
+    SolucaoLFG desfeita;
+    desfeita.aceita = true;
+    r.exportar(static_cast<int>(outra.size()), desfeita.estrutura, desfeita.estrutura_de_no);
+    comparar(desfeita, velcora::testing::resolver_lfg_referencia(g, outra), outra.size());
+    ++comparadas;
+    if (::testing::Test::HasFailure()) break;
+  }
+  EXPECT_GE(comparadas, 100);
+}
