@@ -351,10 +351,11 @@ TEST(LfgReferencia, DesfazerVoltaAoEstadoDaMarca) {
       r.desfazer(marca);
       r.exportar(static_cast<int>(m), depois.estrutura, depois.estrutura_de_no);
       ASSERT_EQ(depois.estrutura_de_no, na_marca.estrutura_de_no);
-      for (size_t k = 0; k < m; ++k)
-        if (depois.estrutura_de_no[k] >= 0)
-          ASSERT_EQ(velcora::testing::canonica_f(depois.estrutura, depois.estrutura_de_no[k]),
-                    velcora::testing::canonica_f(na_marca.estrutura, na_marca.estrutura_de_no[k]));
+      for (size_t k = 0; k < m; ++k) {
+        if (depois.estrutura_de_no[k] < 0) continue;
+        ASSERT_EQ(velcora::testing::canonica_f(depois.estrutura, depois.estrutura_de_no[k]),
+                  velcora::testing::canonica_f(na_marca.estrutura, na_marca.estrutura_de_no[k]));
+      }
     }
     const std::vector<NoDerivacao>& outra = continuacoes.back();
     bool ok = true;

@@ -199,10 +199,10 @@ std::string texto_arvore(const NoArvore& arvore);
 // An f-structure reached by more than one path is written once, where the
 // walk first meets it, after its tag (its index in the table plus one, in
 // brackets), and as the tag alone everywhere else:
-//   [ Suj    [3] [ Pred 'ela' ]
-//     Xcomp  [ Suj  [3]
-//              Pred 'correr<Suj>' ]
-//     Pred  'querer<Suj,Xcomp>' ]
+//   [ Suj   [2] [ Pred 'ela' ]
+//     Pred  'querer<Suj,Xcomp>'
+//     Xcomp [ Suj  [2]
+//             Pred 'correr<Suj>' ] ]
 // "[ ]" for an empty table.
 std::string texto_estrutura_f(const EstruturasF& estruturas);
 

@@ -119,10 +119,10 @@ std::string ResolvedorLFG::mostrar(int a) const {
 // The node of attribute `nome` of f-structure f, made when missing; -1 (a
 // clash named after `anterior`, the step that reached f) when f is an atom
 // or a semantic form.
-int ResolvedorLFG::atributo(int f, const std::string& nome, const std::string& anterior) {
+int ResolvedorLFG::atributo(int f, const std::string& nome, std::string_view anterior) {
   f = achar(f);
   if (nos_[f].tipo == Tipo::atomo || nos_[f].tipo == Tipo::forma) {
-    motivo_ = "conflito em " + anterior + ": " + mostrar(f) + " e [...]";
+    motivo_ = "conflito em " + std::string(anterior) + ": " + mostrar(f) + " e [...]";
     return -1;
   }
   if (nos_[f].tipo == Tipo::livre) estruturar(f);
@@ -136,13 +136,11 @@ int ResolvedorLFG::atributo(int f, const std::string& nome, const std::string& a
 
 int ResolvedorLFG::designar(const Designador& d, int mae, int filha) {
   int f = d.mae ? mae : filha;
-  const std::string* anterior = nullptr;
-  static const std::string kMae = "i", kFilha = "!";
-  anterior = d.mae ? &kMae : &kFilha;
+  std::string_view anterior = d.mae ? "i" : "!";
   for (const std::string& a : d.caminho) {
-    f = atributo(f, a, *anterior);
+    f = atributo(f, a, anterior);
     if (f < 0) return -1;
-    anterior = &a;
+    anterior = a;
   }
   return f;
 }

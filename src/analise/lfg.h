@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -70,7 +71,7 @@ class ResolvedorLFG {
   void acrescentar(int no, int atributo, int valor);
   int id(const std::string& atributo);
   std::string mostrar(int a) const;
-  int atributo(int f, const std::string& nome, const std::string& anterior);
+  int atributo(int f, const std::string& nome, std::string_view anterior);
   int designar(const Designador& d, int mae, int filha);
   bool aplicar(const EsquemaLFG& e, int mae, int filha);
   bool unificar(int a, int b, int atributo);
