@@ -77,6 +77,8 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
   botaoCancelar->setToolTip(QStringLiteral("Interrompe a análise (Esc)"));
   botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
   barraProgresso = new QProgressBar(this);
   barraProgresso->setRange(0, 0);  // how long a parse takes is not known beforehand
   barraProgresso->setMaximumWidth(160);
@@ -160,7 +162,6 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   layout->addWidget(barraEstado);
 
   connect(botaoAnalisar, &QPushButton::clicked, this, &TAnaliseForm::analisar);
-  connect(campoFrase, &QLineEdit::returnPressed, this, &TAnaliseForm::analisar);
   connect(botaoCancelar, &QPushButton::clicked, this, &TAnaliseForm::cancelar);
   connect(listaAnalises, &QListWidget::currentRowChanged, this, &TAnaliseForm::mostrarEscolhida);
   connect(botaoAnteriores, &QPushButton::clicked, this, &TAnaliseForm::paginaAnterior);
@@ -268,7 +269,6 @@ void TAnaliseForm::ocupar(bool sim) {
   botaoAnteriores->setEnabled(!sim && pagina_.primeira > 0);
   botaoProximas->setEnabled(!sim && !pagina_.analises.empty() &&
                             (!pagina_.exato || pagina_.primeira + pagina_.analises.size() < pagina_.total));
-  if (sim) botaoCancelar->setFocus();
 }
 
 void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseVista> anterior) {

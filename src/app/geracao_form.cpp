@@ -39,6 +39,8 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
   botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
   botaoCancelar->setToolTip(QStringLiteral("Interrompe a geração (Esc)"));
   botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
   barraProgresso = new QProgressBar(this);
   barraProgresso->setRange(0, 0);
   barraProgresso->setMaximumWidth(140);
@@ -93,7 +95,6 @@ void TGeracaoForm::ocupar(bool sim) {
   botaoCancelar->setVisible(sim);
   botaoCancelar->setEnabled(sim);
   barraProgresso->setVisible(sim);
-  if (sim) botaoCancelar->setFocus();
 }
 
 void TGeracaoForm::gerar() {

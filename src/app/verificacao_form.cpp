@@ -39,6 +39,8 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
   botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
   botaoCancelar->setToolTip(QStringLiteral("Interrompe a verificação (Esc)"));
   botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
   relatorio = new QTextBrowser(this);
   relatorio->setOpenLinks(false);
   auto* progresso = new QHBoxLayout;
