@@ -127,6 +127,18 @@ TEST_F(JanelaDeAnalise, NumeraAsAnalisesEMarcaOQueMudaEmRelacaoAAnterior) {
   EXPECT_TRUE(plataforma.erros.empty());
 }
 
+TEST_F(JanelaDeAnalise, EnterNoCampoDaFraseAnalisaSemCancelar) {
+  janela.show();
+  janela.campoFrase->setText("viu com");
+  janela.campoFrase->setFocus();
+  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+  QApplication::sendEvent(janela.campoFrase, &enter);
+  ASSERT_TRUE(esperar(janela));
+  EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8("2 análises"));
+  EXPECT_EQ(janela.listaAnalises->count(), 2);
+  EXPECT_EQ(pedidos.size(), 1u);
+}
+
 TEST_F(JanelaDeAnalise, PaginaAteAUltimaAnaliseComAContagemExata) {
   analisar("muitas");
   ASSERT_EQ(janela.listaAnalises->count(), 100);
