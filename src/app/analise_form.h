@@ -1,10 +1,14 @@
-// The analysis window: a sentence, its analyses, the chosen one's tree drawn
-// beside its attribute-value matrix, and the drawing exported as SVG or PNG.
+// The analysis window: a sentence, its analyses numbered and paged, the
+// chosen one's tree drawn (at a scale the user sets) beside what it binds or
+// its f-structure, and the drawing exported as SVG or PNG. The parsing runs
+// off the window's thread and can be cancelled.
 #pragma once
 
 #include <QDialog>
+#include <optional>
 
 #include "app/analise_vista.h"
+#include "app/em_fundo.h"
 #include "app/plataforma.h"
 
 class QAction;
@@ -14,7 +18,11 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
+class QScrollArea;
+class QSpinBox;
+class QStatusBar;
 
 namespace velcora {
 
@@ -22,42 +30,94 @@ class TAnaliseForm : public QDialog {
   Q_OBJECT
 
  public:
+  // Analyses listed at a time.
+  static constexpr std::size_t kPorPagina = 100;
+
   TAnaliseForm(Plataforma& plataforma, QWidget* pai);
 
-  // The grammar to analyse with, named in the caption; forgets the analyses
-  // shown, keeps the sentence typed.
+  // The grammar to analyse with, named in the caption ("exemplo.lfg (LFG)");
+  // forgets the analyses shown, keeps the sentence typed.
   void preparar(const QString& gramatica, FuncaoAnalisar analisar);
   // Types `frase` and analyses it, as the user would.
   void analisar_frase(const QString& frase);
+  // True while a parse runs.
+  bool ocupada() const { return trabalho_.ativo(); }
 
-  QMenuBar* MainMenu1;
-  QMenu* Arquivo1;
-  QAction* ExportarSVG1;
-  QAction* ExportarPNG1;
-  QAction* Fechar1;
-  QLineEdit* Edit1;
-  QPushButton* BitBtn1;
-  QLabel* Label2;
-  QListWidget* ListBox1;
-  ArvoreWidget* Arvore1;
-  QPlainTextEdit* Memo1;
+  QMenuBar* menuBarra;
+  QMenu* menuArquivo;
+  QAction* acaoExportarSVG;
+  QAction* acaoExportarPNG;
+  QMenu* menuVer;
+  QAction* acaoAmpliar;
+  QAction* acaoReduzir;
+  QAction* acaoTamanhoNormal;
+  QAction* acaoAjustar;
+  QAction* acaoFechar;
+  QLineEdit* campoFrase;
+  QPushButton* botaoAnalisar;
+  QPushButton* botaoCancelar;
+  QProgressBar* barraProgresso;
+  QLabel* rotuloResumo;
+  QLabel* rotuloAjuda;
+  QListWidget* listaAnalises;
+  QPushButton* botaoAnteriores;
+  QPushButton* botaoProximas;
+  QLabel* rotuloPagina;
+  QSpinBox* campoIrPara;
+  QScrollArea* rolagemArvore;
+  ArvoreWidget* arvore;
+  MatrizWidget* matriz;
+  QPlainTextEdit* textoLado;
+  QStatusBar* barraEstado;
 
  public slots:
-  // Analyses the sentence typed and shows the first analysis.
-  void BitBtn1Click();
-  // Shows the tree and the matrix of the analysis chosen in the list.
-  void ListBox1Change();
-  // Saves the drawing shown, under a chosen name ending in .svg or .png.
-  void ExportarSVG1Click();
-  void ExportarPNG1Click();
-  void Fechar1Click();
+  // Analyses the sentence typed and shows its first analyses.
+  void analisar();
+  // Stops the parse that runs; it ends as stopped.
+  void cancelar();
+  // Shows the tree and the side pane of the analysis chosen in the list.
+  void mostrarEscolhida();
+  // The previous or next page of analyses, or the page that holds the
+  // analysis numbered in campoIrPara.
+  void paginaAnterior();
+  void proximaPagina();
+  void irParaAnalise();
+  // The drawing's scale: larger, smaller, the font's size, the window's.
+  void ampliar();
+  void reduzir();
+  void tamanhoNormal();
+  void ajustarAJanela();
+  // Saves the drawing shown (with its f-structure, for LFG) under a chosen name.
+  void exportarSVG();
+  void exportarPNG();
+  void fechar();
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  enum class Escala { automatica, ajustada, escolhida };
+
+  // Fetches the page that starts at analysis `primeira` (0-based).
+  void buscar(std::size_t primeira);
+  void mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseVista> anterior);
+  void ocupar(bool sim);
+  void aplicar_escala();
+  void mudar_escala(qreal fator);
   void exportar(const QString& extensao);
+  QString nome_sugerido(const QString& extensao) const;
 
   Plataforma& plataforma_;
   FuncaoAnalisar analisar_;
-  std::vector<AnaliseVista> analises_;
+  QString gramatica_;
+  QString frase_;  // the sentence whose analyses are shown
+  AnalisesDaFrase pagina_;
+  TrabalhoEmFundo trabalho_;
+  Escala modo_escala_ = Escala::automatica;
+  qreal escala_ = 1;
+  int escolher_depois_ = -1;  // the row to choose when the page asked for arrives
 };
 
 }  // namespace velcora

@@ -2,7 +2,10 @@
 // Windows-1252; the windows get UTF-8 through QString.
 #include "app/analise_gramatica.h"
 
+#include <cctype>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "analise/analise.h"
 #include "analise/leitura.h"
@@ -20,10 +23,8 @@ QString de_cp1252(const std::string& bytes) { return QString::fromStdString(utf8
 constexpr std::size_t kFrasesNaJanela = 2000;
 
 QString contagem(const ResultadoAnalise& r) {
-  if (!r.exato) return QStringLiteral("mais de %1 análises").arg(r.analises.size());
-  QString s = r.total == 1 ? QStringLiteral("1 análise") : QStringLiteral("%1 análises").arg(r.total);
-  if (r.analises.size() < r.total) s += QStringLiteral(" (mostradas as %1 primeiras)").arg(r.analises.size());
-  return s;
+  if (r.exato) return r.total == 1 ? QStringLiteral("1 análise") : com_milhares(r.total) + QStringLiteral(" análises");
+  return QStringLiteral("mais de %1 análises").arg(com_milhares(r.total - 1));
 }
 
 // A generated sentence as one UTF-8 line.
@@ -33,21 +34,191 @@ QString frase_de(const std::vector<std::string>& palavras) {
   return frase;
 }
 
+// ------------------------------------------------ f-structures and the tree
+
+// The f-structure reached from the root by a path of attributes.
+using Caminho = std::vector<std::string>;
+
+// The matrices numbered in reading order (the root is 1), each path noted.
+MatrizAV matriz_de(const EstruturaF& e, const Caminho& caminho, std::map<Caminho, int>& indices) {
+  MatrizAV m;
+  m.indice = static_cast<int>(indices.size()) + 1;
+  indices[caminho] = m.indice;
+  for (const TracoF& t : e.tracos) {
+    MatrizAV::Linha l;
+    l.atributo = de_cp1252(t.atributo);
+    if (t.valor.tipo == ValorF::Tipo::estrutura) {
+      Caminho abaixo = caminho;
+      abaixo.push_back(t.atributo);
+      l.sub.push_back(matriz_de(t.valor.estrutura, abaixo, indices));
+    } else if (t.valor.tipo == ValorF::Tipo::forma_semantica) {
+      std::string forma = t.valor.texto;
+      if (!t.valor.governadas.empty()) {
+        forma += '<';
+        for (std::size_t k = 0; k < t.valor.governadas.size(); ++k) forma += (k ? "," : "") + t.valor.governadas[k];
+        forma += '>';
+      }
+      l.valor = QLatin1Char('\'') + de_cp1252(forma) + QLatin1Char('\'');
+    } else {
+      l.valor = de_cp1252(t.valor.texto);
+    }
+    m.linhas.push_back(std::move(l));
+  }
+  return m;
+}
+
+// Where a term's f-structure lies, from the schema that binds "!": "i=!"
+// is its mother's, "(i Suj)=!" its mother's Suj. Other schemas (or none
+// that binds "!") leave it unknown.
+std::optional<Caminho> caminho_do_termo(const std::string& esquemas, const Caminho& mae) {
+  std::string sem_brancos;
+  for (char c : esquemas)
+    if (c != ' ' && c != '\t') sem_brancos += c;
+  std::size_t inicio = 0;
+  while (inicio <= sem_brancos.size()) {
+    std::size_t fim = sem_brancos.find(',', inicio);
+    if (fim == std::string::npos) fim = sem_brancos.size();
+    const std::string e = sem_brancos.substr(inicio, fim - inicio);
+    if (e == "i=!" || e == "!=i") return mae;
+    if (e.size() > 5 && e.compare(0, 2, "(i") == 0 && e.compare(e.size() - 3, 3, ")=!") == 0) {
+      Caminho c = mae;
+      c.push_back(e.substr(2, e.size() - 5));
+      return c;
+    }
+    inicio = fim + 1;
+  }
+  return std::nullopt;
+}
+
+// Numbers each node of the drawing with the matrix of its f-structure.
+void numerar(const NoArvore& no, NoDesenho& desenho, const std::optional<Caminho>& caminho,
+             const std::map<Caminho, int>& indices) {
+  if (caminho) {
+    auto achado = indices.find(*caminho);
+    if (achado != indices.end()) desenho.indice = achado->second;
+  }
+  for (std::size_t k = 0; k < no.filhos.size() && k < desenho.filhos.size(); ++k)
+    numerar(no.filhos[k], desenho.filhos[k], caminho ? caminho_do_termo(no.filhos[k].argumentos, *caminho) : std::nullopt,
+            indices);
+}
+
+// The DCG side pane: the start symbol as bound, then every constituent with
+// its arguments, indented by depth.
+void constituintes(const NoArvore& no, int nivel, QString& texto) {
+  texto += QString(2 * nivel, QLatin1Char(' ')) + de_cp1252(no.categoria);
+  if (!no.argumentos.empty()) texto += QLatin1Char('(') + de_cp1252(no.argumentos) + QLatin1Char(')');
+  if (!no.palavra.empty()) texto += QStringLiteral("  ") + de_cp1252(no.palavra);
+  texto += QLatin1Char('\n');
+  for (const NoArvore& filho : no.filhos) constituintes(filho, nivel + 1, texto);
+}
+
+// ------------------------------------------------------------ refusals
+
+QString aspas(const std::string& palavra) { return QLatin1Char('\'') + de_cp1252(palavra) + QLatin1Char('\''); }
+
+bool no_lexico(const Armazem& a, const std::string& palavra) {
+  for (int j = 1; j <= a.num_lexico(); ++j)
+    if (a.lexico(j).item == palavra) return true;
+  return false;
+}
+
+std::string minusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+// A word the lexicon lacks, and what may explain it.
+QString palavra_desconhecida(const Armazem& a, const std::string& palavra) {
+  QString texto = aspas(palavra) + QStringLiteral(" não está no léxico");
+  const std::string pontuacao = ".,;:!?\"'()";
+  std::string sem_pontuacao = palavra;
+  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.back()) != std::string::npos) sem_pontuacao.pop_back();
+  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.front()) != std::string::npos)
+    sem_pontuacao.erase(0, 1);
+  if (palavra != minusculas(palavra) && no_lexico(a, minusculas(palavra)))
+    return texto + QStringLiteral(", mas ") + aspas(minusculas(palavra)) +
+           QStringLiteral(" está: a gramática distingue maiúsculas de minúsculas");
+  if (sem_pontuacao != palavra && sem_pontuacao.empty())
+    return texto + QStringLiteral(": a gramática não tem sinais de pontuação");
+  if (sem_pontuacao != palavra && (no_lexico(a, sem_pontuacao) || no_lexico(a, minusculas(sem_pontuacao))))
+    return texto + QStringLiteral(", mas ") + aspas(no_lexico(a, sem_pontuacao) ? sem_pontuacao : minusculas(sem_pontuacao)) +
+           QStringLiteral(" está: a pontuação ficou junto da palavra; separe-a com um espaço ou tire-a");
+  return texto;
+}
+
+// The lexical categories the rules would take after `prefixo`, each with one
+// of its words: every word of the lexicon is tried there, and a category is
+// listed when one of its words lets an analysis go on past it.
+QString esperadas(const Analisador& analisador, const Armazem& a, const std::vector<std::string>& prefixo,
+                  const std::atomic<bool>& cancelar) {
+  std::vector<std::pair<std::string, std::string>> achadas;  // category, word
+  for (int j = 1; j <= a.num_lexico() && !cancelar; ++j) {
+    const meta_lexico& e = a.lexico(j);
+    bool ja = false;
+    for (const auto& [categoria, palavra] : achadas) ja = ja || categoria == e.categoria;
+    if (ja || e.categoria.empty()) continue;
+    std::vector<std::string> frase = prefixo;
+    frase.push_back(e.item);
+    const ResultadoAnalise r = analisador.analisar(frase);
+    if (r.total > 0 || r.posicao_falha != static_cast<int>(prefixo.size())) achadas.emplace_back(e.categoria, e.item);
+  }
+  QString lista;
+  for (const auto& [categoria, palavra] : achadas)
+    lista += (lista.isEmpty() ? QString() : QStringLiteral(", ")) + de_cp1252(categoria) + QStringLiteral(" (") +
+             de_cp1252(palavra) + QLatin1Char(')');
+  return lista;
+}
+
+// Why the sentence has no analysis, in words a student follows.
+QString recusa(const ResultadoAnalise& r, const Armazem& a, Formalismo formalismo, const std::atomic<bool>& cancelar) {
+  const QString inicio = QStringLiteral("nenhuma análise: ");
+  if (r.posicao_falha < 0 || r.palavras.empty()) return QString::fromStdString(texto_falha(r));
+  const std::size_t k = static_cast<std::size_t>(r.posicao_falha);
+  if (k < r.palavras.size() && !no_lexico(a, r.palavras[k])) return inicio + palavra_desconhecida(a, r.palavras[k]);
+  OpcoesAnalise opcoes;
+  opcoes.limite = 1;
+  opcoes.sem_restricoes = true;  // where the rules stop, whatever the constraints say
+  opcoes.cancelar = &cancelar;
+  const Analisador analisador(a, formalismo, opcoes);
+  const std::vector<std::string> prefixo(r.palavras.begin(), r.palavras.begin() + static_cast<std::ptrdiff_t>(k));
+  const QString lista = esperadas(analisador, a, prefixo, cancelar);
+  QString texto;
+  if (k < r.palavras.size())
+    texto = inicio + QStringLiteral("as regras não aceitam ") + aspas(r.palavras[k]) +
+            QStringLiteral(" na posição %1").arg(k + 1);
+  else
+    texto = inicio + QStringLiteral("a frase termina antes de completar uma análise");
+  if (!lista.isEmpty())
+    texto += (k == 0 ? QStringLiteral("; no começo") : QStringLiteral("; depois de ") + aspas(r.palavras[k - 1])) +
+             QStringLiteral(" a gramática espera: ") + lista;
+  else if (k < r.palavras.size())
+    texto += QStringLiteral("; nenhuma palavra do léxico cabe ali");
+  return texto;
+}
+
 }  // namespace
+
+QString com_milhares(const QString& digitos) {
+  QString s = digitos;
+  for (qsizetype k = s.size() - 3; k > 0; k -= 3) s.insert(k, QLatin1Char('.'));
+  return s;
+}
 
 NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
   NoDesenho no;
   no.rotulo = de_cp1252(arvore.categoria);
   no.palavra = de_cp1252(arvore.palavra);
-  if (formalismo == Formalismo::DCG && !arvore.argumentos.empty())
-    no.rotulo += QLatin1Char('(') + de_cp1252(arvore.argumentos) + QLatin1Char(')');
+  if (formalismo == Formalismo::DCG) no.argumentos = de_cp1252(arvore.argumentos);
   if (formalismo == Formalismo::GPSG && arvore.folha()) no.tracos = de_cp1252(arvore.argumentos);
   for (const NoArvore& filho : arvore.filhos) no.filhos.push_back(no_desenho(filho, formalismo));
   return no;
 }
 
-AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r) {
+AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeira) {
   AnalisesDaFrase vista;
+  vista.primeira = primeira;
+  vista.total = r.total;
+  vista.exato = r.exato;
   if (r.total == 0) {
     vista.resumo = QString::fromStdString(texto_falha(r));
     return vista;
@@ -55,62 +226,105 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r) {
   vista.resumo = contagem(r);
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
-  for (const Analise& a : r.analises) {
+  for (std::size_t k = primeira; k < r.analises.size(); ++k) {
+    const Analise& a = r.analises[k];
     AnaliseVista v;
     v.colchetes = QString::fromStdString(texto_arvore(a.arvore));
     v.arvore = no_desenho(a.arvore, r.formalismo);
-    if (r.formalismo == Formalismo::DCG) v.matriz = de_cp1252(a.inicio);
-    if (r.formalismo == Formalismo::LFG) v.matriz = QString::fromStdString(texto_estrutura_f(a.estrutura_f));
+    if (r.formalismo == Formalismo::DCG) {
+      v.matriz = QStringLiteral("Símbolo inicial: ") + de_cp1252(a.inicio) + QStringLiteral("\n\nConstituintes:\n");
+      constituintes(a.arvore, 1, v.matriz);
+    }
+    if (r.formalismo == Formalismo::LFG) {
+      std::map<Caminho, int> indices;
+      v.estrutura_f = matriz_de(a.estrutura_f, {}, indices);
+      numerar(a.arvore, v.arvore, Caminho{}, indices);
+    }
     vista.analises.push_back(std::move(v));
   }
   return vista;
 }
 
 GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  const Armazem armazem = ler_gramatica_para_analise(arquivo, formalismo);
-  auto analisador = std::make_shared<Analisador>(armazem, formalismo);
-  OpcoesAnalise opcoes;
-  opcoes.limite = kFrasesNaJanela;
-  auto gerador = std::make_shared<Analisador>(armazem, formalismo, opcoes);
+  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo));
 
   GramaticaParaAnalise g;
-  g.analisar = [analisador](const QString& frase) {
-    return analises_da_frase(analisador->analisar(dividir_frase(frase.toStdString())));
+  // One analyser per request: the page decides how many analyses to keep,
+  // and the request's flag is the one it watches.
+  g.analisar = [armazem, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
+    OpcoesAnalise opcoes;
+    opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
+    opcoes.cancelar = &cancelar;
+    const Analisador analisador(*armazem, formalismo, opcoes);
+    const ResultadoAnalise r = analisador.analisar(dividir_frase(pedido.frase.toStdString()));
+    AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
+    if (r.total == 0 && !cancelar) vista.resumo = recusa(r, *armazem, formalismo, cancelar);
+    // The engine may end early once asked to stop; whatever it gave then is
+    // not the answer.
+    if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
+    return vista;
   };
-  g.gerar = [gerador](int n) {
-    ResultadoGeracao r = gerador->gerar(n);
+  g.gerar = [armazem, formalismo](int n, const std::atomic<bool>& cancelar) {
+    OpcoesAnalise opcoes;
+    opcoes.limite = kFrasesNaJanela;
+    opcoes.cancelar = &cancelar;
+    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes).gerar(n);
     FrasesGeradas vista;
+    if (cancelar) {
+      vista.interrompida = true;
+      vista.resumo = QStringLiteral("Geração interrompida: nenhuma frase listada.");
+      return vista;
+    }
     for (const std::vector<std::string>& palavras : r.frases) vista.frases.push_back(frase_de(palavras));
-    vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : QStringLiteral("%1 frases").arg(vista.frases.size());
-    if (r.interrompida) vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(vista.frases.size());
+    vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
+    if (r.interrompida)
+      vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     return vista;
   };
   return g;
 }
 
+namespace {
+
+QString plural(std::size_t n, const char* um, const char* varios) {
+  return com_milhares(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? um : varios);
+}
+
+// One comparison of the report, from its counts and sentences.
+void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& linhas) {
+  using G = LinhaRelatorio::Gramatica;
+  if (c.iguais()) {
+    linhas.push_back({QStringLiteral("mesma linguagem até %1 palavras (%2)").arg(n).arg(plural(c.frases_fonte, "frase", "frases"))});
+    return;
+  }
+  linhas.push_back({QStringLiteral("linguagens diferentes até %1 palavras: a fonte aceita %2, o resultado %3")
+                        .arg(n)
+                        .arg(plural(c.frases_fonte, "frase", "frases"), plural(c.frases_resultado, "frase", "frases"))});
+  auto lista = [&](const QString& titulo, std::size_t total, const std::vector<FraseExclusiva>& frases, G lado) {
+    if (total == 0) return;
+    linhas.push_back({titulo + QStringLiteral(" (") + com_milhares(total) +
+                      (total > frases.size() ? QStringLiteral(", as %1 primeiras").arg(frases.size()) : QString()) +
+                      QStringLiteral("):")});
+    for (const FraseExclusiva& f : frases)
+      linhas.emplace_back(frase_de(f.palavras), lado, QString::fromStdString(texto_arvore(f.analise.arvore)));
+  };
+  lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
+  lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
+}
+
+}  // namespace
+
 std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fonte, Formalismo formalismo_fonte,
                                                  const std::filesystem::path& gerado, Formalismo alvo, int n) {
   const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
                                              ler_gramatica_para_analise(gerado, alvo), alvo, n);
-  // The report's sentences, in the order the report lists them, each found
-  // on its own line ("  " + the sentence).
-  using G = LinhaRelatorio::Gramatica;
-  std::vector<std::pair<QString, G>> frases;
-  for (const ComparacaoLinguagens* c : {&v.com_restricoes, &v.esqueletos}) {
-    for (const FraseExclusiva& f : c->so_fonte) frases.emplace_back(frase_de(f.palavras), G::fonte);
-    for (const FraseExclusiva& f : c->so_resultado) frases.emplace_back(frase_de(f.palavras), G::resultado);
-  }
   std::vector<LinhaRelatorio> linhas;
-  std::size_t proxima = 0;
-  for (const QString& linha : QString::fromStdString(texto_verificacao(v)).split(QLatin1Char('\n'))) {
-    if (proxima < frases.size() && linha == QStringLiteral("  ") + frases[proxima].first) {
-      linhas.push_back({linha, frases[proxima].first, frases[proxima].second});
-      ++proxima;
-    } else {
-      linhas.push_back({linha, {}, G::nenhuma});
-    }
-  }
-  while (!linhas.empty() && linhas.back().texto.isEmpty()) linhas.pop_back();
+  auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
+  titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
+  titulo(QStringLiteral("Com as restrições de cada formalismo"));
+  relatar(v.com_restricoes, v.n, linhas);
+  titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));
+  relatar(v.esqueletos, v.n, linhas);
   return linhas;
 }
 

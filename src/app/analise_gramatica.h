@@ -19,8 +19,10 @@ struct ResultadoAnalise;
 // as bound, GPSG leaves with their entry's features under the word.
 NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo);
 
-// What the analysis window shows of a parse.
-AnalisesDaFrase analises_da_frase(const ResultadoAnalise& resultado);
+// What the analysis window shows of a parse: its analyses from the one
+// numbered `primeira` (0-based) on; LFG f-structures numbered, and each tree
+// node numbered with its f-structure where its schemas say which that is.
+AnalisesDaFrase analises_da_frase(const ResultadoAnalise& resultado, std::size_t primeira = 0);
 
 // The grammar read once: the analyses of a sentence and the sentences up to
 // n words. Reading the file does not touch "tutorial" or "formalismo_gerado"

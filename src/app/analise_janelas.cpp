@@ -59,9 +59,13 @@ void JanelasDeAnalise::gerar_frases(const std::filesystem::path& arquivo, Formal
 void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, Formalismo fonte,
                                          const std::filesystem::path& pasta, Formalismo alvo) {
   const std::filesystem::path gerado = pasta / "formalismo_gerado";
-  std::vector<LinhaRelatorio> linhas = relatorio_da_reducao(arquivo, fonte, gerado, alvo, kPalavrasVerificadas);
   const QString titulo = QString::fromStdString("Verificar redução - " + nome_formalismo(fonte) + "-" + nome_formalismo(alvo));
-  verificacao()->mostrar(titulo, std::move(linhas), [=, this](LinhaRelatorio::Gramatica g, const QString& frase) {
+  // The comparison cannot be stopped part-way yet; a cancelled one is left to
+  // end on its own thread and its report is dropped.
+  FuncaoVerificar verificar = [=](const std::atomic<bool>&) {
+    return relatorio_da_reducao(arquivo, fonte, gerado, alvo, kPalavrasVerificadas);
+  };
+  verificacao()->verificar(titulo, std::move(verificar), [=, this](LinhaRelatorio::Gramatica g, const QString& frase) {
     const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
     const std::filesystem::path qual = da_fonte ? arquivo : gerado;
     const Formalismo formalismo = da_fonte ? fonte : alvo;

@@ -3,10 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/arvore_desenho.h"
+#include "app/matriz_desenho.h"
 
 namespace velcora {
 
@@ -14,24 +18,52 @@ namespace velcora {
 struct AnaliseVista {
   QString colchetes;  // the tree in brackets, one line, as the list shows it
   NoDesenho arvore;
-  QString matriz;  // the start symbol's arguments (DCG) or the f-structure (LFG), several lines; or a note
+  // Beside the drawing: what the analysis binds (DCG: the start symbol and
+  // each constituent with its arguments), or a note; several lines.
+  QString matriz;
+  // LFG: the f-structure, its matrices numbered as the tree's nodes are.
+  std::optional<MatrizAV> estrutura_f{};
+};
+
+// Which analyses of a sentence to fetch: `quantas` of them from the one
+// numbered `primeira` (0-based).
+struct PedidoAnalise {
+  QString frase;
+  std::size_t primeira = 0;
+  std::size_t quantas = 100;
 };
 
 struct AnalisesDaFrase {
+  // The analyses asked for (fewer at the end, none past it).
   std::vector<AnaliseVista> analises;
-  // "2 análises", "mais de 100 análises"; with none, why the sentence is
-  // refused (the word where no analysis goes on, or the constraint).
+  std::size_t primeira = 0;  // the number (0-based) of analises[0]
+  // The number of analyses when `exato`; otherwise more than the page's end
+  // (too many to count, or infinitely many through a cycle).
+  std::uint64_t total = 0;
+  bool exato = true;
+  // The work was stopped (Cancelar) before it ended: nothing here holds.
+  bool interrompida = false;
+  // "1.767.263.190 análises", "mais de 100 análises"; with none, why the
+  // sentence is refused (an unknown word, what the rules expected where
+  // they stopped, or the constraint).
   QString resumo;
 };
 
 struct FrasesGeradas {
   std::vector<QString> frases;
-  QString resumo;  // "12 frases", or where it stopped
+  bool interrompida = false;  // stopped by Cancelar: the list is not the answer
+  QString resumo;             // "12 frases", or where it stopped
 };
 
-// The sentence's analyses over the grammar as saved (errors: ErroES).
-using FuncaoAnalisar = std::function<AnalisesDaFrase(const QString& frase)>;
-// The grammar's sentences of 1 to n words (errors: ErroES).
-using FuncaoGerar = std::function<FrasesGeradas(int n)>;
+// A count written with a dot between thousands: "1.767.263.190". Takes the
+// decimal digits, so that a count of any size can be written.
+QString com_milhares(const QString& digitos);
+inline QString com_milhares(std::uint64_t n) { return com_milhares(QString::number(n)); }
+
+// The sentence's analyses over the grammar as saved (errors: ErroES). Runs
+// off the window's thread; `cancelar` turns true when the user gives up.
+using FuncaoAnalisar = std::function<AnalisesDaFrase(const PedidoAnalise& pedido, const std::atomic<bool>& cancelar)>;
+// The grammar's sentences of 1 to n words (errors: ErroES), likewise.
+using FuncaoGerar = std::function<FrasesGeradas(int n, const std::atomic<bool>& cancelar)>;
 
 }  // namespace velcora

@@ -25,7 +25,11 @@ std::optional<QString> guardar_pasta(EstadoTrabalho& estado, std::optional<QStri
 }
 
 PedidoArquivo pedido(const EstadoTrabalho& estado, bool gramaticas, const QString& nome) {
-  return {exibir(estado.pasta_de_trabalho()), nome, gramaticas};
+  PedidoArquivo p;
+  p.pasta = exibir(estado.pasta_de_trabalho());
+  p.nome = nome;
+  p.gramaticas = gramaticas;
+  return p;
 }
 
 }  // namespace

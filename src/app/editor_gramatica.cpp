@@ -4,6 +4,10 @@
 // over one of them shows its reason.
 #include "app/editor_gramatica.h"
 
+#include "app/dicas_leitura.h"
+
+#include <QKeyEvent>
+
 #include <QFontDatabase>
 #include <QHelpEvent>
 #include <QPainter>
@@ -93,7 +97,7 @@ EditorGramatica::EditorGramatica(QWidget* pai) : Memo(pai) {
   setFont(fonte);
   margem_ = new MargemNumeros(this);
   realce_ = new RealceGramatica(document());
-  connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { setViewportMargins(largura_margem(), 0, 0, 0); });
+  connect(this, &QPlainTextEdit::blockCountChanged, this, &EditorGramatica::ajustar_margem);
   connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
     if (dy != 0)
       margem_->scroll(0, dy);
@@ -103,8 +107,32 @@ EditorGramatica::EditorGramatica(QWidget* pai) : Memo(pai) {
   // An edit moves lines: the marks of the last reduction no longer hold.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!marcadas_.empty()) marcar_linhas({});
+    atualizar_dicas();
   });
+  ajustar_margem();
+}
+
+// The margin widens with the line count (line 100 needs a third digit).
+void EditorGramatica::ajustar_margem() {
   setViewportMargins(largura_margem(), 0, 0, 0);
+  const QRect area = contentsRect();
+  margem_->setGeometry(QRect(area.left(), area.top(), largura_margem(), viewport()->height()));
+}
+
+void EditorGramatica::keyPressEvent(QKeyEvent* evento) {
+  const bool tab = evento->key() == Qt::Key_Tab || evento->key() == Qt::Key_Backtab;
+  if (tab && (evento->modifiers() & Qt::ControlModifier)) {
+    // The text editor's own version keeps the focus while it is editable.
+    QWidget::focusNextPrevChild(evento->key() == Qt::Key_Tab && !(evento->modifiers() & Qt::ShiftModifier));
+    return;
+  }
+  if (evento->key() == Qt::Key_Tab && evento->modifiers() == Qt::NoModifier && !isReadOnly()) {
+    // Blanks up to the next column that is a multiple of 4.
+    const int coluna = textCursor().positionInBlock();
+    insertPlainText(QString(4 - coluna % 4, QLatin1Char(' ')));
+    return;
+  }
+  Memo::keyPressEvent(evento);
 }
 
 std::optional<Formalismo> EditorGramatica::formalismo_realcado() const { return realce_->formalismo(); }
@@ -112,13 +140,12 @@ std::optional<Formalismo> EditorGramatica::formalismo_realcado() const { return 
 int EditorGramatica::largura_margem() const {
   int digitos = 1;
   for (int n = std::max(1, blockCount()); n >= 10; n /= 10) ++digitos;
-  return 8 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digitos, 2);
+  return 12 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digitos, 2);
 }
 
 void EditorGramatica::resizeEvent(QResizeEvent* evento) {
   Memo::resizeEvent(evento);
-  const QRect area = contentsRect();
-  margem_->setGeometry(QRect(area.left(), area.top(), largura_margem(), viewport()->height()));
+  ajustar_margem();
 }
 
 void EditorGramatica::pintar_margem(QPaintEvent* evento) {
@@ -131,6 +158,11 @@ void EditorGramatica::pintar_margem(QPaintEvent* evento) {
     const int base = topo + qRound(blockBoundingRect(bloco).height());
     if (bloco.isVisible() && base >= evento->rect().top()) {
       if (marcadas_.count(numero)) pintor.fillRect(0, topo, margem_->width(), base - topo, kMarca.darker(115));
+      if (dicas_.count(numero)) {  // a hint: a dot before the number
+        pintor.setPen(Qt::NoPen);
+        pintor.setBrush(QColor(0, 90, 200));
+        pintor.drawEllipse(QPointF(3.5, topo + fontMetrics().height() / 2.0), 2.5, 2.5);
+      }
       pintor.setPen(isEnabled() ? palette().color(QPalette::PlaceholderText) : palette().color(QPalette::Disabled, QPalette::Text));
       pintor.drawText(0, topo, margem_->width() - 4, fontMetrics().height(), Qt::AlignRight, QString::number(numero));
     }
@@ -145,8 +177,27 @@ void EditorGramatica::marcar_linhas(const std::map<int, QString>& motivos) {
   atualizar_marcas();
 }
 
+void EditorGramatica::atualizar_dicas() {
+  std::map<int, QString> novas;
+  if (realce_->formalismo()) novas = dicas_de_leitura(toPlainText(), *realce_->formalismo());
+  if (novas == dicas_) return;
+  dicas_ = std::move(novas);
+  atualizar_marcas();
+}
+
 void EditorGramatica::atualizar_marcas() {
   QList<QTextEdit::ExtraSelection> selecoes;
+  // A hint: the line's text underlined with a dotted line.
+  for (const auto& [linha, dica] : dicas_) {
+    QTextBlock bloco = document()->findBlockByNumber(linha - 1);
+    if (!bloco.isValid()) continue;
+    QTextEdit::ExtraSelection selecao;
+    selecao.format.setUnderlineStyle(QTextCharFormat::DotLine);
+    selecao.format.setUnderlineColor(QColor(0, 90, 200));
+    selecao.cursor = QTextCursor(bloco);
+    selecao.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    selecoes.append(selecao);
+  }
   for (const auto& [linha, motivo] : marcadas_) {
     QTextBlock bloco = document()->findBlockByNumber(linha - 1);
     if (!bloco.isValid()) continue;
@@ -164,9 +215,12 @@ bool EditorGramatica::viewportEvent(QEvent* evento) {
   if (evento->type() == QEvent::ToolTip) {
     auto* ajuda = static_cast<QHelpEvent*>(evento);
     const int linha = cursorForPosition(ajuda->pos()).blockNumber() + 1;
-    const auto marcada = marcadas_.find(linha);
-    if (marcada != marcadas_.end())
-      QToolTip::showText(ajuda->globalPos(), marcada->second, viewport());
+    QString texto;
+    if (const auto marcada = marcadas_.find(linha); marcada != marcadas_.end()) texto = marcada->second;
+    if (const auto dica = dicas_.find(linha); dica != dicas_.end())
+      texto += (texto.isEmpty() ? QString() : QStringLiteral("\n")) + dica->second;
+    if (!texto.isEmpty())
+      QToolTip::showText(ajuda->globalPos(), texto, viewport());
     else
       QToolTip::hideText();
     return true;

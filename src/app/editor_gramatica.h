@@ -39,27 +39,41 @@ class EditorGramatica : public Memo {
  public:
   explicit EditorGramatica(QWidget* pai = nullptr);
 
-  void usar_formalismo(std::optional<Formalismo> formalismo) { realce_->usar(formalismo); }
+  void usar_formalismo(std::optional<Formalismo> formalismo) {
+    realce_->usar(formalismo);
+    atualizar_dicas();
+  }
   std::optional<Formalismo> formalismo_realcado() const;
   // Marks the lines (numbered from 1) with the reason each was left out;
   // an empty map clears the marks. Any edit of the text clears them too.
   void marcar_linhas(const std::map<int, QString>& motivos);
   const std::map<int, QString>& linhas_marcadas() const { return marcadas_; }
-  // The width of the line-number margin, in pixels.
+  // The lines whose reading may surprise (dicas_de_leitura), underlined with
+  // the reading on hover; kept up to date with the text.
+  const std::map<int, QString>& dicas() const { return dicas_; }
+  // The width of the line-number margin, in pixels: room for the largest
+  // line number.
   int largura_margem() const;
+  const QWidget* margem() const { return margem_; }
 
  protected:
   void resizeEvent(QResizeEvent* evento) override;
+  // Tab inserts blanks (every reader drops a tab and joins the names on
+  // either side); Ctrl+Tab and Ctrl+Shift+Tab leave the editor.
+  void keyPressEvent(QKeyEvent* evento) override;
   bool viewportEvent(QEvent* evento) override;
 
  private:
   friend class MargemNumeros;
   void pintar_margem(QPaintEvent* evento);
+  void ajustar_margem();
   void atualizar_marcas();
+  void atualizar_dicas();
 
   QWidget* margem_;
   RealceGramatica* realce_;
   std::map<int, QString> marcadas_;
+  std::map<int, QString> dicas_;
 };
 
 }  // namespace velcora

@@ -61,6 +61,8 @@ class EstadoTrabalho {
   bool nunca_salva() const { return arquivo_ == kNovo; }
   // True when the editor's text was changed since the last New, Open or save.
   bool modificada() const { return modificada_; }
+  // Undo brought the editor back to the text last opened or saved.
+  void voltar_ao_salvo() { modificada_ = false; }
   // True when the file was opened with lines ended by LF alone and has not
   // been saved since (the readers end lines only at CR).
   bool linhas_so_com_lf() const { return so_lf_; }

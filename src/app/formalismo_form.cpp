@@ -28,6 +28,7 @@ std::string TFormalismoForm::sufixo() const {
 void TFormalismoForm::Salvar1Click() {
   executar_comando(plataforma_, this, [this] {
     Memo1->gravar(estado_.pasta_da_reducao() / (estado_.nome_gerado + sufixo()));
+    Memo1->document()->setModified(false);
   });
 }
 
@@ -38,6 +39,7 @@ void TFormalismoForm::SalvarComo1Click() {
     const std::filesystem::path arquivo = caminho_de(*escolhido + QString::fromStdString(sufixo()));
     if (!pode_gravar(plataforma_, arquivo)) return;
     Memo1->gravar(arquivo);
+    Memo1->document()->setModified(false);
   });
 }
 

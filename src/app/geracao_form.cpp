@@ -1,11 +1,15 @@
-// The generation window.
+// The generation window. Generating long sentences can take many seconds, so
+// it runs on a thread of its own; Cancelar or Esc ask it to stop.
 #include "app/geracao_form.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,64 +23,133 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
                        Qt::WindowCloseButtonHint),
       plataforma_(plataforma) {
   setWindowTitle(QStringLiteral("Gerar frases"));
-  resize(462, 335);
+  resize(520, 380);
 
-  MainMenu1 = new QMenuBar(this);
-  Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
+  menuBarra = new QMenuBar(this);
+  acaoFechar = menuBarra->addAction(QStringLiteral("&Fechar"));
 
   auto* rotulo = new QLabel(QStringLiteral("&Palavras por frase, até:"), this);
-  SpinEdit1 = new QSpinBox(this);
+  campoPalavras = new QSpinBox(this);
   // Beyond this the list outgrows what anyone reads in a window.
-  SpinEdit1->setRange(1, 12);
-  SpinEdit1->setValue(4);
-  rotulo->setBuddy(SpinEdit1);
-  BitBtn1 = new QPushButton(QStringLiteral("&Gerar"), this);
-  BitBtn1->setDefault(true);
-  Label2 = new QLabel(this);
-  Label2->setWordWrap(true);
-  ListBox1 = new QListWidget(this);
-  ListBox1->setToolTip(QStringLiteral("Clique duas vezes numa frase para ver a sua análise"));
+  campoPalavras->setRange(1, 12);
+  campoPalavras->setValue(4);
+  rotulo->setBuddy(campoPalavras);
+  botaoGerar = new QPushButton(QStringLiteral("&Gerar"), this);
+  botaoGerar->setDefault(true);
+  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  botaoCancelar->setToolTip(QStringLiteral("Interrompe a geração (Esc)"));
+  botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
+  barraProgresso = new QProgressBar(this);
+  barraProgresso->setRange(0, 0);
+  barraProgresso->setMaximumWidth(140);
+  barraProgresso->setVisible(false);
+  rotuloAjuda = new QLabel(
+      QStringLiteral("Lista cada frase de 1 até esse número de palavras que a gramática aceita, das mais curtas às "
+                     "mais longas. Clique duas vezes numa frase para ver a sua análise. Frases longas podem demorar: "
+                     "Esc interrompe."),
+      this);
+  rotuloAjuda->setWordWrap(true);
+  rotuloAjuda->setForegroundRole(QPalette::PlaceholderText);
+  rotuloResumo = new QLabel(this);
+  rotuloResumo->setWordWrap(true);
+  listaFrases = new QListWidget(this);
+  listaFrases->setToolTip(QStringLiteral("Clique duas vezes numa frase para ver a sua análise"));
 
   auto* linha = new QHBoxLayout;
   linha->addWidget(rotulo);
-  linha->addWidget(SpinEdit1);
-  linha->addWidget(BitBtn1);
+  linha->addWidget(campoPalavras);
+  linha->addWidget(botaoGerar);
+  linha->addWidget(barraProgresso);
+  linha->addWidget(botaoCancelar);
   linha->addStretch(1);
   auto* layout = new QVBoxLayout(this);
-  layout->setMenuBar(MainMenu1);
+  layout->setMenuBar(menuBarra);
+  layout->addWidget(rotuloAjuda);
   layout->addLayout(linha);
-  layout->addWidget(Label2);
-  layout->addWidget(ListBox1, 1);
+  layout->addWidget(rotuloResumo);
+  layout->addWidget(listaFrases, 1);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TGeracaoForm::BitBtn1Click);
-  connect(ListBox1, &QListWidget::itemActivated, this, &TGeracaoForm::ListBox1DblClick);
-  connect(Fechar1, &QAction::triggered, this, &TGeracaoForm::Fechar1Click);
+  connect(botaoGerar, &QPushButton::clicked, this, &TGeracaoForm::gerar);
+  connect(botaoCancelar, &QPushButton::clicked, this, &TGeracaoForm::cancelar);
+  connect(listaFrases, &QListWidget::itemActivated, this, &TGeracaoForm::abrirAnalise);
+  connect(acaoFechar, &QAction::triggered, this, &TGeracaoForm::fechar);
 }
 
 void TGeracaoForm::preparar(const QString& gramatica, FuncaoGerar gerar,
                             std::function<void(const QString&)> abrir_analise) {
+  trabalho_.esquecer();
+  ocupar(false);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Gerar frases") : QStringLiteral("Gerar frases - ") + gramatica);
   gerar_ = std::move(gerar);
   abrir_analise_ = std::move(abrir_analise);
-  ListBox1->clear();
-  Label2->clear();
-  SpinEdit1->setFocus();
+  listaFrases->clear();
+  rotuloResumo->clear();
+  campoPalavras->setFocus();
 }
 
-void TGeracaoForm::BitBtn1Click() {
-  if (!gerar_) return;
-  executar_comando(plataforma_, this, [this] {
-    FrasesGeradas resultado = gerar_(SpinEdit1->value());
-    ListBox1->clear();
-    for (const QString& frase : resultado.frases) ListBox1->addItem(frase);
-    Label2->setText(resultado.resumo);
-  });
+void TGeracaoForm::ocupar(bool sim) {
+  botaoGerar->setEnabled(!sim);
+  campoPalavras->setEnabled(!sim);
+  botaoCancelar->setVisible(sim);
+  botaoCancelar->setEnabled(sim);
+  barraProgresso->setVisible(sim);
 }
 
-void TGeracaoForm::ListBox1DblClick(QListWidgetItem* item) {
+void TGeracaoForm::gerar() {
+  if (!gerar_ || ocupada()) return;
+  // The old list goes at once: it answers another question.
+  listaFrases->clear();
+  const int n = campoPalavras->value();
+  rotuloResumo->setText(QStringLiteral("Gerando as frases de 1 a %1 palavras...").arg(n));
+  ocupar(true);
+  auto resultado = std::make_shared<FrasesGeradas>();
+  trabalho_.iniciar([gerar = gerar_, n, resultado](const std::atomic<bool>& cancelar) { *resultado = gerar(n, cancelar); },
+                    [this, resultado](std::exception_ptr falha) {
+                      ocupar(false);
+                      if (falha) {
+                        rotuloResumo->clear();
+                        executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
+                        return;
+                      }
+                      if (!resultado->interrompida)
+                        for (const QString& frase : resultado->frases) listaFrases->addItem(frase);
+                      rotuloResumo->setText(resultado->interrompida
+                                                ? QStringLiteral("Geração interrompida: nenhuma frase listada.")
+                                                : resultado->resumo);
+                      listaFrases->setFocus();
+                    });
+}
+
+// The generation is dropped at once, so the window never waits for it; it
+// is asked to stop and ends on its own thread.
+void TGeracaoForm::cancelar() {
+  if (!ocupada()) return;
+  trabalho_.esquecer();
+  ocupar(false);
+  listaFrases->clear();
+  rotuloResumo->setText(QStringLiteral("Geração interrompida: nenhuma frase listada."));
+}
+
+void TGeracaoForm::abrirAnalise(QListWidgetItem* item) {
   if (item && abrir_analise_) abrir_analise_(item->text());
 }
 
-void TGeracaoForm::Fechar1Click() { close(); }
+void TGeracaoForm::fechar() { close(); }
+
+void TGeracaoForm::keyPressEvent(QKeyEvent* evento) {
+  // Esc stops a generation; only an idle window closes on it.
+  if (evento->key() == Qt::Key_Escape && ocupada()) {
+    cancelar();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void TGeracaoForm::closeEvent(QCloseEvent* evento) {
+  cancelar();
+  QDialog::closeEvent(evento);
+}
 
 }  // namespace velcora

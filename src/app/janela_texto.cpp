@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "app/memo.h"
+#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -38,6 +39,20 @@ JanelaTexto::JanelaTexto(Plataforma& plataforma, EstadoTrabalho& estado, const Q
 }
 
 void JanelaTexto::Fechar1Click() { close(); }
+
+void JanelaTexto::reject() {
+  if (Memo1->document()->isModified()) {
+    const Botao resposta = plataforma_.MessageDlg(cp1252("O texto desta janela foi alterado. Salvar antes de fechar?"),
+                                                  TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar});
+    if (resposta == Botao::sim) {
+      Salvar1Click();
+      if (Memo1->document()->isModified()) return;  // not saved: the error was shown, the text stays
+    } else if (resposta != Botao::nao) {
+      return;
+    }
+  }
+  QDialog::reject();
+}
 
 void JanelaTexto::showEvent(QShowEvent* evento) {
   QDialog::showEvent(evento);

@@ -34,10 +34,13 @@ class JanelaTexto : public QDialog {
   // Save to the window's fixed name; Save As to a chosen one.
   virtual void Salvar1Click() = 0;
   virtual void SalvarComo1Click() = 0;
-  // Closes the window.
+  // Closes the window; when its text was edited and not saved, asks first
+  // whether to save it (Sim saves with Salvar, Não closes, Cancelar stays).
   void Fechar1Click();
 
  protected:
+  // Every way of closing (Fechar, Esc, the close box) goes through here.
+  void reject() override;
   void showEvent(QShowEvent* evento) override;
 
   Plataforma& plataforma_;

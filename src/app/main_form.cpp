@@ -95,10 +95,10 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
     });
     Recentes.append(recente);
   }
-  Ferramentas1 = MainMenu1->addMenu(QStringLiteral("Ferramentas"));
-  AnalisarFrase1 = Ferramentas1->addAction(QStringLiteral("Analisar frase..."));
-  GerarFrases1 = Ferramentas1->addAction(QStringLiteral("Gerar frases..."));
-  VerificarReducao1 = Ferramentas1->addAction(QStringLiteral("Verificar redução..."));
+  Ferramentas1 = MainMenu1->addMenu(QStringLiteral("Fe&rramentas"));
+  AnalisarFrase1 = Ferramentas1->addAction(QStringLiteral("&Analisar frase..."));
+  GerarFrases1 = Ferramentas1->addAction(QStringLiteral("&Gerar frases..."));
+  VerificarReducao1 = Ferramentas1->addAction(QStringLiteral("&Verificar redução..."));
   ferramentas_ = new JanelasDeAnalise(plataforma_, this);
 
   auto* area = new QWidget(this);
@@ -134,7 +134,12 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   connect(BitBtn4, &QPushButton::clicked, this, &TMainForm::BitBtn4Click);
   connect(BitBtn5, &QPushButton::clicked, this, &TMainForm::BitBtn5Click);
 
+  Resultados1 = new QLabel(this);
+  Resultados1->setTextInteractionFlags(Qt::TextSelectableByMouse);
   FinsDeLinha1 = new QLabel(this);
+  // Clear of the window's border.
+  FinsDeLinha1->setContentsMargins(0, 0, 8, 0);
+  statusBar()->addPermanentWidget(Resultados1);
   statusBar()->addPermanentWidget(FinsDeLinha1);
   statusBar()->setSizeGripEnabled(false);
 
@@ -244,6 +249,7 @@ void TMainForm::Novo1Click() {
     estado_.criar_gramatica(*escolha);
     FinsDeLinha1->setText(QStringLiteral("Fins de linha: CR LF"));
     statusBar()->clearMessage();
+    Resultados1->clear();
     mostrar_estado();
     Memo1->setFocus(Qt::OtherFocusReason);
   });
@@ -267,6 +273,7 @@ void TMainForm::abrir_arquivo(const QString& escolhido) {
   const std::optional<Formalismo> fonte = estado_.abrir_gramatica(arquivo, lido.texto.isEmpty(), so_lf);
   FinsDeLinha1->setText(QStringLiteral("Fins de linha: ") + nome_fins_de_linha(lido.fins));
   statusBar()->clearMessage();
+  Resultados1->clear();
   Preferencias::lembrar_recente(exibir(arquivo));
   mostrar_recentes();
   mostrar_estado();
@@ -278,9 +285,9 @@ void TMainForm::abrir_arquivo(const QString& escolhido) {
                               "mas não pode ser editado nem reduzido.";
     plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
   } else if (so_lf) {
-    const std::string pergunta = "As linhas de \"" + nome_para_mostrar(arquivo) +
-                                 "\" terminam só com LF, e os leitores terminam as linhas em CR. Converter o "
-                                 "arquivo para CR LF?";
+    const std::string pergunta = "Este arquivo usa fins de linha de Linux/macOS; o Velcora lê linhas terminadas em "
+                                 "CR. Converter \"" + nome_para_mostrar(arquivo) + "\" para fins de linha CR LF, "
+                                 "que o Velcora lê?";
     if (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim)
       gravar_gramatica(arquivo);
   }
@@ -298,8 +305,15 @@ void TMainForm::SalvarComo1Click() {
 }
 
 void TMainForm::Memo1Change() {
-  // The highlighter's colours signal a change too, but leave the text as it was.
-  if (!Memo1->document()->isModified()) return;
+  // The highlighter's colours signal a change too, but leave the text as it
+  // was; undo back to the saved text leaves it unmodified.
+  if (!Memo1->document()->isModified()) {
+    if (estado_.modificada()) {
+      estado_.voltar_ao_salvo();
+      mostrar_estado();
+    }
+    return;
+  }
   estado_.alterar_texto();
   mostrar_estado();
 }
@@ -318,10 +332,10 @@ bool TMainForm::preparar_reducao() {
     }
   }
   if (estado_.linhas_so_com_lf()) {
-    const std::string aviso = "As linhas de \"" + nome_para_mostrar(estado_.arquivo()) +
-                              "\" terminam só com LF, e os leitores terminam as linhas em CR: o arquivo será lido "
-                              "como uma única linha. Reduzir mesmo assim?";
-    if (plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok, Botao::cancelar}) != Botao::ok)
+    const std::string aviso = "O arquivo \"" + nome_para_mostrar(estado_.arquivo()) +
+                              "\" usa fins de linha de Linux/macOS; o Velcora lê linhas terminadas em CR, então vai "
+                              "ler o arquivo inteiro como uma única linha. Reduzir mesmo assim?";
+    if (plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::sim, Botao::nao}) != Botao::sim)
       return false;
   }
   return true;
@@ -332,7 +346,7 @@ void TMainForm::reduzir_para(Formalismo alvo) {
     if (!preparar_reducao()) return;
     const ResultadoReducao resultado = estado_.reduzir_para(alvo, plataforma_);
     mostrar_estado();
-    statusBar()->showMessage(QStringLiteral("Resultados em ") + exibir(estado_.pasta_da_reducao()));
+    Resultados1->setText(QStringLiteral("Resultados em ") + exibir(estado_.pasta_da_reducao()));
     // The lines the reader skipped or cut short, marked where the editor
     // shows the file as it was read (unless the text has changed since); a
     // line with several reasons shows them one under the other.

@@ -57,6 +57,8 @@ class TMainForm : public QMainWindow {
   // and the status line (where the last reduction wrote; the line ends).
   QList<QAction*> Recentes;
   QLabel* FinsDeLinha1;
+  // "Resultados em" and the folder of the last reduction; menus do not erase it.
+  QLabel* Resultados1;
   QMenu* Ferramentas1;
   QAction* AnalisarFrase1;
   QAction* GerarFrases1;

@@ -17,6 +17,8 @@ struct PedidoArquivo {
   QString pasta;             // the folder it opens in (empty: the platform's choice)
   QString nome;              // the name it suggests (save dialogs)
   bool gramaticas = false;   // offer the grammar files' filter first
+  QString titulo;            // the dialog's caption when it says what is saved ("Exportar árvore")
+  QString filtros;           // filters of their own, ";;"-separated, when not the grammars'
 };
 
 // The file filters of the grammar dialogs.

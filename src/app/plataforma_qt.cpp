@@ -31,6 +31,7 @@ QString inicio(const PedidoArquivo& pedido) {
 }
 
 QString filtros(const PedidoArquivo& pedido) {
+  if (!pedido.filtros.isEmpty()) return pedido.filtros;
   if (!pedido.gramaticas) return QString();
   return QString::fromUtf8(kFiltroGramaticas) + QStringLiteral(";;") + QString::fromUtf8(kFiltroTodos);
 }
@@ -47,7 +48,7 @@ std::optional<QString> PlataformaQt::OpenDialog(QWidget* janela, const PedidoArq
 }
 
 std::optional<QString> PlataformaQt::SaveDialog(QWidget* janela, const PedidoArquivo& pedido) {
-  return escolhido(QFileDialog::getSaveFileName(janela, QStringLiteral("Salvar Como"), inicio(pedido), filtros(pedido),
+  return escolhido(QFileDialog::getSaveFileName(janela, pedido.titulo.isEmpty() ? QStringLiteral("Salvar Como") : pedido.titulo, inicio(pedido), filtros(pedido),
                                                 nullptr, QFileDialog::DontConfirmOverwrite));
 }
 

@@ -12,7 +12,10 @@ TTutorialForm::TTutorialForm(Plataforma& plataforma, EstadoTrabalho& estado, QWi
 void TTutorialForm::FormShow() { estado_.nome_tutorial = "tutorial"; }
 
 void TTutorialForm::Salvar1Click() {
-  executar_comando(plataforma_, this, [this] { Memo1->gravar(estado_.pasta_da_reducao() / estado_.nome_tutorial); });
+  executar_comando(plataforma_, this, [this] {
+    Memo1->gravar(estado_.pasta_da_reducao() / estado_.nome_tutorial);
+    Memo1->document()->setModified(false);
+  });
 }
 
 void TTutorialForm::SalvarComo1Click() {
@@ -22,6 +25,7 @@ void TTutorialForm::SalvarComo1Click() {
     const std::filesystem::path arquivo = caminho_de(*escolhido);
     if (!pode_gravar(plataforma_, arquivo)) return;
     Memo1->gravar(arquivo);
+    Memo1->document()->setModified(false);
   });
 }
 

@@ -1,11 +1,16 @@
 // The verification window. The report is shown as HTML so that each
-// sentence is a link; the link holds the line's number, never the sentence,
-// which may hold any character.
+// sentence is a link and long lines wrap; the link holds the line's number,
+// never the sentence, which may hold any character.
 #include "app/verificacao_form.h"
 
 #include <QAction>
-#include <QFontDatabase>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -19,49 +24,125 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
                        Qt::WindowCloseButtonHint),
       plataforma_(plataforma) {
   setWindowTitle(QStringLiteral("Verificar redução"));
-  resize(780, 420);
-  MainMenu1 = new QMenuBar(this);
-  Fechar1 = MainMenu1->addAction(QStringLiteral("&Fechar"));
-  Memo1 = new QTextBrowser(this);
-  Memo1->setOpenLinks(false);
-  Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  resize(780, 460);
+  menuBarra = new QMenuBar(this);
+  acaoFechar = menuBarra->addAction(QStringLiteral("&Fechar"));
+  rotuloAjuda = new QLabel(
+      QStringLiteral("Compara as frases curtas da gramática fonte e da gramática gerada: primeiro cada uma com as "
+                     "restrições do seu formalismo, depois só as regras. Clique numa frase para ver a sua análise."),
+      this);
+  rotuloAjuda->setWordWrap(true);
+  rotuloAjuda->setForegroundRole(QPalette::PlaceholderText);
+  barraProgresso = new QProgressBar(this);
+  barraProgresso->setRange(0, 0);
+  barraProgresso->setVisible(false);
+  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  botaoCancelar->setToolTip(QStringLiteral("Interrompe a verificação (Esc)"));
+  botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
+  relatorio = new QTextBrowser(this);
+  relatorio->setOpenLinks(false);
+  auto* progresso = new QHBoxLayout;
+  progresso->addWidget(barraProgresso, 1);
+  progresso->addWidget(botaoCancelar);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->setMenuBar(MainMenu1);
-  layout->addWidget(Memo1);
-  connect(Memo1, &QTextBrowser::anchorClicked, this, &TVerificacaoForm::Memo1AnchorClick);
-  connect(Fechar1, &QAction::triggered, this, &TVerificacaoForm::Fechar1Click);
+  layout->setMenuBar(menuBarra);
+  layout->addWidget(rotuloAjuda);
+  layout->addLayout(progresso);
+  layout->addWidget(relatorio, 1);
+  connect(relatorio, &QTextBrowser::anchorClicked, this, &TVerificacaoForm::abrirFrase);
+  connect(botaoCancelar, &QPushButton::clicked, this, &TVerificacaoForm::cancelar);
+  connect(acaoFechar, &QAction::triggered, this, &TVerificacaoForm::fechar);
+}
+
+void TVerificacaoForm::verificar(const QString& titulo, FuncaoVerificar verificar, AbrirAnalise abrir_analise) {
+  setWindowTitle(titulo);
+  abrir_analise_ = std::move(abrir_analise);
+  linhas_.clear();
+  relatorio->setHtml(QStringLiteral("<p>Comparando as frases das duas gramáticas...</p>"));
+  ocupar(true);
+  auto resultado = std::make_shared<std::vector<LinhaRelatorio>>();
+  trabalho_.iniciar(
+      [verificar = std::move(verificar), resultado](const std::atomic<bool>& cancelar) { *resultado = verificar(cancelar); },
+      [this, resultado](std::exception_ptr falha) {
+        ocupar(false);
+        if (falha) {
+          relatorio->clear();
+          executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
+          return;
+        }
+        linhas_ = std::move(*resultado);
+        exibir_linhas();
+      });
 }
 
 void TVerificacaoForm::mostrar(const QString& titulo, std::vector<LinhaRelatorio> linhas, AbrirAnalise abrir_analise) {
+  trabalho_.esquecer();
+  ocupar(false);
   setWindowTitle(titulo);
   linhas_ = std::move(linhas);
   abrir_analise_ = std::move(abrir_analise);
-  QString html = QStringLiteral("<pre>");
-  for (size_t i = 0; i < linhas_.size(); ++i) {
-    const LinhaRelatorio& l = linhas_[i];
-    const qsizetype onde = l.frase.isEmpty() ? -1 : l.texto.indexOf(l.frase);
-    if (onde < 0 || l.gramatica == LinhaRelatorio::Gramatica::nenhuma) {
-      html += l.texto.toHtmlEscaped();
-    } else {
-      html += l.texto.left(onde).toHtmlEscaped() + QStringLiteral("<a href=\"linha:%1\">").arg(i) +
-              l.frase.toHtmlEscaped() + QStringLiteral("</a>") + l.texto.mid(onde + l.frase.size()).toHtmlEscaped();
-    }
-    html += QLatin1Char('\n');
-  }
-  html += QStringLiteral("</pre>");
-  Memo1->setHtml(html);
+  exibir_linhas();
 }
 
-void TVerificacaoForm::Memo1AnchorClick(const QUrl& link) {
+void TVerificacaoForm::exibir_linhas() {
+  QString html;
+  for (size_t i = 0; i < linhas_.size(); ++i) {
+    const LinhaRelatorio& l = linhas_[i];
+    if (l.gramatica != LinhaRelatorio::Gramatica::nenhuma && !l.frase.isEmpty()) {
+      html += QStringLiteral("<p style=\"margin-left:2em; margin-top:0; margin-bottom:0\"><a href=\"linha:%1\">").arg(i) +
+              l.frase.toHtmlEscaped() + QStringLiteral("</a>");
+      if (!l.arvore.isEmpty())
+        html += QStringLiteral("<br/><span style=\"font-family:monospace; color:#555\">") + l.arvore.toHtmlEscaped() +
+                QStringLiteral("</span>");
+      html += QStringLiteral("</p>");
+    } else if (l.titulo) {
+      html += QStringLiteral("<p style=\"margin-top:1em\"><b>") + l.texto.toHtmlEscaped() + QStringLiteral("</b></p>");
+    } else {
+      html += QStringLiteral("<p style=\"margin-top:0.3em; margin-bottom:0\">") + l.texto.toHtmlEscaped() +
+              QStringLiteral("</p>");
+    }
+  }
+  relatorio->setHtml(html);
+}
+
+void TVerificacaoForm::ocupar(bool sim) {
+  barraProgresso->setVisible(sim);
+  botaoCancelar->setVisible(sim);
+  botaoCancelar->setEnabled(sim);
+}
+
+void TVerificacaoForm::abrirFrase(const QUrl& link) {
   bool ok = false;
   const qsizetype i = link.path().toLongLong(&ok);
   if (link.scheme() != QLatin1String("linha") || !ok || i < 0 || i >= static_cast<qsizetype>(linhas_.size())) return;
-  const LinhaRelatorio& l = linhas_[i];
+  const LinhaRelatorio& l = linhas_[static_cast<size_t>(i)];
   if (l.gramatica == LinhaRelatorio::Gramatica::nenhuma || l.frase.isEmpty() || !abrir_analise_) return;
   executar_comando(plataforma_, this, [this, l] { abrir_analise_(l.gramatica, l.frase); });
 }
 
-void TVerificacaoForm::Fechar1Click() { close(); }
+// The comparison is dropped at once; it ends on its own thread.
+void TVerificacaoForm::cancelar() {
+  if (!ocupada()) return;
+  trabalho_.esquecer();
+  ocupar(false);
+  relatorio->setHtml(QStringLiteral("<p>Verificação interrompida: nenhum resultado.</p>"));
+}
+
+void TVerificacaoForm::fechar() { close(); }
+
+void TVerificacaoForm::keyPressEvent(QKeyEvent* evento) {
+  if (evento->key() == Qt::Key_Escape && ocupada()) {
+    cancelar();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void TVerificacaoForm::closeEvent(QCloseEvent* evento) {
+  cancelar();
+  QDialog::closeEvent(evento);
+}
 
 }  // namespace velcora

@@ -1,30 +1,44 @@
 // The verification window: what a reduction kept, as the report that
 // compares the sentences of the source grammar and of the generated one, with
 // each sentence a link that opens its analysis in the grammar that accepts it.
+// The comparison runs off the window's thread.
 #pragma once
 
 #include <QDialog>
 #include <functional>
 #include <vector>
 
+#include "app/em_fundo.h"
 #include "app/plataforma.h"
 
 class QAction;
+class QLabel;
 class QMenuBar;
+class QProgressBar;
+class QPushButton;
 class QTextBrowser;
 class QUrl;
 
 namespace velcora {
 
-// One line of the report. A line that names a sentence holds it in `frase`
-// (found in `texto`, where it becomes the link) with the grammar that
-// accepts it.
+// One line of the report: a text, or a sentence accepted by one grammar
+// only (`frase`, with the grammar that accepts it and its analysis there in
+// brackets).
 struct LinhaRelatorio {
   enum class Gramatica { nenhuma, fonte, resultado };
+  LinhaRelatorio() = default;
+  LinhaRelatorio(QString t, bool e_titulo = false) : texto(std::move(t)), titulo(e_titulo) {}
+  LinhaRelatorio(QString f, Gramatica g, QString a) : frase(std::move(f)), gramatica(g), arvore(std::move(a)) {}
+
   QString texto;
   QString frase;
   Gramatica gramatica = Gramatica::nenhuma;
+  QString arvore;
+  bool titulo = false;  // a heading of the report
 };
+
+// The report (errors: ErroES), made off the window's thread.
+using FuncaoVerificar = std::function<std::vector<LinhaRelatorio>(const std::atomic<bool>& cancelar)>;
 
 class TVerificacaoForm : public QDialog {
   Q_OBJECT
@@ -34,23 +48,39 @@ class TVerificacaoForm : public QDialog {
 
   TVerificacaoForm(Plataforma& plataforma, QWidget* pai);
 
-  // The report to show, named in the caption; `abrir_analise` opens the
-  // analysis of a sentence clicked.
+  // Names the comparison in the caption and starts it; `abrir_analise` opens
+  // the analysis of a sentence clicked.
+  void verificar(const QString& titulo, FuncaoVerificar verificar, AbrirAnalise abrir_analise);
+  // Shows a report made beforehand.
   void mostrar(const QString& titulo, std::vector<LinhaRelatorio> linhas, AbrirAnalise abrir_analise);
+  bool ocupada() const { return trabalho_.ativo(); }
 
-  QMenuBar* MainMenu1;
-  QAction* Fechar1;
-  QTextBrowser* Memo1;
+  QMenuBar* menuBarra;
+  QAction* acaoFechar;
+  QLabel* rotuloAjuda;
+  QProgressBar* barraProgresso;
+  QPushButton* botaoCancelar;
+  QTextBrowser* relatorio;
 
  public slots:
   // A sentence of the report was clicked.
-  void Memo1AnchorClick(const QUrl& link);
-  void Fechar1Click();
+  void abrirFrase(const QUrl& link);
+  // Stops the comparison that runs.
+  void cancelar();
+  void fechar();
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
 
  private:
+  void exibir_linhas();
+  void ocupar(bool sim);
+
   Plataforma& plataforma_;
   std::vector<LinhaRelatorio> linhas_;
   AbrirAnalise abrir_analise_;
+  TrabalhoEmFundo trabalho_;
 };
 
 }  // namespace velcora

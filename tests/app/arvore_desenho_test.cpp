@@ -137,7 +137,7 @@ std::vector<std::pair<QString, QString>> textos_do_svg(const std::filesystem::pa
 
 TEST(ArvoreDesenho, SvgExportadoTemAsCategoriasEAsPalavrasNumaLinha) {
   PastaTemporaria pasta;
-  exportar_svg(o_menino_caiu(), QApplication::font(), pasta / "arvore.svg");
+  exportar_svg(o_menino_caiu(), nullptr, QApplication::font(), pasta / "arvore.svg");
   const auto textos = textos_do_svg(pasta / "arvore.svg");
   std::vector<QString> lidos;
   std::map<QString, QString> y;
@@ -157,7 +157,7 @@ TEST(ArvoreDesenho, SvgExportadoTemAsCategoriasEAsPalavrasNumaLinha) {
 
 TEST(ArvoreDesenho, PngExportadoTemODesenho) {
   PastaTemporaria pasta;
-  exportar_png(o_menino_caiu(), QApplication::font(), pasta / "arvore.png");
+  exportar_png(o_menino_caiu(), nullptr, QApplication::font(), pasta / "arvore.png");
   QImage imagem(QString::fromStdString((pasta / "arvore.png").string()));
   ASSERT_FALSE(imagem.isNull());
   const DesenhoArvore d = dispor_arvore(o_menino_caiu(), QApplication::font());
@@ -172,7 +172,7 @@ TEST(ArvoreDesenho, ExportarNumaPastaQueNaoExisteFalhaNomeandoOArquivo) {
   PastaTemporaria pasta;
   for (auto exportar : {&exportar_svg, &exportar_png}) {
     try {
-      exportar(o_menino_caiu(), QApplication::font(), pasta / "nao_ha" / "arvore");
+      exportar(o_menino_caiu(), nullptr, QApplication::font(), pasta / "nao_ha" / "arvore");
       ADD_FAILURE() << "sem erro";
     } catch (const ErroES& e) {
       EXPECT_NE(std::string(e.what()).find("arvore"), std::string::npos) << e.what();

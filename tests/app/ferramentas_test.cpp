@@ -13,6 +13,7 @@
 #include "app/geracao_form.h"
 #include "app/verificacao_form.h"
 #include "cenario.h"
+#include "esperar.h"
 
 namespace velcora::testing {
 namespace {
@@ -41,11 +42,11 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     const char* arquivo;
     const char* colchetes;
     const char* na_matriz;  // a piece of the DCG arguments or the f-structure
-    const char* verbal;     // the label of the verb phrase: DCG categories show their arguments
+    const char* verbal;     // a text under the verb phrase: DCG categories show their arguments
   };
   const Caso casos[] = {
       {"exemplo.dcg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
-       "sentena", "sintagma_verbal(singular)"},
+       "sintagma_verbal(singular)", "singular"},
       {"exemplo.lfg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
        "'caiu<Suj>'", "sintagma_verbal"},
       {"exemplo.gps",
@@ -66,19 +67,23 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     QString colchetes, matriz, recusa;
     plataforma.nas_janelas.push_back([&](QDialog* d) {
       auto* analise = static_cast<TAnaliseForm*>(d);
-      analise->Edit1->setText("o menino caiu");
-      analise->BitBtn1Click();
-      analises = analise->ListBox1->count();
-      if (analises > 0) colchetes = analise->ListBox1->item(0)->text();
-      matriz = analise->Memo1->toPlainText();
-      analise->ExportarSVG1Click();
+      analise->campoFrase->setText("o menino caiu");
+      analise->analisar();
+      ASSERT_TRUE(esperar(*analise));
+      analises = analise->listaAnalises->count();
+      if (analises > 0) colchetes = analise->listaAnalises->item(0)->text();
+      matriz = analise->textoLado->toPlainText();
+      if (analise->matriz->matriz())
+        for (const MatrizAV::Linha& l : analise->matriz->matriz()->linhas) matriz += l.atributo + " " + l.valor + "\n";
+      analise->exportarSVG();
       analise->analisar_frase("menino o caiu");
-      recusa = analise->Label2->text();
+      ASSERT_TRUE(esperar(*analise));
+      recusa = analise->rotuloResumo->text();
     });
     janela.AnalisarFrase1Click();
     EXPECT_TRUE(plataforma.erros.empty()) << (plataforma.erros.empty() ? "" : plataforma.erros[0].toStdString());
     EXPECT_EQ(analises, 1);
-    EXPECT_TRUE(colchetes.startsWith(QString::fromUtf8(caso.colchetes))) << colchetes.toStdString();
+    EXPECT_TRUE(colchetes.startsWith(QStringLiteral("1. ") + QString::fromUtf8(caso.colchetes))) << colchetes.toStdString();
     EXPECT_TRUE(matriz.contains(QString::fromUtf8(caso.na_matriz))) << matriz.toStdString();
     EXPECT_TRUE(recusa.startsWith(QString::fromUtf8("nenhuma análise"))) << recusa.toStdString();
 
@@ -99,12 +104,16 @@ TEST_F(Ferramentas, GeracaoListaAsFrasesEAbreAAnaliseDeUma) {
   int analises_da_escolhida = -1;
   plataforma.nas_janelas.push_back([&](QDialog* d) {
     auto* geracao = static_cast<TGeracaoForm*>(d);
-    geracao->SpinEdit1->setValue(3);
-    geracao->BitBtn1Click();
-    for (int i = 0; i < geracao->ListBox1->count(); ++i) frases.push_back(geracao->ListBox1->item(i)->text());
-    plataforma.nas_janelas.push_front(
-        [&](QDialog* a) { analises_da_escolhida = static_cast<TAnaliseForm*>(a)->ListBox1->count(); });
-    emit geracao->ListBox1->itemActivated(geracao->ListBox1->item(0));
+    geracao->campoPalavras->setValue(3);
+    geracao->gerar();
+    ASSERT_TRUE(esperar(*geracao));
+    for (int i = 0; i < geracao->listaFrases->count(); ++i) frases.push_back(geracao->listaFrases->item(i)->text());
+    plataforma.nas_janelas.push_front([&](QDialog* a) {
+      auto* analise = static_cast<TAnaliseForm*>(a);
+      ASSERT_TRUE(esperar(*analise));
+      analises_da_escolhida = analise->listaAnalises->count();
+    });
+    emit geracao->listaFrases->itemActivated(geracao->listaFrases->item(0));
   });
   janela.GerarFrases1Click();
   EXPECT_TRUE(plataforma.erros.empty());
@@ -127,33 +136,37 @@ TEST_F(Ferramentas, VerificacaoMostraOQueAReducaoPerdeuEAbreAAnaliseDeUmaFrase) 
   std::vector<QString> links;
   plataforma.nas_janelas.push_back([&](QDialog* d) {
     auto* verificacao = static_cast<TVerificacaoForm*>(d);
-    relatorio = verificacao->Memo1->toPlainText();
+    ASSERT_TRUE(esperar(*verificacao));
+    relatorio = verificacao->relatorio->toPlainText();
     plataforma.nas_janelas.push_front([&](QDialog* a) {
       aberta = a->windowTitle();
-      analises = static_cast<TAnaliseForm*>(a)->ListBox1->count();
+      auto* analise = static_cast<TAnaliseForm*>(a);
+      ASSERT_TRUE(esperar(*analise));
+      analises = analise->listaAnalises->count();
     });
     // The sentences are the links; the first one is clicked.
-    const QString html = verificacao->Memo1->toHtml();
+    const QString html = verificacao->relatorio->toHtml();
     for (qsizetype k = html.indexOf("href=\""); k >= 0; k = html.indexOf("href=\"", k + 1))
       links.push_back(html.mid(k + 6, html.indexOf('"', k + 6) - k - 6));
     ASSERT_FALSE(links.empty());
-    verificacao->Memo1AnchorClick(QUrl(links[0]));
+    verificacao->abrirFrase(QUrl(links[0]));
   });
   janela.VerificarReducao1Click();
   EXPECT_TRUE(plataforma.erros.empty()) << plataforma.erros[0].toStdString();
   EXPECT_EQ(plataforma.janelas[plataforma.janelas.size() - 2], QString::fromUtf8("Verificar redução - DCG-GPSG"));
   EXPECT_EQ(relatorio, QString::fromUtf8(
-                           "Verificação da redução de DCG a GPSG\n\n"
-                           "Com as restrições de cada formalismo: linguagens diferentes até 6 palavras: a fonte aceita "
-                           "2 frases, o resultado 4 frases\n"
+                           "Verificação da redução de DCG a GPSG\n"
+                           "Com as restrições de cada formalismo\n"
+                           "linguagens diferentes até 6 palavras: a fonte aceita 2 frases, o resultado 4 frases\n"
                            "aceitas só pelo resultado (2):\n"
-                           "  ele correm\n"
-                           "    (s (sn ele) (sv_TI1 (sv correm)))\n"
-                           "  eles corre\n"
-                           "    (s (sn eles) (sv_TI1 (sv corre)))\n\n"
-                           "Esqueletos livres de contexto (restrições postas de lado): mesma linguagem até 6 palavras "
-                           "(4 frases)"));
-  EXPECT_EQ(links, (std::vector<QString>{"linha:4", "linha:6"}));
+                           "ele correm\n"
+                           "(s (sn ele) (sv_TI1 (sv correm)))\n"
+                           "eles corre\n"
+                           "(s (sn eles) (sv_TI1 (sv corre)))\n"
+                           "Esqueletos livres de contexto (restrições postas de lado)\n"
+                           "mesma linguagem até 6 palavras (4 frases)"))
+      << relatorio.toStdString();
+  EXPECT_EQ(links, (std::vector<QString>{"linha:4", "linha:5"}));
   EXPECT_EQ(aberta, "Analisar frase - formalismo_gerado (GPSG)");
   EXPECT_EQ(analises, 1);
 }
@@ -161,7 +174,7 @@ TEST_F(Ferramentas, VerificacaoMostraOQueAReducaoPerdeuEAbreAAnaliseDeUmaFrase) 
 TEST_F(Ferramentas, MenuDepoisDosOutrosEOTextoNaoSalvoPerguntadoAntesDeAnalisar) {
   QStringList menus;
   for (QAction* a : janela.MainMenu1->actions()) menus << a->text();
-  EXPECT_EQ(menus, (QStringList{"&Arquivo", "&Sobre", "&Fechar", "A&juda", "Ferramentas"}));
+  EXPECT_EQ(menus, (QStringList{"&Arquivo", "&Sobre", "&Fechar", "A&juda", "Fe&rramentas"}));
   EXPECT_FALSE(janela.AnalisarFrase1->isEnabled());
 
   gravar(pasta / "g.dcg", crlf("s --> a.\na --> [x].\n"));
@@ -171,7 +184,8 @@ TEST_F(Ferramentas, MenuDepoisDosOutrosEOTextoNaoSalvoPerguntadoAntesDeAnalisar)
   auto analisar_y = [&](QDialog* d) {
     auto* analise = static_cast<TAnaliseForm*>(d);
     analise->analisar_frase("y");
-    resumo = analise->Label2->text();
+    ASSERT_TRUE(esperar(*analise));
+    resumo = analise->rotuloResumo->text();
   };
   // Cancelar: nothing is shown.
   plataforma.botoes = {Botao::cancelar};

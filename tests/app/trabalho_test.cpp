@@ -198,7 +198,7 @@ TEST_F(Trabalho, ArquivosDaReducaoVaoParaAPastaDaGramaticaOuDoUsuario) {
   EXPECT_TRUE(fs::exists(pasta / "usuario" / "tutorial"));
   EXPECT_TRUE(fs::exists(pasta / "usuario" / "formalismo_gerado"));
   EXPECT_FALSE(fs::exists(pasta / "instalado" / "tutorial"));
-  EXPECT_EQ(janela.statusBar()->currentMessage(), "Resultados em " + qs(pasta / "usuario"));
+  EXPECT_EQ(janela.Resultados1->text(), "Resultados em " + qs(pasta / "usuario"));
   janela.BitBtn4Click();
   EXPECT_EQ(programa.FormalismoForm->Memo1->texto().left(9), "sentena -");
 
@@ -221,7 +221,7 @@ TEST_F(Trabalho, ArquivosDaReducaoVaoParaAPastaDaGramaticaOuDoUsuario) {
   fs::remove(pasta / "formalismo_gerado");
   janela.BitBtn1Click();
   EXPECT_TRUE(fs::exists(pasta / "formalismo_gerado"));
-  EXPECT_TRUE(janela.statusBar()->currentMessage().endsWith(qs(pasta.caminho()))) << janela.statusBar()->currentMessage().toStdString();
+  EXPECT_TRUE(janela.Resultados1->text().endsWith(qs(pasta.caminho()))) << janela.Resultados1->text().toStdString();
 }
 
 // After New and Open the keys go to the editor. A name without a grammar
@@ -255,7 +255,7 @@ TEST_F(Trabalho, LinhasSoComLfOferecemConversao) {
   plataforma.botoes = {Botao::sim};
   abrir(pasta / "g.lfg");
   ASSERT_EQ(plataforma.mensagens.size(), 1u);
-  EXPECT_NE(plataforma.mensagens[0].find("terminam só com LF"), std::string::npos);
+  EXPECT_NE(plataforma.mensagens[0].find("usa fins de linha de Linux/macOS; o Velcora lê linhas terminadas em CR"), std::string::npos);
   EXPECT_EQ(ler(pasta / "g.lfg"), "s --> a\r\no: a, (i Pred)='o'\r\n");
   EXPECT_EQ(janela.FinsDeLinha1->text(), "Fins de linha: CR LF");
   janela.BitBtn1Click();
@@ -267,13 +267,15 @@ TEST_F(Trabalho, LinhasSoComLfOferecemConversao) {
   abrir(pasta / "h.lfg");
   EXPECT_EQ(janela.FinsDeLinha1->text(), "Fins de linha: LF");
   EXPECT_EQ(ler(pasta / "h.lfg"), so_lf);
-  plataforma.botoes = {Botao::cancelar};
+  plataforma.botoes = {Botao::nao};
   janela.BitBtn1Click();
   ASSERT_EQ(plataforma.mensagens.size(), 3u);
   EXPECT_EQ(plataforma.tipos[2], TipoMensagem::aviso);
-  EXPECT_NE(plataforma.mensagens[2].find("os leitores terminam as linhas em CR"), std::string::npos);
+  EXPECT_NE(plataforma.mensagens[2].find("ler o arquivo inteiro como uma única linha. Reduzir mesmo assim?"),
+            std::string::npos);
+  EXPECT_EQ(plataforma.botoes_oferecidos[2], (std::vector<Botao>{Botao::sim, Botao::nao}));
   EXPECT_EQ(estado.alvo(), std::nullopt);
-  plataforma.botoes = {Botao::ok};
+  plataforma.botoes = {Botao::sim};
   janela.BitBtn1Click();
   EXPECT_EQ(estado.alvo(), Formalismo::DCG);
 }

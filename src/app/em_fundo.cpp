@@ -1,0 +1,49 @@
+// Work off the window's thread. Each job gets a QThread of its own that
+// deletes itself when it ends; its `finished` reaches this object through
+// the event loop, on this object's thread.
+#include "app/em_fundo.h"
+
+#include <QThread>
+
+namespace velcora {
+
+struct TrabalhoEmFundo::Trabalho {
+  std::atomic<bool> cancelar{false};
+  std::exception_ptr falha;
+};
+
+TrabalhoEmFundo::TrabalhoEmFundo(QObject* pai) : QObject(pai) {}
+
+TrabalhoEmFundo::~TrabalhoEmFundo() { esquecer(); }
+
+void TrabalhoEmFundo::iniciar(std::function<void(const std::atomic<bool>&)> fazer,
+                              std::function<void(std::exception_ptr)> concluido) {
+  esquecer();
+  auto trabalho = std::make_shared<Trabalho>();
+  atual_ = trabalho;
+  QThread* linha = QThread::create([trabalho, fazer = std::move(fazer)] {
+    try {
+      fazer(trabalho->cancelar);
+    } catch (...) {
+      trabalho->falha = std::current_exception();
+    }
+  });
+  connect(linha, &QThread::finished, linha, &QObject::deleteLater);
+  connect(linha, &QThread::finished, this, [this, trabalho, concluido = std::move(concluido)] {
+    if (atual_ != trabalho) return;  // forgotten
+    atual_.reset();
+    concluido(trabalho->falha);
+  });
+  linha->start();
+}
+
+void TrabalhoEmFundo::cancelar() {
+  if (atual_) atual_->cancelar = true;
+}
+
+void TrabalhoEmFundo::esquecer() {
+  cancelar();
+  atual_.reset();
+}
+
+}  // namespace velcora
