@@ -36,26 +36,27 @@ QString frase_de(const std::vector<std::string>& palavras) {
 
 // ------------------------------------------------ f-structures and the tree
 
-// The f-structure reached from the root by a path of attributes.
-using Caminho = std::vector<std::string>;
-
-// The matrices numbered in reading order (the root is 1), each path noted.
-MatrizAV matriz_de(const EstruturaF& e, const Caminho& caminho, std::map<Caminho, int>& indices) {
+// The matrix of structure `k` of the analysis's table, numbered k + 1 as the
+// text report tags it; a structure already drawn (shared, or containing
+// itself) is referred to by its tag, as textbooks box an index.
+MatrizAV matriz_de(const EstruturasF& tabela, int k, std::vector<bool>& desenhada) {
   MatrizAV m;
-  m.indice = static_cast<int>(indices.size()) + 1;
-  indices[caminho] = m.indice;
-  for (const TracoF& t : e.tracos) {
+  m.indice = k + 1;
+  desenhada[static_cast<std::size_t>(k)] = true;
+  for (const TracoF& t : tabela.estruturas[static_cast<std::size_t>(k)].tracos) {
     MatrizAV::Linha l;
     l.atributo = de_cp1252(t.atributo);
     if (t.valor.tipo == ValorF::Tipo::estrutura) {
-      Caminho abaixo = caminho;
-      abaixo.push_back(t.atributo);
-      l.sub.push_back(matriz_de(t.valor.estrutura, abaixo, indices));
+      const int sub = t.valor.estrutura;
+      if (desenhada[static_cast<std::size_t>(sub)])
+        l.valor = QStringLiteral("[%1]").arg(sub + 1);
+      else
+        l.sub.push_back(matriz_de(tabela, sub, desenhada));
     } else if (t.valor.tipo == ValorF::Tipo::forma_semantica) {
       std::string forma = t.valor.texto;
       if (!t.valor.governadas.empty()) {
         forma += '<';
-        for (std::size_t k = 0; k < t.valor.governadas.size(); ++k) forma += (k ? "," : "") + t.valor.governadas[k];
+        for (std::size_t g = 0; g < t.valor.governadas.size(); ++g) forma += (g ? "," : "") + t.valor.governadas[g];
         forma += '>';
       }
       l.valor = QLatin1Char('\'') + de_cp1252(forma) + QLatin1Char('\'');
@@ -67,39 +68,11 @@ MatrizAV matriz_de(const EstruturaF& e, const Caminho& caminho, std::map<Caminho
   return m;
 }
 
-// Where a term's f-structure lies, from the schema that binds "!": "i=!"
-// is its mother's, "(i Suj)=!" its mother's Suj. Other schemas (or none
-// that binds "!") leave it unknown.
-std::optional<Caminho> caminho_do_termo(const std::string& esquemas, const Caminho& mae) {
-  std::string sem_brancos;
-  for (char c : esquemas)
-    if (c != ' ' && c != '\t') sem_brancos += c;
-  std::size_t inicio = 0;
-  while (inicio <= sem_brancos.size()) {
-    std::size_t fim = sem_brancos.find(',', inicio);
-    if (fim == std::string::npos) fim = sem_brancos.size();
-    const std::string e = sem_brancos.substr(inicio, fim - inicio);
-    if (e == "i=!" || e == "!=i") return mae;
-    if (e.size() > 5 && e.compare(0, 2, "(i") == 0 && e.compare(e.size() - 3, 3, ")=!") == 0) {
-      Caminho c = mae;
-      c.push_back(e.substr(2, e.size() - 5));
-      return c;
-    }
-    inicio = fim + 1;
-  }
-  return std::nullopt;
-}
-
-// Numbers each node of the drawing with the matrix of its f-structure.
-void numerar(const NoArvore& no, NoDesenho& desenho, const std::optional<Caminho>& caminho,
-             const std::map<Caminho, int>& indices) {
-  if (caminho) {
-    auto achado = indices.find(*caminho);
-    if (achado != indices.end()) desenho.indice = achado->second;
-  }
-  for (std::size_t k = 0; k < no.filhos.size() && k < desenho.filhos.size(); ++k)
-    numerar(no.filhos[k], desenho.filhos[k], caminho ? caminho_do_termo(no.filhos[k].argumentos, *caminho) : std::nullopt,
-            indices);
+// Numbers each node of the drawing with the matrix of its f-structure, as
+// the solver mapped them.
+void numerar(const NoArvore& no, NoDesenho& desenho) {
+  if (no.estrutura_f >= 0) desenho.indice = no.estrutura_f + 1;
+  for (std::size_t k = 0; k < no.filhos.size() && k < desenho.filhos.size(); ++k) numerar(no.filhos[k], desenho.filhos[k]);
 }
 
 // The DCG side pane: the start symbol as bound, then every constituent with
@@ -236,9 +209,11 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
       constituintes(a.arvore, 1, v.matriz);
     }
     if (r.formalismo == Formalismo::LFG) {
-      std::map<Caminho, int> indices;
-      v.estrutura_f = matriz_de(a.estrutura_f, {}, indices);
-      numerar(a.arvore, v.arvore, Caminho{}, indices);
+      if (!a.estrutura_f.vazia()) {
+        std::vector<bool> desenhada(a.estrutura_f.estruturas.size(), false);
+        v.estrutura_f = matriz_de(a.estrutura_f, 0, desenhada);
+      }
+      numerar(a.arvore, v.arvore);
     }
     vista.analises.push_back(std::move(v));
   }
