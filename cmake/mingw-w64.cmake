@@ -22,8 +22,9 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # through a folder that holds nothing else (mingw-w64/nlohmann_json).
 set(nlohmann_json_DIR ${CMAKE_CURRENT_LIST_DIR}/mingw-w64/nlohmann_json)
 
-# The C++ runtime is linked in, so the .exe runs without MinGW's DLLs beside it.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# The C++ runtime is linked in, so the .exe runs without MinGW's DLLs beside it;
+# the debugging information stays in the objects, out of the .exe.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -s")
 
 set(VELCORA_GUI OFF CACHE BOOL "" FORCE)
 set(VELCORA_TESTS OFF CACHE BOOL "" FORCE)

@@ -35,22 +35,24 @@ for f in tutorial formalismo_gerado; do
   cmp -s "$CASO/$f" "$TMP/reducao/$f" || falha "a redução gravou outro \"$f\""
 done
 
-for f in usr/share/applications/velcora.desktop usr/share/icons/hicolor/scalable/apps/velcora.svg \
-         usr/share/icons/hicolor/64x64/apps/velcora.png usr/share/man/man1/velcora-cli.1.gz; do
-  [ -s "$RAIZ_PACOTE/$f" ] || falha "falta /$f"
-done
-# The window is in the package whenever it was built.
+[ -s "$RAIZ_PACOTE/usr/share/man/man1/velcora-cli.1.gz" ] || falha "falta /usr/share/man/man1/velcora-cli.1.gz"
+# The window, its desktop entry and icons are in the package whenever the
+# window was built; without it the entry is checked where it is kept.
+ENTRADA="$RAIZ/src/app/velcora.desktop"
 if [ -x "$BUILD/src/app/velcora" ]; then
-  [ -x "$RAIZ_PACOTE/usr/bin/velcora" ] || falha "falta /usr/bin/velcora"
+  ENTRADA="$RAIZ_PACOTE/usr/share/applications/velcora.desktop"
+  for f in usr/bin/velcora usr/share/applications/velcora.desktop usr/share/icons/hicolor/scalable/apps/velcora.svg \
+           usr/share/icons/hicolor/64x64/apps/velcora.png; do
+    [ -s "$RAIZ_PACOTE/$f" ] || falha "falta /$f"
+  done
 fi
 # Nothing of the build (tests, benchmarks, headers) goes in.
 fora="$(cd "$RAIZ_PACOTE" && find . -type f | grep -v -E '^\./usr/(bin/velcora(-cli)?|share/(applications|icons|man)/.*)$')"
 [ -z "$fora" ] || falha "arquivos inesperados: $fora"
 
 if command -v desktop-file-validate >/dev/null; then
-  saida="$(desktop-file-validate "$RAIZ_PACOTE/usr/share/applications/velcora.desktop" 2>&1)" ||
-    falha "desktop-file-validate: $saida"
-  [ -z "$saida" ] || falha "desktop-file-validate: $saida"
+  saida="$(desktop-file-validate "$ENTRADA" 2>&1)"
+  [ $? -eq 0 ] && [ -z "$saida" ] || falha "desktop-file-validate: $saida"
 else
   falha "desktop-file-validate não está instalado (desktop-file-utils)"
 fi
