@@ -76,6 +76,15 @@ bool entrada_interativa() {
 
 namespace {
 
+// The errno value of a failed _wopen: the runtime says EACCES of a folder,
+// which would tell the user of a permission that is not the cause.
+int causa_ao_abrir(const std::filesystem::path& nome) {
+  int codigo = errno;
+  DWORD atributos = GetFileAttributesW(nome.c_str());
+  if (codigo == EACCES && atributos != INVALID_FILE_ATTRIBUTES && (atributos & FILE_ATTRIBUTE_DIRECTORY)) return EISDIR;
+  return codigo;
+}
+
 // Checks what `fd` turned out to be, empties a regular file and wraps it in
 // a FILE; closes it on any failure.
 Abertura adotar(int fd) {
@@ -103,7 +112,7 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome) {
       (estado.st_mode & _S_IFMT) != _S_IFCHR && (estado.st_mode & _S_IFMT) != _S_IFDIR)
     return Abertura{nullptr, 0, true};
   int fd = _wopen(nome.c_str(), _O_WRONLY | _O_CREAT | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
-  if (fd < 0) return Abertura{nullptr, errno, false};
+  if (fd < 0) return Abertura{nullptr, causa_ao_abrir(nome), false};
   return adotar(fd);
 }
 
@@ -125,7 +134,9 @@ Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem:
 }
 
 int abrir_para_ler(const std::filesystem::path& nome) {
-  return _wopen(nome.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  int fd = _wopen(nome.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+  if (fd < 0) errno = causa_ao_abrir(nome);
+  return fd;
 }
 
 int entrada_padrao() { return 0; }

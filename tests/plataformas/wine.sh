@@ -124,6 +124,13 @@ ln "$TMP/acento/windows/formalismo_gerado" "$TMP/acento/windows/mesmo.lfg"
 [ "$(cat "$TMP/acento/windows.st")" = 1 ] && cmp -s "$RAIZ/exemplos/exemplo.lfg" "$TMP/acento/windows/mesmo.lfg" ||
   falha "uma gramática que é \"formalismo_gerado\" não foi recusada"
 
+# A folder given as the grammar is named as one (the runtime would say "permission denied").
+mkdir -p "$TMP/acento/windows/pasta.lfg"
+(cd "$TMP/acento/windows" && wine "$EXE" pasta.lfg DCG 2>../windows.err; echo $? >../windows.st)
+esperado='velcora-cli: Erro de entrada/saída ao abrir o arquivo "pasta.lfg": é um diretório.'
+[ "$(cat "$TMP/acento/windows.err")" = "$esperado" ] && [ "$(cat "$TMP/acento/windows.st")" = 1 ] ||
+  falha "uma pasta como gramática: $(cat "$TMP/acento/windows.err")"
+
 [ "$falhas" -eq 0 ] && echo "velcora-cli.exe sob wine: tudo igual" && exit 0
 echo "$falhas falha(s)"
 exit 1
