@@ -22,7 +22,6 @@ set(CPACK_PACKAGE_VENDOR "Velcora")
 set(CPACK_PACKAGE_CONTACT "Equipe do Velcora <velcora@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "redução de gramáticas entre DCG, LFG e GPSG, passo a passo")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "redução de gramáticas entre DCG, LFG e GPSG, passo a passo\n"
     "O Velcora reduz uma gramática pequena escrita em DCG, LFG ou GPSG a um dos\n"
     "outros dois formalismos e grava a gramática gerada e um tutorial com cada\n"
     "passo da redução. Também analisa frases, gera as frases aceitas, compara\n"
@@ -33,6 +32,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The window's standard buttons and dialogs in Portuguese are Qt's own
+# translations, loaded at run time, which no library dependency shows.
+if(VELCORA_GUI)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+endif()
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 include(CPack)
