@@ -1,13 +1,20 @@
 # Sourced by ./run and ./test: installs what the build needs on a Debian
 # machine (only what is missing) and builds into build/: the targets given as
 # arguments (./run: the two programs), or everything without arguments. With VELCORA_PREPARAR_FUZZ=1
-# (./test --fuzz) it installs clang instead and builds the fuzz targets into build-fuzz/.
+# (./test --fuzz) it installs clang instead and builds the fuzz targets into build-fuzz/;
+# with VELCORA_PREPARAR_PLATAFORMAS=1 (./test) also what the tests of the other platforms need.
 set -euo pipefail
 
 PACOTES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
          qt6-base-dev qt6-svg-dev qt6-translations-l10n libgl-dev swi-prolog-nox nlohmann-json3-dev)
 if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
   PACOTES=(cmake make clang libclang-rt-14-dev)
+fi
+# ./test also checks velcora-cli.exe under wine and the Debian package
+# (tests/plataformas): the MinGW-w64 compilers, wine, dpkg-shlibdeps,
+# desktop-file-validate and man.
+if [ -n "${VELCORA_PREPARAR_PLATAFORMAS:-}" ]; then
+  PACOTES+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev desktop-file-utils man-db)
 fi
 
 faltando=()

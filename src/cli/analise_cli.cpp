@@ -11,6 +11,7 @@
 #include "reducao/despacho.h"
 #include "analise/leitura.h"
 #include "analise/verificacao.h"
+#include "store/plataforma.h"
 
 namespace velcora {
 
@@ -122,7 +123,7 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
   }
   if (posicionais.size() != 1) return erro_de_uso("informe uma gramática.");
   gramatica = posicionais[0];
-  auto formalismo = formalismo_da_extensao(gramatica);
+  auto formalismo = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!formalismo)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
                        "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
@@ -130,7 +131,7 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
   Armazem armazem;
   try {
     std::vector<std::string> avisos;
-    armazem = ler_gramatica_para_analise(gramatica, *formalismo, &avisos);
+    armazem = ler_gramatica_para_analise(plataforma::caminho(gramatica), *formalismo, &avisos);
     for (const auto& aviso : avisos) std::cerr << "velcora-cli: " << aviso << "\n";
   } catch (const std::exception& e) {
     std::cerr << "velcora-cli: " << e.what() << "\n";

@@ -2,13 +2,10 @@
 // its LF has arrived, so a pipe is never read further than it has written.
 #include "cli/linhas_de_respostas.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 
 #include "store/arquivo_texto.h"
+#include "store/plataforma.h"
 
 namespace velcora {
 
@@ -18,24 +15,22 @@ constexpr size_t kMaximoLinha = size_t{64} << 20;
 
 LinhasDeRespostas::LinhasDeRespostas(const std::string& nome) {
   if (nome == "-") {
-    fd_ = STDIN_FILENO;
+    fd_ = plataforma::entrada_padrao();
     nome_ = "/dev/stdin";
   } else {
-    nome_ = nome;
-    fd_ = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    nome_ = plataforma::caminho(nome);
+    fd_ = plataforma::abrir_para_ler(nome_);
     if (fd_ < 0) throw erro_es("abrir", nome_, errno);
     proprio_ = true;
   }
-  struct stat estado {};
-  int codigo = ::fstat(fd_, &estado) != 0 ? errno : S_ISDIR(estado.st_mode) ? EISDIR : 0;
-  if (codigo != 0) {
-    if (proprio_) ::close(fd_);
+  if (int codigo = plataforma::conferir_leitura(fd_)) {
+    if (proprio_) plataforma::fechar(fd_);
     throw erro_es("ler", nome_, codigo);
   }
 }
 
 LinhasDeRespostas::~LinhasDeRespostas() {
-  if (proprio_) ::close(fd_);
+  if (proprio_) plataforma::fechar(fd_);
 }
 
 std::optional<std::string> LinhasDeRespostas::proxima() {
@@ -52,8 +47,7 @@ std::optional<std::string> LinhasDeRespostas::proxima() {
     if (pendente_.size() > kMaximoLinha) throw erro_es("ler", nome_, "uma linha passa de 64 MiB");
     procurado = pendente_.size();
     char bloco[4096];
-    ssize_t lidos = ::read(fd_, bloco, sizeof bloco);
-    if (lidos < 0 && errno == EINTR) continue;
+    long lidos = plataforma::ler(fd_, bloco, sizeof bloco);
     if (lidos < 0) throw erro_es("ler", nome_, errno);
     if (lidos == 0) fim_ = true;
     pendente_.append(bloco, static_cast<size_t>(lidos));

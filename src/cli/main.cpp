@@ -1,7 +1,5 @@
 // velcora-cli: one reduction from the command line, writing "tutorial" and
 // "formalismo_gerado" into the current directory as the window would.
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
 #include <iostream>
@@ -17,6 +15,7 @@
 #include "cli/linhas_de_respostas.h"
 #include "reducao/despacho.h"
 #include "store/descritores.h"
+#include "store/plataforma.h"
 
 using namespace velcora;
 
@@ -117,7 +116,7 @@ int executar(int argc, char** argv) {
   }
 
   const std::string& gramatica = posicionais[0];
-  auto fonte = formalismo_da_extensao(gramatica);
+  auto fonte = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!fonte)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
                        "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
@@ -132,16 +131,16 @@ int executar(int argc, char** argv) {
     if (com_respostas) {
       respostas = std::make_unique<LinhasDeRespostas>(arquivo_respostas);
       dialogos = std::make_unique<DialogosRoteirizados>([&respostas] { return respostas->proxima(); });
-    } else if (isatty(STDIN_FILENO)) {
+    } else if (plataforma::entrada_interativa()) {
       dialogos = std::make_unique<DialogosTerminal>();
     } else {
       dialogos = std::make_unique<DialogosRoteirizados>();
     }
     ContextoReducao ctx(*dialogos);
-    ctx.arquivo_atual = gramatica;
+    ctx.arquivo_atual = plataforma::caminho(gramatica);
     reduzir(ctx, *fonte, *alvo);
     for (const auto& aviso : ctx.limites_excedidos) mensagem(aviso);
-    if (verificar) return relatar_verificacao(*verificar, gramatica, *fonte, *alvo, ctx.caminho("formalismo_gerado"));
+    if (verificar) return relatar_verificacao(*verificar, ctx.arquivo_atual, *fonte, *alvo, ctx.caminho("formalismo_gerado"));
   } catch (const ErroES& e) {
     mensagem(e.what());
     return kErroDeArquivo;
@@ -156,7 +155,11 @@ int main(int argc, char** argv) {
   // Whatever escapes the reduction ends here, so that no failure aborts the
   // process and each has its own exit status.
   try {
-    return executar(argc, argv);
+    // The arguments in UTF-8 on every system (Windows hands argv over in its ANSI code page).
+    std::vector<std::string> utf8 = plataforma::argumentos(argc, argv);
+    std::vector<char*> ponteiros;
+    for (std::string& a : utf8) ponteiros.push_back(a.data());
+    return executar(static_cast<int>(ponteiros.size()), ponteiros.data());
   } catch (const std::bad_alloc&) {
     std::fputs("velcora-cli: memória insuficiente.\n", stderr);
     return kSemMemoria;

@@ -5,6 +5,7 @@
 
 #include "analise/prolog.h"
 #include "store/arquivo_texto.h"
+#include "store/plataforma.h"
 
 namespace velcora {
 
@@ -55,12 +56,12 @@ std::optional<int> executar_prolog(const std::vector<std::string>& argumentos) {
   if (posicionais.size() != 1) return erro_de_uso("--prolog pede uma gramática, e só uma.");
 
   const std::string& gramatica = posicionais[0];
-  auto formalismo = formalismo_da_extensao(gramatica);
+  auto formalismo = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!formalismo)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
                        "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
   try {
-    exportar_prolog(gramatica, *formalismo, *destino);
+    exportar_prolog(plataforma::caminho(gramatica), *formalismo, plataforma::caminho(*destino));
   } catch (const std::exception& e) {
     std::cerr << "velcora-cli: " << e.what() << "\n";
     return 1;

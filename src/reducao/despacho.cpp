@@ -1,11 +1,10 @@
 // The dispatch table of the reduction commands.
 #include "reducao/despacho.h"
 
-#include <sys/stat.h>
-
 #include <stdexcept>
 
 #include "readers/leitores.h"
+#include "store/plataforma.h"
 #include "writers/escritores.h"
 
 namespace velcora {
@@ -31,16 +30,14 @@ const ParDeReducao kPares[] = {
 // Refuses a reduction whose grammar is the same file as one of its outputs
 // (a hard link, or a symbolic link either way): creating "tutorial" or
 // "formalismo_gerado" would empty the grammar before or after it is read.
-// Compared as files, by device and inode after following links. A grammar
+// Compared as files, by their identity after following links. A grammar
 // that cannot be looked at is left to the reader, which names the cause.
 void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
-  struct stat gramatica {};
-  if (::stat(ctx.arquivo_atual.c_str(), &gramatica) != 0) return;
   for (const char* nome : {"tutorial", "formalismo_gerado"}) {
     const std::filesystem::path saida = ctx.caminho(nome);
-    struct stat estado {};
-    if (::stat(saida.c_str(), &estado) == 0 && estado.st_dev == gramatica.st_dev && estado.st_ino == gramatica.st_ino)
-      throw ErroES("A gramática \"" + ctx.arquivo_atual.string() + "\" é o mesmo arquivo que \"" + saida.string() +
+    if (plataforma::mesmo_arquivo(ctx.arquivo_atual, saida))
+      throw ErroES("A gramática \"" + plataforma::texto(ctx.arquivo_atual) + "\" é o mesmo arquivo que \"" +
+                   plataforma::texto(saida) +
                    "\", onde a redução grava: nada foi gravado, para não destruir a gramática.");
   }
 }
@@ -57,7 +54,7 @@ std::string nome_formalismo(Formalismo f) {
 }
 
 std::optional<Formalismo> formalismo_da_extensao(const std::filesystem::path& arquivo) {
-  std::string nome = arquivo.filename().string();
+  std::string nome = plataforma::texto(arquivo.filename());
   size_t ponto = nome.find('.');
   if (ponto == std::string::npos) return std::nullopt;
   std::string extensao = nome.substr(ponto + 1);

@@ -1,12 +1,10 @@
 // Checked file operations with Portuguese error messages.
 #include "store/arquivo_texto.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
+
+#include "store/plataforma.h"
 
 namespace velcora {
 
@@ -26,7 +24,9 @@ std::string causa(int codigo) {
     case ENFILE: return "arquivos abertos demais";
     case ENAMETOOLONG: return "nome de arquivo longo demais";
     case EIO: return "erro de entrada/saída do dispositivo";
+#ifdef EDQUOT  // not on Windows
     case EDQUOT: return "cota de disco excedida";
+#endif
     case EFBIG: return "arquivo grande demais";
     case 0: return "erro desconhecido";
     default: return std::strerror(codigo);
@@ -45,39 +45,18 @@ ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, i
 }
 
 ErroES erro_es(const std::string& operacao, const std::filesystem::path& nome, const std::string& motivo) {
-  return ErroES("Erro de entrada/saída ao " + operacao + " o arquivo \"" + nome.string() + "\": " + motivo + ".");
+  return ErroES("Erro de entrada/saída ao " + operacao + " o arquivo \"" + plataforma::texto(nome) + "\": " + motivo +
+                ".");
 }
 
 void ArquivoSaida::abrir(const std::filesystem::path& nome, const std::filesystem::path& nome_exibido) {
   liberar();
   nome_ = nome_exibido.empty() ? nome : nome_exibido;
-  // Opened without blocking and only then looked at: opening a FIFO for
-  // writing waits for a reader, maybe forever. A regular file is emptied once
-  // it is known to be one; a character device (/dev/null, /dev/full) is taken
-  // as it is; anything else is refused before a byte is written.
-  const char* const kNaoComum = "não é um arquivo comum nem um dispositivo de caracteres";
-  struct stat estado {};
-  if (::stat(nome.c_str(), &estado) == 0 && !S_ISREG(estado.st_mode) && !S_ISCHR(estado.st_mode) &&
-      !S_ISDIR(estado.st_mode))
-    throw erro_es("criar", nome_, kNaoComum);
-  int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) throw erro_es("criar", nome_, errno);
-  int codigo = 0;
-  if (::fstat(fd, &estado) != 0) {
-    codigo = errno;
-  } else if (!S_ISREG(estado.st_mode) && !S_ISCHR(estado.st_mode)) {
-    ::close(fd);
-    throw erro_es("criar", nome_, kNaoComum);
-  } else if ((S_ISREG(estado.st_mode) && ::ftruncate(fd, 0) != 0) ||
-             ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-    codigo = errno;
-  } else if (!(arquivo_ = ::fdopen(fd, "wb"))) {
-    codigo = errno;
-  }
-  if (!arquivo_) {
-    ::close(fd);
-    throw erro_es("criar", nome_, codigo);
-  }
+  // The platform opens without blocking and looks before writing a byte.
+  plataforma::Abertura aberto = plataforma::abrir_para_gravar(nome);
+  if (aberto.nao_comum) throw erro_es("criar", nome_, "não é um arquivo comum nem um dispositivo de caracteres");
+  if (!aberto.arquivo) throw erro_es("criar", nome_, aberto.codigo);
+  arquivo_ = aberto.arquivo;
 }
 
 void ArquivoSaida::escrever(std::string_view texto) {
@@ -105,29 +84,28 @@ std::string ler_arquivo_gramatica(const std::filesystem::path& nome) {
   // Read in blocks as they come (a FIFO gives what was sent so far) and no
   // further than the first byte 26, so a stream that goes on after it, or
   // never ends, is not waited for.
-  int fd = ::open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+  int fd = plataforma::abrir_para_ler(nome);
   if (fd < 0) throw erro_es("abrir", nome, errno);
   std::string conteudo;
   char bloco[65536];
   for (;;) {
-    ssize_t lidos = ::read(fd, bloco, sizeof bloco);
-    if (lidos < 0 && errno == EINTR) continue;
+    long lidos = plataforma::ler(fd, bloco, sizeof bloco);
     if (lidos < 0) {
       int codigo = errno;
-      ::close(fd);
+      plataforma::fechar(fd);
       throw erro_es("ler", nome, codigo);
     }
     if (lidos == 0) break;
     const void* fim = std::memchr(bloco, '\x1A', static_cast<size_t>(lidos));
     size_t uteis = fim ? static_cast<size_t>(static_cast<const char*>(fim) - bloco) : static_cast<size_t>(lidos);
     if (conteudo.size() + uteis > kMaximoGramatica) {
-      ::close(fd);
+      plataforma::fechar(fd);
       throw erro_es("ler", nome, "passa de 64 MiB sem um byte 26 (fim de arquivo), grande demais para uma gramática");
     }
     conteudo.append(bloco, uteis);
     if (fim) break;
   }
-  if (::close(fd) != 0) throw erro_es("fechar", nome, errno);
+  if (plataforma::fechar(fd) != 0) throw erro_es("fechar", nome, errno);
   return conteudo;
 }
 

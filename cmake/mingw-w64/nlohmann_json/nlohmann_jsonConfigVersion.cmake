@@ -1,0 +1,5 @@
+# Version 3 as Debian ships it; any 3.x request is met.
+set(PACKAGE_VERSION 3)
+if(PACKAGE_FIND_VERSION_MAJOR EQUAL 3 OR NOT PACKAGE_FIND_VERSION)
+  set(PACKAGE_VERSION_COMPATIBLE TRUE)
+endif()
