@@ -9,6 +9,11 @@ PACOTES=(cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev
 if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
   PACOTES=(cmake make clang libclang-rt-14-dev)
 fi
+# The page (web/): ./run --web only builds it (emcc); ./test also drives it in Chromium.
+case "${VELCORA_PREPARAR_WEB:-}" in
+  construir) PACOTES=(cmake make nlohmann-json3-dev emscripten) ;;
+  testar) PACOTES+=(emscripten chromium) ;;
+esac
 
 faltando=()
 for p in "${PACOTES[@]}"; do
@@ -23,6 +28,8 @@ if [ ${#faltando[@]} -gt 0 ]; then
 fi
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ./run --web builds with web/construir.sh alone.
+[ "${VELCORA_PREPARAR_WEB:-}" = construir ] && return 0
 if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
   BUILD="${VELCORA_BUILD_FUZZ:-$RAIZ/build-fuzz}"
   cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

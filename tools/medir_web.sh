@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Measures the page (web/) against its budget and prints the table of the
+# README's "Velcora na web" section: the compressed size of the .wasm, when
+# the first reduction becomes possible after loading, and each reduction of
+# the store-filling grammars in the page beside velcora-cli's, in one run.
+#
+# Uso: tools/medir_web.sh [PASTA_DE_BUILD]     (padrão: build/)
+#   VEZES=n  número de execuções de que se tomam as medianas (padrão 7)
+# Precisa de velcora-cli e gramaticas_de_medida na build nativa e da página
+# construída (web/construir.sh, em build-web/).
+set -euo pipefail
+
+RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD="$(cd "${1:-$RAIZ/build}" && pwd)"
+BUILD_WEB="${VELCORA_BUILD_WEB:-$RAIZ/build-web}"
+CLI="$BUILD/velcora-cli"
+GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
+VEZES="${VEZES:-7}"
+source "$RAIZ/tools/medicao_comum.sh"
+exigir_executaveis "$CLI" "$GRAMATICAS"
+exigir_programas node gzip /usr/bin/chromium
+[ -f "$BUILD_WEB/site/velcora_nucleo.wasm" ] || { echo "a página não foi construída (web/construir.sh)" >&2; exit 1; }
+entrar_em_pasta_temporaria
+"$GRAMATICAS" .
+
+wasm="$BUILD_WEB/site/velcora_nucleo.wasm"
+bruto=$(stat -c %s "$wasm")
+comprimido=$(gzip -9 -c "$wasm" | wc -c)
+
+# The page first: both measurements share the machine at the same hour.
+pagina="$(node "$RAIZ/web/testes/medir.mjs" "$BUILD_WEB/site" . "$VEZES")"
+
+# velcora-cli with no answers and no terminal: every question No, every box
+# Cancel, as the page's measurement answers them. Wall time of the whole
+# process, in milliseconds.
+nativo() {  # GRAMATICA ALVO
+  local tempos=() inicio fim
+  for _ in $(seq "$VEZES"); do
+    inicio=$(date +%s%N)
+    "$CLI" "$1" "$2" </dev/null >/dev/null 2>&1
+    fim=$(date +%s%N)
+    tempos+=("$(awk -v a="$inicio" -v b="$fim" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')")
+  done
+  printf '%s\n' "${tempos[@]}" | mediana
+}
+
+printf '.wasm: %s bytes, %s comprimido (gzip -9)\n' "$bruto" "$comprimido"
+printf 'Primeira redução possível: %s ms depois do início da navegação (mediana de %s)\n\n' \
+  "$(node -e 'console.log(JSON.parse(process.argv[1]).pronto_ms.toFixed(0))' "$pagina")" "$VEZES"
+echo "| Redução (gramática cheia) | velcora-cli (ms) | página (ms) | razão |"
+echo "|---|---:|---:|---:|"
+for par in lfg-DCG gps-DCG dcg-LFG gps-LFG dcg-GPSG lfg-GPSG; do
+  ext="${par%%-*}"; alvo="${par##*-}"
+  n=$(nativo "cheia.$ext" "$alvo")
+  p=$(node -e 'console.log(JSON.parse(process.argv[1]).reducoes[process.argv[2]].toFixed(1))' "$pagina" "$par")
+  echo "| cheia.$ext → $alvo | $n | $p | $(awk -v a="$p" -v b="$n" 'BEGIN { printf "%.2f", a / b }') |"
+done

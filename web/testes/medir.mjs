@@ -1,0 +1,56 @@
+// Measures the page in headless Chromium: when the first reduction becomes
+// possible after loading, and how long each of the six reductions of the
+// store-filling grammars takes in the page (the time of the core's passes,
+// without the time the dialogs wait for their answer: every question is
+// answered No and every box cancelled, as velcora-cli answers without
+// --respostas). Prints one line of JSON.
+// Usage: node medir.mjs PASTA_DO_SITE PASTA_DAS_GRAMATICAS VEZES
+import puppeteer from "puppeteer-core";
+import { spawn } from "node:child_process";
+import { createServer } from "node:net";
+import { join, resolve } from "node:path";
+
+const [site, gramaticas] = process.argv.slice(2, 4).map((p) => resolve(p));
+const vezes = Number(process.argv[4] || 5);
+const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) / 2)];
+const PARES = [["lfg", "DCG"], ["gps", "DCG"], ["dcg", "LFG"], ["gps", "LFG"], ["dcg", "GPSG"], ["lfg", "GPSG"]];
+
+const porta = await new Promise((ok) => { const s = createServer().listen(0, "127.0.0.1", () => { const p = s.address().port; s.close(() => ok(p)); }); });
+const servidor = spawn("/usr/bin/python3", ["-m", "http.server", String(porta), "--bind", "127.0.0.1", "--directory", site], { stdio: "ignore" });
+const url = `http://127.0.0.1:${porta}/`;
+for (let i = 0; i < 100; i++) { try { if ((await fetch(url)).ok) break; } catch { /* not up yet */ } await new Promise((r) => setTimeout(r, 100)); }
+
+const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: ["--no-sandbox", "--disable-gpu"] });
+const resultado = { pronto_ms: [], reducoes: {} };
+try {
+  for (let i = 0; i < vezes; i++) {
+    const page = await browser.newPage();
+    await page.setCacheEnabled(false);
+    await page.goto(url);
+    await page.waitForSelector("body[data-pronto=sim]");
+    resultado.pronto_ms.push(await page.evaluate(() => window.velcoraPronto));
+    for (const [ext, alvo] of PARES) {
+      await (await page.$("#abrir")).uploadFile(join(gramaticas, "cheia." + ext));
+      await page.waitForFunction((n) => document.getElementById("arquivo").textContent === n, {}, "cheia." + ext);
+      await page.evaluate(() => { window.velcoraUltimaReducaoMs = undefined; });
+      await page.click("#reduzir-" + alvo);
+      const antes = await page.evaluate(() => Number(document.body.dataset.perguntas || 0));
+      for (let vistas = antes; ; vistas++) {
+        const h = await page.waitForFunction((vistas) => (Number(document.body.dataset.perguntas || 0) > vistas && document.querySelector("dialog[open]")?.id)
+          || (window.velcoraUltimaReducaoMs !== undefined ? "fim" : false), { timeout: 120000 }, vistas);
+        const s = await h.jsonValue();
+        if (s === "fim") break;
+        await page.click(s === "dialogo-mensagem" ? "#mensagem-botoes button[value=nao]" : "#dialogo-entrada button[value=cancelar]");
+      }
+      const chave = `${ext}-${alvo}`;
+      (resultado.reducoes[chave] ||= []).push(await page.evaluate(() => window.velcoraUltimaReducaoMs));
+    }
+    await page.close();
+  }
+} finally {
+  await browser.close();
+  servidor.kill();
+}
+const medianas = { pronto_ms: mediana(resultado.pronto_ms), reducoes: {} };
+for (const [k, v] of Object.entries(resultado.reducoes)) medianas.reducoes[k] = mediana(v);
+console.log(JSON.stringify(medianas));
