@@ -47,11 +47,12 @@ nativo() {  # GRAMATICA ALVO
 printf '.wasm: %s bytes, %s comprimido (gzip -9)\n' "$bruto" "$comprimido"
 printf 'Primeira redução possível: %s ms depois do início da navegação (mediana de %s)\n\n' \
   "$(node -e 'console.log(JSON.parse(process.argv[1]).pronto_ms.toFixed(0))' "$pagina")" "$VEZES"
-echo "| Redução (gramática cheia) | velcora-cli (ms) | página (ms) | razão |"
-echo "|---|---:|---:|---:|"
+echo "| Redução (gramática cheia) | velcora-cli (ms) | página: núcleo (ms) | página: com a exibição (ms) | passos | razão núcleo / velcora-cli |"
+echo "|---|---:|---:|---:|---:|---:|"
 for par in lfg-DCG gps-DCG dcg-LFG gps-LFG dcg-GPSG lfg-GPSG; do
   ext="${par%%-*}"; alvo="${par##*-}"
   n=$(nativo "cheia.$ext" "$alvo")
-  p=$(node -e 'console.log(JSON.parse(process.argv[1]).reducoes[process.argv[2]].toFixed(1))' "$pagina" "$par")
-  echo "| cheia.$ext → $alvo | $n | $p | $(awk -v a="$p" -v b="$n" 'BEGIN { printf "%.2f", a / b }') |"
+  read -r p total passos < <(node -e 'const r = JSON.parse(process.argv[1]).reducoes[process.argv[2]];
+    console.log(r.nucleo.toFixed(1), r.total.toFixed(1), r.passos)' "$pagina" "$par")
+  echo "| cheia.$ext → $alvo | $n | $p | $total | $passos | $(awk -v a="$p" -v b="$n" 'BEGIN { printf "%.2f", a / b }') |"
 done

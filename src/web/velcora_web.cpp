@@ -4,17 +4,18 @@
 // Windows-1252 bytes (Uint8Array); everything shown crosses as UTF-8 text.
 //
 // The questions of a reduction. The core asks them synchronously, while a
-// page can only show a dialog and wait for a click between two calls. The
-// reduction is therefore run from the start with the answers given so far:
-// when it asks a question beyond them, the run stops there and the question
-// goes back to the page; the page shows it in its own dialog and calls
-// again with one more answer. A reduction takes milliseconds and the same
-// grammar with the same answers asks the same questions and writes the same
-// bytes, so the last run is exactly the reduction the desktop makes with
-// those answers. This needs neither a suspended stack (Asyncify, which
-// would grow the module and slow every call) nor a worker blocked on shared
-// memory (which needs cross-origin isolation headers that a plain static
-// server does not send).
+// page can only show a dialog and wait for a click between two calls. So the
+// writer, which asks them, is run from the start with the answers given so
+// far: when it asks a question beyond them, the pass stops there and the
+// question goes back to the page, which shows it in its own dialog and asks
+// for another pass with one more answer. The reader runs once (class
+// Reducao). A pass takes milliseconds, and the same store with the same
+// answers asks the same questions and writes the same bytes, so the last
+// pass is exactly the reduction the desktop makes with those answers. This
+// needs neither a suspended stack (Asyncify, which would grow the module,
+// slow every call and does not combine with WebAssembly exceptions) nor a
+// worker blocked on shared memory (which needs cross-origin isolation
+// headers that a plain static server does not send).
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
@@ -153,33 +154,67 @@ std::string mensagem_do_erro() {
   }
 }
 
-// One pass of a reduction of `gramatica` (bytes) from `fonte` to `alvo`
-// with the answers given. The result's "estado" is "pergunta" (with
-// "pergunta", the next question), "concluida" (with "gerado" and "tutorial"
-// as bytes) or "erro" (with "erro"); "limites" and "marcas" come with each.
-val reduzir(const std::string& fonte, const std::string& alvo, const val& gramatica, const val& respostas) {
-  val resultado = val::object();
-  SaidaMemoria memoria_tutorial, gerado;
-  Tutorial tutorial(memoria_tutorial);
-  RespostasDaPagina dialogos(respostas);
-  try {
-    Armazem armazem;
-    const ParDeReducao& par = par_de_reducao(formalismo(fonte), formalismo(alvo));
-    executar_reducao(par, FonteGramatica::bytes(bytes_de(gramatica)), armazem, tutorial, gerado, dialogos);
-    resultado.set("estado", "concluida");
-    resultado.set("gerado", uint8array(gerado.texto()));
-    resultado.set("tutorial", uint8array(memoria_tutorial.texto()));
-  } catch (const PerguntaPendente&) {
-    resultado.set("estado", "pergunta");
-    resultado.set("pergunta", dialogos.pergunta());
-  } catch (...) {
-    resultado.set("estado", "erro");
-    resultado.set("erro", mensagem_do_erro());
+// A reduction in passes. The reader runs once, when the reduction is made:
+// the questions all come from the writer, so every pass starts from a copy
+// of the store the reader left and from the trace it wrote, and runs the
+// writer with the answers given so far; the sinks then hold what one
+// executar_reducao (begin the trace, reader, writer, end the trace) writes.
+class Reducao {
+ public:
+  Reducao(const std::string& fonte, const std::string& alvo, const val& gramatica) : tutorial_(memoria_) {
+    try {
+      par_ = &par_de_reducao(formalismo(fonte), formalismo(alvo));
+      tutorial_.abrir();
+      par_->leitor(FonteGramatica::bytes(bytes_de(gramatica)), lido_, tutorial_);
+    } catch (...) {
+      erro_ = mensagem_do_erro();
+    }
   }
-  resultado.set("limites", linhas(tutorial.limites_excedidos()));
-  resultado.set("marcas", marcas_de(tutorial));
-  return resultado;
-}
+
+  // One pass with `respostas`. The result's "estado" is "pergunta" (with
+  // "pergunta", the next question), "concluida" (with "gerado" and
+  // "tutorial" as bytes) or "erro" (with "erro"); "limites" and "marcas"
+  // (the reader's marks of the grammar's lines) come with each.
+  val passo(const val& respostas) const {
+    val resultado = val::object();
+    SaidaMemoria memoria, gerado;
+    Tutorial tutorial(memoria);
+    RespostasDaPagina dialogos(respostas);
+    if (!erro_.empty()) {
+      resultado.set("estado", "erro");
+      resultado.set("erro", erro_);
+    } else {
+      try {
+        Armazem armazem = lido_;
+        memoria.abrir();
+        memoria.escrever(memoria_.texto());
+        par_->escritor(armazem, tutorial, gerado, dialogos);
+        tutorial.fechar();
+        resultado.set("estado", "concluida");
+        resultado.set("gerado", uint8array(gerado.texto()));
+        resultado.set("tutorial", uint8array(memoria.texto()));
+      } catch (const PerguntaPendente&) {
+        resultado.set("estado", "pergunta");
+        resultado.set("pergunta", dialogos.pergunta());
+      } catch (...) {
+        resultado.set("estado", "erro");
+        resultado.set("erro", mensagem_do_erro());
+      }
+    }
+    std::vector<std::string> limites = tutorial_.limites_excedidos();
+    for (const auto& l : tutorial.limites_excedidos()) limites.push_back(l);
+    resultado.set("limites", linhas(limites));
+    resultado.set("marcas", marcas_de(tutorial_));
+    return resultado;
+  }
+
+ private:
+  const ParDeReducao* par_ = nullptr;
+  Armazem lido_;
+  SaidaMemoria memoria_;  // the reader's trace
+  Tutorial tutorial_;     // over memoria_, with the reader's limits and marks
+  std::string erro_;      // why the reader failed, if it did
+};
 
 // What the reader makes of a grammar without reducing it: the lines it
 // marks and the limits it reports, for the editor.
@@ -259,7 +294,9 @@ std::string formalismo_do_arquivo(const std::string& nome) {
 }  // namespace velcora::web
 
 EMSCRIPTEN_BINDINGS(velcora) {
-  emscripten::function("reduzir", &velcora::web::reduzir);
+  emscripten::class_<velcora::web::Reducao>("Reducao")
+      .constructor<const std::string&, const std::string&, const emscripten::val&>()
+      .function("passo", &velcora::web::Reducao::passo);
   emscripten::function("ler", &velcora::web::ler);
   emscripten::function("analisar", &velcora::web::analisar);
   emscripten::function("gerar", &velcora::web::gerar);

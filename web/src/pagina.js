@@ -187,9 +187,15 @@ async function reduzir(alvo) {
   const respostas = [];
   const inicio = performance.now();
   let pensando = 0;  // time spent waiting for the user
+  let nucleoMs = 0;  // time spent in the core's passes
+  const t0 = performance.now();
+  const reducao = new nucleo.Reducao(fonte, alvo, gramatica);
+  nucleoMs += performance.now() - t0;
   try {
     for (;;) {
-      const r = nucleo.reduzir(fonte, alvo, gramatica, respostas);
+      const t = performance.now();
+      const r = reducao.passo(respostas);
+      nucleoMs += performance.now() - t;
       editor.marcar(r.marcas);
       mostrarAvisos(r.limites);
       if (r.estado === "pergunta") {
@@ -211,10 +217,13 @@ async function reduzir(alvo) {
       $("baixar-gerado").disabled = $("baixar-tutorial").disabled = false;
       const ms = performance.now() - inicio - pensando;
       mostrarEstado(`Redução ${fonte}-${alvo} concluída (${ms.toFixed(1)} ms).`);
-      window.velcoraUltimaReducaoMs = ms;
+      // For the measurements: the whole reduction without the user's time,
+      // and the core's passes alone.
+      window.velcoraUltimaReducao = { ms, nucleoMs, passos: respostas.length + 1 };
       return;
     }
   } finally {
+    reducao.delete();
     estado.ocupado = false;
     atualizarComandos();
   }

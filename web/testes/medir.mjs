@@ -1,7 +1,8 @@
 // Measures the page in headless Chromium: when the first reduction becomes
 // possible after loading, and how long each of the six reductions of the
-// store-filling grammars takes in the page (the time of the core's passes,
-// without the time the dialogs wait for their answer: every question is
+// store-filling grammars takes in the page: the core's part (reading and
+// the writer's passes) and the whole, with the showing of both texts;
+// neither counts the time the dialogs wait for their answer (every question is
 // answered No and every box cancelled, as velcora-cli answers without
 // --respostas). Prints one line of JSON.
 // Usage: node medir.mjs PASTA_DO_SITE PASTA_DAS_GRAMATICAS VEZES
@@ -32,18 +33,20 @@ try {
     for (const [ext, alvo] of PARES) {
       await (await page.$("#abrir")).uploadFile(join(gramaticas, "cheia." + ext));
       await page.waitForFunction((n) => document.getElementById("arquivo").textContent === n, {}, "cheia." + ext);
-      await page.evaluate(() => { window.velcoraUltimaReducaoMs = undefined; });
-      await page.click("#reduzir-" + alvo);
+      await page.evaluate(() => { window.velcoraUltimaReducao = undefined; });
+      const chave = `${ext}-${alvo}`;
       const antes = await page.evaluate(() => Number(document.body.dataset.perguntas || 0));
+      await page.click("#reduzir-" + alvo);
       for (let vistas = antes; ; vistas++) {
         const h = await page.waitForFunction((vistas) => (Number(document.body.dataset.perguntas || 0) > vistas && document.querySelector("dialog[open]")?.id)
-          || (window.velcoraUltimaReducaoMs !== undefined ? "fim" : false), { timeout: 120000 }, vistas);
+          || (document.querySelector("#dialogo-erro[open]") ? "dialogo-erro" : false)
+          || (window.velcoraUltimaReducao !== undefined ? "fim" : false), { timeout: 120000 }, vistas);
         const s = await h.jsonValue();
         if (s === "fim") break;
+        if (s === "dialogo-erro") throw new Error(`${chave}: ` + await page.$eval("#erro-texto", (e) => e.textContent));
         await page.click(s === "dialogo-mensagem" ? "#mensagem-botoes button[value=nao]" : "#dialogo-entrada button[value=cancelar]");
       }
-      const chave = `${ext}-${alvo}`;
-      (resultado.reducoes[chave] ||= []).push(await page.evaluate(() => window.velcoraUltimaReducaoMs));
+      (resultado.reducoes[chave] ||= []).push(await page.evaluate(() => window.velcoraUltimaReducao));
     }
     await page.close();
   }
@@ -52,5 +55,6 @@ try {
   servidor.kill();
 }
 const medianas = { pronto_ms: mediana(resultado.pronto_ms), reducoes: {} };
-for (const [k, v] of Object.entries(resultado.reducoes)) medianas.reducoes[k] = mediana(v);
+for (const [k, v] of Object.entries(resultado.reducoes))
+  medianas.reducoes[k] = { nucleo: mediana(v.map((r) => r.nucleoMs)), total: mediana(v.map((r) => r.ms)), passos: v[0].passos };
 console.log(JSON.stringify(medianas));
