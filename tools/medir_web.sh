@@ -18,7 +18,7 @@ GRAMATICAS="$BUILD/bench/gramaticas_de_medida"
 VEZES="${VEZES:-7}"
 source "$RAIZ/tools/medicao_comum.sh"
 exigir_executaveis "$CLI" "$GRAMATICAS"
-exigir_programas node gzip /usr/bin/chromium
+exigir_programas node gzip /usr/bin/chromium /usr/bin/python3
 [ -f "$BUILD_WEB/site/velcora_nucleo.wasm" ] || { echo "a página não foi construída (web/construir.sh)" >&2; exit 1; }
 entrar_em_pasta_temporaria
 "$GRAMATICAS" .
@@ -27,22 +27,8 @@ wasm="$BUILD_WEB/site/velcora_nucleo.wasm"
 bruto=$(stat -c %s "$wasm")
 comprimido=$(gzip -9 -c "$wasm" | wc -c)
 
-# The page first: both measurements share the machine at the same hour.
-pagina="$(node "$RAIZ/web/testes/medir.mjs" "$BUILD_WEB/site" . "$VEZES")"
-
-# velcora-cli with no answers and no terminal: every question No, every box
-# Cancel, as the page's measurement answers them. Wall time of the whole
-# process, in milliseconds.
-nativo() {  # GRAMATICA ALVO
-  local tempos=() inicio fim
-  for _ in $(seq "$VEZES"); do
-    inicio=$(date +%s%N)
-    "$CLI" "$1" "$2" </dev/null >/dev/null 2>&1
-    fim=$(date +%s%N)
-    tempos+=("$(awk -v a="$inicio" -v b="$fim" 'BEGIN { printf "%.1f", (b - a) / 1e6 }')")
-  done
-  printf '%s\n' "${tempos[@]}" | mediana
-}
+# The page and velcora-cli side by side, one reduction after the other.
+pagina="$(node "$RAIZ/web/testes/medir.mjs" "$BUILD_WEB/site" . "$VEZES" "$CLI")"
 
 printf '.wasm: %s bytes, %s comprimido (gzip -9)\n' "$bruto" "$comprimido"
 printf 'Primeira redução possível: %s ms depois do início da navegação (mediana de %s)\n\n' \
@@ -51,8 +37,7 @@ echo "| Redução (gramática cheia) | velcora-cli (ms) | página: núcleo (ms) 
 echo "|---|---:|---:|---:|---:|---:|"
 for par in lfg-DCG gps-DCG dcg-LFG gps-LFG dcg-GPSG lfg-GPSG; do
   ext="${par%%-*}"; alvo="${par##*-}"
-  n=$(nativo "cheia.$ext" "$alvo")
-  read -r p total passos < <(node -e 'const r = JSON.parse(process.argv[1]).reducoes[process.argv[2]];
-    console.log(r.nucleo.toFixed(1), r.total.toFixed(1), r.passos)' "$pagina" "$par")
+  read -r n p total passos < <(node -e 'const r = JSON.parse(process.argv[1]).reducoes[process.argv[2]];
+    console.log(r.nativo.toFixed(1), r.nucleo.toFixed(1), r.total.toFixed(1), r.passos)' "$pagina" "$par")
   echo "| cheia.$ext → $alvo | $n | $p | $total | $passos | $(awk -v a="$p" -v b="$n" 'BEGIN { printf "%.2f", a / b }') |"
 done

@@ -4,15 +4,31 @@
 // the writer's passes) and the whole, with the showing of both texts;
 // neither counts the time the dialogs wait for their answer (every question is
 // answered No and every box cancelled, as velcora-cli answers without
-// --respostas). Prints one line of JSON.
-// Usage: node medir.mjs PASTA_DO_SITE PASTA_DAS_GRAMATICAS VEZES
+// --respostas). Each reduction in the page is followed at once by the same
+// reduction through velcora-cli (the whole process, in a scratch folder),
+// so that both meet the same load. Prints one line of JSON.
+// Usage: node medir.mjs PASTA_DO_SITE PASTA_DAS_GRAMATICAS VEZES VELCORA_CLI
 import puppeteer from "puppeteer-core";
-import { spawn } from "node:child_process";
+import { spawn, spawnSync } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
 import { createServer } from "node:net";
 import { join, resolve } from "node:path";
 
 const [site, gramaticas] = process.argv.slice(2, 4).map((p) => resolve(p));
 const vezes = Number(process.argv[4] || 5);
+const cli = resolve(process.argv[5]);
+const rascunho = mkdtempSync(join(tmpdir(), "velcora-medir-"));
+
+// Wall milliseconds of velcora-cli reducing `gramatica` to `alvo`, without
+// answers and without a terminal.
+function nativo(gramatica, alvo) {
+  const inicio = process.hrtime.bigint();
+  const r = spawnSync(cli, [gramatica, alvo], { cwd: rascunho, stdio: "ignore" });
+  const ms = Number(process.hrtime.bigint() - inicio) / 1e6;
+  if (r.status !== 0) throw new Error(`velcora-cli ${gramatica} ${alvo}: saída ${r.status}`);
+  return ms;
+}
 const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor((v.length - 1) / 2)];
 const PARES = [["lfg", "DCG"], ["gps", "DCG"], ["dcg", "LFG"], ["gps", "LFG"], ["dcg", "GPSG"], ["lfg", "GPSG"]];
 
@@ -46,15 +62,19 @@ try {
         if (s === "dialogo-erro") throw new Error(`${chave}: ` + await page.$eval("#erro-texto", (e) => e.textContent));
         await page.click(s === "dialogo-mensagem" ? "#mensagem-botoes button[value=nao]" : "#dialogo-entrada button[value=cancelar]");
       }
-      (resultado.reducoes[chave] ||= []).push(await page.evaluate(() => window.velcoraUltimaReducao));
+      const medida = await page.evaluate(() => window.velcoraUltimaReducao);
+      medida.nativo = nativo(join(gramaticas, "cheia." + ext), alvo);
+      (resultado.reducoes[chave] ||= []).push(medida);
     }
     await page.close();
   }
 } finally {
   await browser.close();
   servidor.kill();
+  rmSync(rascunho, { recursive: true, force: true });
 }
 const medianas = { pronto_ms: mediana(resultado.pronto_ms), reducoes: {} };
 for (const [k, v] of Object.entries(resultado.reducoes))
-  medianas.reducoes[k] = { nucleo: mediana(v.map((r) => r.nucleoMs)), total: mediana(v.map((r) => r.ms)), passos: v[0].passos };
+  medianas.reducoes[k] = { nucleo: mediana(v.map((r) => r.nucleoMs)), total: mediana(v.map((r) => r.ms)), passos: v[0].passos,
+                           nativo: mediana(v.map((r) => r.nativo)) };
 console.log(JSON.stringify(medianas));
