@@ -188,10 +188,11 @@ async function reduzir(alvo) {
   const inicio = performance.now();
   let pensando = 0;  // time spent waiting for the user
   let nucleoMs = 0;  // time spent in the core's passes
-  const t0 = performance.now();
-  const reducao = new nucleo.Reducao(fonte, alvo, gramatica);
-  nucleoMs += performance.now() - t0;
+  let reducao = null;
   try {
+    const t0 = performance.now();
+    reducao = new nucleo.Reducao(fonte, alvo, gramatica);
+    nucleoMs += performance.now() - t0;
     for (;;) {
       const t = performance.now();
       const r = reducao.passo(respostas);
@@ -223,7 +224,7 @@ async function reduzir(alvo) {
       return;
     }
   } finally {
-    reducao.delete();
+    reducao?.delete();
     estado.ocupado = false;
     atualizarComandos();
   }
