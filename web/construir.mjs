@@ -38,5 +38,6 @@ await build({
   plugins: [exemplos],
   logLevel: "warning",
 });
-for (const f of ["index.html", "estilo.css", "velcora.svg"]) copyFileSync(join(web, f), join(site, f));
+for (const f of ["index.html", "estilo.css"]) copyFileSync(join(web, f), join(site, f));
+copyFileSync(join(raiz, "src", "app", "velcora.svg"), join(site, "velcora.svg"));  // the window's icon
 for (const f of ["velcora_nucleo.js", "velcora_nucleo.wasm"]) copyFileSync(join(nucleo, f), join(site, f));
