@@ -16,6 +16,11 @@ fi
 if [ -n "${VELCORA_PREPARAR_PLATAFORMAS:-}" ]; then
   PACOTES+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev desktop-file-utils man-db)
 fi
+# The page (web/): ./run --web only builds it (emcc); ./test also drives it in Chromium.
+case "${VELCORA_PREPARAR_WEB:-}" in
+  construir) PACOTES=(cmake make nlohmann-json3-dev emscripten) ;;
+  testar) PACOTES+=(emscripten chromium) ;;
+esac
 
 faltando=()
 for p in "${PACOTES[@]}"; do
@@ -30,6 +35,8 @@ if [ ${#faltando[@]} -gt 0 ]; then
 fi
 
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# ./run --web builds with web/construir.sh alone.
+[ "${VELCORA_PREPARAR_WEB:-}" = construir ] && return 0
 if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
   BUILD="${VELCORA_BUILD_FUZZ:-$RAIZ/build-fuzz}"
   cmake -S "$RAIZ" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \

@@ -21,10 +21,10 @@ std::vector<std::string> categorias_do_lexico(const Armazem& a, int n) {
   return categorias;
 }
 
-const std::pmr::vector<OcorrenciaDeTermo>& IndiceDeTermos::de(const std::string& categoria) const {
-  static const std::pmr::vector<OcorrenciaDeTermo> nenhuma;
+std::span<const OcorrenciaDeTermo> IndiceDeTermos::de(const std::string& categoria) const {
   auto achada = por_categoria_.find(categoria);
-  return achada == por_categoria_.end() ? nenhuma : achada->second;
+  if (achada == por_categoria_.end()) return {};
+  return achada->second;
 }
 
 }  // namespace velcora

@@ -2,12 +2,14 @@
 // that visit, entry after entry, every slot of the entry's category.
 #pragma once
 
-#include <memory_resource>
+#include <scoped_allocator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "store/arena.h"
 #include "store/armazem.h"
 
 namespace velcora {
@@ -30,14 +32,19 @@ class IndiceDeTermos {
   // The slots whose category is `categoria`, in walk order: what a walk over
   // the whole table comparing every slot with it would meet. Empty for a
   // category not given to the constructor.
-  const std::pmr::vector<OcorrenciaDeTermo>& de(const std::string& categoria) const;
+  std::span<const OcorrenciaDeTermo> de(const std::string& categoria) const;
 
  private:
   // The lists and nodes come from one arena, given back at once; the keys
   // are the texts of categorias_, which never changes.
   const std::vector<std::string> categorias_;
-  std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_map<std::string_view, std::pmr::vector<OcorrenciaDeTermo>> por_categoria_{&arena_};
+  Arena arena_;
+  using Lista = std::vector<OcorrenciaDeTermo, AlocadorDeArena<OcorrenciaDeTermo>>;
+  // The scoped adaptor hands the arena on to the lists the map makes.
+  using AlocadorDoMapa = std::scoped_allocator_adaptor<AlocadorDeArena<std::pair<const std::string_view, Lista>>>;
+  std::unordered_map<std::string_view, Lista, std::hash<std::string_view>, std::equal_to<std::string_view>,
+                     AlocadorDoMapa>
+      por_categoria_{0, std::hash<std::string_view>(), std::equal_to<std::string_view>(), AlocadorDoMapa(arena_)};
 };
 
 // The categories of lexical entries 1..n, as the index is asked for them.

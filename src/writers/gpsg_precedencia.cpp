@@ -23,13 +23,13 @@
 // pairs of categories both seen before rule r need a look.
 #include <algorithm>
 #include <cstdint>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "store/arena.h"
 #include "store/tutorial.h"
 #include "writers/gpsg_estagios.h"
 
@@ -187,8 +187,11 @@ class Registro {
   TabelasGpsg& g_;
   // The numbers of up to 9900 names, one node each: taken from one arena
   // and given back at once, instead of one allocation apiece.
-  std::pmr::monotonic_buffer_resource arena_;
-  std::pmr::unordered_map<std::string_view, int> numeros_{&arena_};
+  Arena arena_;
+  std::unordered_map<std::string_view, int, std::hash<std::string_view>, std::equal_to<std::string_view>,
+                     AlocadorDeArena<std::pair<const std::string_view, int>>>
+      numeros_{0, std::hash<std::string_view>(), std::equal_to<std::string_view>(),
+               AlocadorDeArena<std::pair<const std::string_view, int>>(arena_)};
   std::vector<std::string_view> nomes_;  // by number
   std::vector<char> com_menor_;           // by number: the name holds "<"
   std::vector<char> em_declaracao_;       // by number: in some statement's pair
