@@ -19,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files this process has open.
-int arquivos_abertos() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
-
 struct Par {
   Formalismo fonte;
   Formalismo alvo;
