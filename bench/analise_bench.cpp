@@ -67,7 +67,7 @@ void gerar(benchmark::State& estado, const Armazem& a, Formalismo f, int n) {
 void BM_AnalisarCheia(benchmark::State& estado) {
   static const Formalismo fs_[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
   Formalismo f = fs_[estado.range(0)];
-  std::string texto = f == Formalismo::DCG ? bench::dcg_cheia() : f == Formalismo::LFG ? bench::lfg_cheia() : bench::gpsg_cheia();
+  std::string texto = bench::gramatica_cheia(f);
   Armazem a = armazem_de(texto, f);
   analisar(estado, a, f, palavras("palavra", 20, true));
   estado.SetLabel(nome_formalismo(f));
@@ -77,7 +77,7 @@ BENCHMARK(BM_AnalisarCheia)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 void BM_GerarCheia(benchmark::State& estado) {
   static const Formalismo fs_[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
   Formalismo f = fs_[estado.range(0)];
-  std::string texto = f == Formalismo::DCG ? bench::dcg_cheia() : f == Formalismo::LFG ? bench::lfg_cheia() : bench::gpsg_cheia();
+  std::string texto = bench::gramatica_cheia(f);
   Armazem a = armazem_de(texto, f);
   gerar(estado, a, f, 6);
   estado.SetLabel(nome_formalismo(f));

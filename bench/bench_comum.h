@@ -14,11 +14,6 @@ namespace velcora::bench {
 // The bytes of exemplos/<nome>.
 std::string exemplo(const std::string& nome);
 
-// The grammars that fill the store, as the measuring scripts also reduce them.
-inline std::string dcg_cheia() { return gramatica_cheia(Formalismo::DCG); }
-inline std::string lfg_cheia() { return gramatica_cheia(Formalismo::LFG); }
-inline std::string gpsg_cheia() { return gramatica_cheia(Formalismo::GPSG); }
-
 // Times reduzir(fonte, alvo) on `gramatica`, saved as "gramatica.<ext of fonte>";
 // the writers' questions get the scripted `respostas` each time.
 void reduzir_em_laco(benchmark::State& estado, Formalismo fonte, Formalismo alvo, const std::string& gramatica,

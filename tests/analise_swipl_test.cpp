@@ -9,12 +9,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <random>
 #include <set>
 #include <sstream>
 
 #include "analise/analise.h"
 #include "analise/leitura.h"
+#include "testing/dcg_aleatoria.h"
 #include "testing/testing.h"
 
 using namespace velcora;
@@ -136,38 +136,6 @@ const Caso kCasos[] = {
     {"inicio_com_argumentos", "s(N) --> a(N), a(N).\na(x) --> [p].\na(y) --> [q].\n"},
 };
 
-// A random ASCII DCG: four nonterminals of fixed arities, atoms x and y,
-// variables X, Y and Z, words p, q and r.
-std::string gramatica_aleatoria(std::mt19937& rng) {
-  auto sorteio = [&](int a, int b) { return std::uniform_int_distribution<int>(a, b)(rng); };
-  const char* nomes[] = {"s", "a", "b", "c"};
-  int aridade[4];
-  for (int& a : aridade) a = sorteio(0, 2);
-  auto argumentos = [&](int n, bool variaveis) {
-    if (n == 0) return std::string();
-    std::string s = "(";
-    for (int k = 0; k < n; ++k) {
-      const char* opcoes[] = {"x", "y", "X", "Y", "Z"};
-      s += (k ? "," : "") + std::string(opcoes[sorteio(0, variaveis ? 4 : 1)]);
-    }
-    return s + ")";
-  };
-  auto chamada = [&](int nt) { return std::string(nomes[nt]) + argumentos(aridade[nt], true); };
-  std::string g;
-  int regras = sorteio(2, 6);
-  for (int r = 0; r < regras; ++r) {
-    g += chamada(r == 0 ? 0 : sorteio(0, 3)) + " --> ";
-    int corpo = sorteio(1, 3);
-    for (int t = 0; t < corpo; ++t) g += (t ? ", " : "") + chamada(sorteio(0, 3));
-    g += ".\n";
-  }
-  int lexico = sorteio(2, 6);
-  const char* palavras[] = {"p", "q", "r"};
-  for (int e = 0; e < lexico; ++e)
-    g += chamada(sorteio(1, 3)) + " --> [" + palavras[sorteio(0, 2)] + "].\n";
-  return g;
-}
-
 }  // namespace
 
 TEST(AnaliseSwipl, TabelaDeGramaticas) {
@@ -179,11 +147,10 @@ TEST(AnaliseSwipl, TabelaDeGramaticas) {
 }
 
 TEST(AnaliseSwipl, GramaticasAleatorias) {
-  std::mt19937 rng(20261216);
   const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(20);
   int feitas = 0;
   for (; feitas < 60 && std::chrono::steady_clock::now() < fim; ++feitas) {
-    std::string g = gramatica_aleatoria(rng);
+    std::string g = velcora::testing::dcg_aleatoria(1000 + static_cast<unsigned>(feitas)).clausulas;
     SCOPED_TRACE(g);
     PastaTemporaria pasta;
     ASSERT_EQ(velcora_gera(g, pasta.caminho()), prolog(g, pasta.caminho()));

@@ -18,14 +18,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files this process has open, where the system can tell.
-int arquivos_abertos() {
-  if (!fs::exists("/proc/self/fd")) return -1;
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
-
 const std::string kInicioLeitorLfg = std::string(69, '-') + "\nEXTRAÇÃO DAS INFORMAÇÕES DA LFG\n" +
                                      std::string(69, '-') +
                                      "\n\n***** Inicialização das estruturas da metalinguagem *****\n\n";

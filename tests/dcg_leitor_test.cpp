@@ -6,7 +6,7 @@
 
 #include "store/cp1252.h"
 #include "store/tutorial.h"
-#include "testing/testing.h"
+#include "testing/leitores.h"
 
 namespace velcora::testing {
 namespace {
@@ -15,14 +15,8 @@ Reducao ler_dcg(const std::string& gramatica_utf8) {
   return reduzir_gramatica(Formalismo::DCG, Formalismo::LFG, cp1252(gramatica_utf8));
 }
 
-struct Caso {
-  const char* nome;
-  const char* gramatica;  // UTF-8; line ends written out
-  const char* regras;     // descrever_regras
-  const char* lexico;     // descrever_lexico
-};
-
-const Caso kCasos[] = {
+// The grammars are UTF-8 with their line ends written out.
+const CasoLeitor kCasos[] = {
     {"acentos_e_brancos_somem", "sentença --> sintagma(Número), \"verbo\".\r\n", "sentena | sintagma<Nmero> verbo\n", ""},
     {"so_lf_faz_uma_linha", "s --> a.\nt --> b.\n", "s | a t-->b\n", ""},
     {"so_cr_separa_linhas", "s --> a.\rt --> b.\r", "s | a\nt | b\n", ""},
@@ -43,17 +37,11 @@ const Caso kCasos[] = {
     {"arquivo_vazio", "", "", ""},
 };
 
-class LeitorDcg : public ::testing::TestWithParam<Caso> {};
+using LeitorDcg = CasosDoLeitor;
 
-TEST_P(LeitorDcg, Armazem) {
-  const Caso& caso = GetParam();
-  Reducao r = ler_dcg(caso.gramatica);
-  EXPECT_EQ(descrever_regras(r.armazem), caso.regras);
-  EXPECT_EQ(descrever_lexico(r.armazem), caso.lexico);
-}
+TEST_P(LeitorDcg, Armazem) { verificar_armazem(ler_dcg(GetParam().gramatica)); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeitorDcg, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, LeitorDcg, ::testing::ValuesIn(kCasos), nome_do_caso);
 
 // The argument names of a category come from its uses in the rules, position
 // by position: the first value met stays unless it is a constant and a
@@ -96,13 +84,6 @@ TEST(LeitorDcg, ExemploDaAjuda) {
             "menino/substantivo/Nmero,Gnero/singular,masculino\n"
             "ela/pronome/Nmero,Gnero/singular,feminino\n"
             "caiu/verbo/Nmero/singular\n");
-}
-
-// The reader's trace between the "Formatação" heading and the writer's banner.
-std::string extracao(const std::string& tutorial) {
-  std::string inicio = cr("***** Formatação do arquivo para leitura *****\n\n");
-  size_t de = tutorial.find(inicio) + inicio.size();
-  return tutorial.substr(de, tutorial.find(std::string(44, '-'), de) - de);
 }
 
 const std::string kPreTerminais = "***** Recuperação dos símbolos pré-terminais *****\n\n";

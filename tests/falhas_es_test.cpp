@@ -19,13 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Files this process has open.
-int arquivos_abertos() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
-
 struct Par {
   Formalismo fonte;
   Formalismo alvo;
@@ -53,6 +46,14 @@ const Par kPares[] = {
 };
 
 void PrintTo(const Par& par, std::ostream* os) { *os << nome_formalismo(par.fonte) << "->" << nome_formalismo(par.alvo); }
+
+// A pair added to the dispatch table is failed here too.
+TEST(FalhasCobertura, TodoParDaTabelaTemUmaLinha) {
+  for (const ParDeReducao& par : pares_de_reducao())
+    EXPECT_TRUE(std::any_of(std::begin(kPares), std::end(kPares),
+                            [&par](const Par& p) { return p.fonte == par.fonte && p.alvo == par.alvo; }))
+        << nome_formalismo(par.fonte) << " -> " << nome_formalismo(par.alvo);
+}
 
 // Scripted answers that can start over, so that one context serves a failed
 // reduction and the one that follows it.

@@ -7,19 +7,6 @@
 namespace velcora::testing {
 namespace {
 
-TEST(GpsgParaDcg, ExemploDaAjudaEhAGramaticaSalvaPeloEditor) {
-  EXPECT_EQ(exemplo("exemplo.gps"), crlf("sentença --> sintagma_nominal, sintagma_verbal\n"
-                                         "sintagma_nominal --> determinante, termo_intermediario\n"
-                                         "sintagma_nominal --> pronome\n"
-                                         "sintagma_verbal --> H[2]\n"
-                                         "termo_intermediario --> H[1]\n"
-                                         "\n"
-                                         "< o, determinante, {}, o' >\n"
-                                         "< menino, [[+N][-V][SUBCAT 1][BAR 0][-PLU]], {}, menino' >\n"
-                                         "< ela, pronome, {}, ela' >\n"
-                                         "< caiu, [[-N][+V][SUBCAT 2][BAR 0][-PLU]], {}, caiu' >\n"));
-}
-
 TEST(GpsgParaDcg, ExemploDaAjudaNaoPergunta) {
   EXPECT_TRUE(reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, exemplo("exemplo.gps")).perguntas.empty());
 }

@@ -2,79 +2,65 @@
 // pre-terminal marks with their reports, and the subcategorization values.
 #include <gtest/gtest.h>
 
-#include "store/cp1252.h"
-#include "testing/testing.h"
+#include "testing/leitores.h"
 
 namespace velcora::testing {
 namespace {
-
-struct Caso {
-  const char* nome;
-  const char* gramatica;  // UTF-8, "\n" for CR
-  const char* lexico;     // descrever_lexico, UTF-8
-};
 
 Reducao ler_gpsg(const std::string& gramatica) {
   return reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, cr(gramatica));
 }
 
+// The grammars are UTF-8, "\n" standing for CR; they hold no rules.
 // One entry "x" per case: what its second field makes of its category and value.
-const Caso kPacotes[] = {
-    {"exemplo_da_ajuda", "< x, [[+N][-V][SUBCAT 1][BAR 0][-PLU]] >",
+const CasoLeitor kPacotes[] = {
+    {"exemplo_da_ajuda", "< x, [[+N][-V][SUBCAT 1][BAR 0][-PLU]] >", "",
      "x/substantivo/[[+N][-V][SUBCAT1][BAR0][-PLU]]/1\n"},
-    {"adjetivo_com_sinal_depois", "< x, [[N+][V+]] >", "x/adjetivo/[[N+][V+]]/\n"},
-    {"verbo", "< x, [[-N][+V]] >", "x/verbo/[[-N][+V]]/\n"},
-    {"preposicao_com_subcat", "< x, [[-N][-V][SUBCAT 3]] >", "x/preposição/[[-N][-V][SUBCAT3]]/3\n"},
-    {"bar_nao_conta", "< x, [[+N][BAR 0][-V]] >", "x/substantivo/[[+N][BAR0][-V]]/\n"},
-    {"uma_feature_so_nao_decide", "< x, [[+N][SUBCAT 1]] >", "x//[[+N][SUBCAT1]]/1\n"},
-    {"uma_feature_so_mantem_o_nome", "< x, nome[[+N][SUBCAT 1]] >", "x/nome/[[+N][SUBCAT1]]/1\n"},
-    {"duas_features_trocam_o_nome", "< x, nome[[+N][-V]] >", "x/substantivo/[[+N][-V]]/\n"},
-    {"as_duas_primeiras_decidem", "< x, [[+N][-V][+V]] >", "x/substantivo/[[+N][-V][+V]]/\n"},
-    {"dois_n_contam", "< x, [[+N][-N]] >", "x/substantivo/[[+N][-N]]/\n"},
-    {"dois_menos_v", "< x, [[-V][-V]] >", "x/preposição/[[-V][-V]]/\n"},
-    {"sem_colchetes_externos_perde_a_primeira", "< x, [+N][-V] >", "x//[+N][-V]/\n"},
-    {"subcat_sem_colchetes_externos", "< x, [SUBCAT 1] >", "x//[SUBCAT1]/1\n"},
-    {"feature_sem_fecho_encerra_a_leitura", "< x, [[+N][-V >", "x//[[+N][-V/\n"},
-    {"subcat_minusculo_e_varios_digitos", "< x, [[subcat 12]] >", "x//[[subcat12]]/12\n"},
-    {"subcat_capitalizado", "< x, [[Subcat 4]] >", "x//[[Subcat4]]/4\n"},
-    {"subcat_misturado_nao_conta", "< x, [[SubCat 2]] >", "x//[[SubCat2]]/\n"},
-    {"nome_que_comeca_com_subcat", "< x, [[SUBCATEGORIA 2]] >", "x//[[SUBCATEGORIA2]]/EGORIA2\n"},
-    {"so_o_primeiro_subcat_conta", "< x, [[SUBCAT 1][SUBCAT 2]] >", "x//[[SUBCAT1][SUBCAT2]]/1\n"},
+    {"adjetivo_com_sinal_depois", "< x, [[N+][V+]] >", "", "x/adjetivo/[[N+][V+]]/\n"},
+    {"verbo", "< x, [[-N][+V]] >", "", "x/verbo/[[-N][+V]]/\n"},
+    {"preposicao_com_subcat", "< x, [[-N][-V][SUBCAT 3]] >", "", "x/preposição/[[-N][-V][SUBCAT3]]/3\n"},
+    {"bar_nao_conta", "< x, [[+N][BAR 0][-V]] >", "", "x/substantivo/[[+N][BAR0][-V]]/\n"},
+    {"uma_feature_so_nao_decide", "< x, [[+N][SUBCAT 1]] >", "", "x//[[+N][SUBCAT1]]/1\n"},
+    {"uma_feature_so_mantem_o_nome", "< x, nome[[+N][SUBCAT 1]] >", "", "x/nome/[[+N][SUBCAT1]]/1\n"},
+    {"duas_features_trocam_o_nome", "< x, nome[[+N][-V]] >", "", "x/substantivo/[[+N][-V]]/\n"},
+    {"as_duas_primeiras_decidem", "< x, [[+N][-V][+V]] >", "", "x/substantivo/[[+N][-V][+V]]/\n"},
+    {"dois_n_contam", "< x, [[+N][-N]] >", "", "x/substantivo/[[+N][-N]]/\n"},
+    {"dois_menos_v", "< x, [[-V][-V]] >", "", "x/preposição/[[-V][-V]]/\n"},
+    {"sem_colchetes_externos_perde_a_primeira", "< x, [+N][-V] >", "", "x//[+N][-V]/\n"},
+    {"subcat_sem_colchetes_externos", "< x, [SUBCAT 1] >", "", "x//[SUBCAT1]/1\n"},
+    {"feature_sem_fecho_encerra_a_leitura", "< x, [[+N][-V >", "", "x//[[+N][-V/\n"},
+    {"subcat_minusculo_e_varios_digitos", "< x, [[subcat 12]] >", "", "x//[[subcat12]]/12\n"},
+    {"subcat_capitalizado", "< x, [[Subcat 4]] >", "", "x//[[Subcat4]]/4\n"},
+    {"subcat_misturado_nao_conta", "< x, [[SubCat 2]] >", "", "x//[[SubCat2]]/\n"},
+    {"nome_que_comeca_com_subcat", "< x, [[SUBCATEGORIA 2]] >", "", "x//[[SUBCATEGORIA2]]/EGORIA2\n"},
+    {"so_o_primeiro_subcat_conta", "< x, [[SUBCAT 1][SUBCAT 2]] >", "", "x//[[SUBCAT1][SUBCAT2]]/1\n"},
 };
 
-class RecuperacaoDoPacote : public ::testing::TestWithParam<Caso> {};
+using RecuperacaoDoPacote = CasosDoLeitor;
 
-TEST_P(RecuperacaoDoPacote, CategoriaEValor) {
-  Reducao r = ler_gpsg(GetParam().gramatica);
-  EXPECT_EQ(descrever_lexico(r.armazem), cp1252(GetParam().lexico));
-}
+TEST_P(RecuperacaoDoPacote, CategoriaEValor) { verificar_armazem(ler_gpsg(GetParam().gramatica)); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, RecuperacaoDoPacote, ::testing::ValuesIn(kPacotes),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, RecuperacaoDoPacote, ::testing::ValuesIn(kPacotes), nome_do_caso);
 
 // The value of a category comes from its first entry that carries one.
-const Caso kLexicos[] = {
-    {"primeiro_substantivo_decide", "< a, [[+N][-V][SUBCAT 1]] >\n< b, [[+N][-V][SUBCAT 3]] >\n",
+const CasoLeitor kLexicos[] = {
+    {"primeiro_substantivo_decide", "< a, [[+N][-V][SUBCAT 1]] >\n< b, [[+N][-V][SUBCAT 3]] >\n", "",
      "a/substantivo/[[+N][-V][SUBCAT1]]/1\nb/substantivo/[[+N][-V][SUBCAT3]]/1\n"},
-    {"entrada_anterior_sem_subcat_recebe", "< a, [[+N][-V]] >\n< b, [[+N][-V][SUBCAT 2]] >\n",
+    {"entrada_anterior_sem_subcat_recebe", "< a, [[+N][-V]] >\n< b, [[+N][-V][SUBCAT 2]] >\n", "",
      "a/substantivo/[[+N][-V]]/2\nb/substantivo/[[+N][-V][SUBCAT2]]/2\n"},
-    {"categoria_sem_subcat_fica_vazia", "< a, [[+N][-V][SUBCAT 1]] >\n< b, [[-N][+V]] >\n",
+    {"categoria_sem_subcat_fica_vazia", "< a, [[+N][-V][SUBCAT 1]] >\n< b, [[-N][+V]] >\n", "",
      "a/substantivo/[[+N][-V][SUBCAT1]]/1\nb/verbo/[[-N][+V]]/\n"},
-    {"entrada_sem_pacote_recebe_o_valor_da_categoria", "< o, det[[SUBCAT 4]] >\n< um, det >\n",
+    {"entrada_sem_pacote_recebe_o_valor_da_categoria", "< o, det[[SUBCAT 4]] >\n< um, det >\n", "",
      "o/det/[[SUBCAT4]]/4\num/det//4\n"},
-    {"categoria_vazia_eh_uma_categoria", "< a, [[+N][SUBCAT 5]] >\n< b, [[BAR 0]] >\n< c, [[+N][-V]] >\n",
+    {"categoria_vazia_eh_uma_categoria", "< a, [[+N][SUBCAT 5]] >\n< b, [[BAR 0]] >\n< c, [[+N][-V]] >\n", "",
      "a//[[+N][SUBCAT5]]/5\nb//[[BAR0]]/5\nc/substantivo/[[+N][-V]]/\n"},
 };
 
-class RecuperacaoDoLexico : public ::testing::TestWithParam<Caso> {};
+using RecuperacaoDoLexico = CasosDoLeitor;
 
-TEST_P(RecuperacaoDoLexico, ValoresPartilhados) {
-  Reducao r = ler_gpsg(GetParam().gramatica);
-  EXPECT_EQ(descrever_lexico(r.armazem), cp1252(GetParam().lexico));
-}
+TEST_P(RecuperacaoDoLexico, ValoresPartilhados) { verificar_armazem(ler_gpsg(GetParam().gramatica)); }
 
-INSTANTIATE_TEST_SUITE_P(Casos, RecuperacaoDoLexico, ::testing::ValuesIn(kLexicos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, RecuperacaoDoLexico, ::testing::ValuesIn(kLexicos), nome_do_caso);
 
 // The trace of the three passes: from the first recovery heading up to the
 // writer's banner.

@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "store/tutorial.h"
-#include "testing/testing.h"
+#include "testing/leitores.h"
 
 namespace velcora::testing {
 namespace {
 
-struct Caso {
-  const char* nome;
-  const char* gramatica;  // UTF-8, "\n" for CR
-  const char* regras;     // descrever_regras
-  const char* lexico;     // descrever_lexico
-};
-
-const Caso kCasos[] = {
+// The grammars are UTF-8, "\n" standing for CR.
+const CasoLeitor kCasos[] = {
     {"acentos_somem", "sentença --> sintagma\n", "sentena | sintagma\n", ""},
     {"tabs_em_volta_da_seta", "s\t-->\tsn\n", "s | sn\n", ""},
     {"tab_junta_palavras", "sintagma\tnominal --> a\n", "sintagmanominal | a\n", ""},
@@ -42,17 +36,13 @@ const Caso kCasos[] = {
     {"arquivo_vazio", "", "", ""},
 };
 
-class LeitorGpsg : public ::testing::TestWithParam<Caso> {};
+using LeitorGpsg = CasosDoLeitor;
 
 TEST_P(LeitorGpsg, Armazem) {
-  const Caso& caso = GetParam();
-  Reducao r = reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, cr(caso.gramatica));
-  EXPECT_EQ(descrever_regras(r.armazem), caso.regras);
-  EXPECT_EQ(descrever_lexico(r.armazem), caso.lexico);
+  verificar_armazem(reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, cr(GetParam().gramatica)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeitorGpsg, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
+INSTANTIATE_TEST_SUITE_P(Casos, LeitorGpsg, ::testing::ValuesIn(kCasos), nome_do_caso);
 
 TEST(LeitorGpsgArmazem, TermoDepoisDoCorpoVazioFicaForaDaRegra) {
   Reducao r = reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, cr("s --> , b\nt --> c\n"));
@@ -66,13 +56,8 @@ TEST(LeitorGpsgArmazem, ByteVinteESeisEncerraOArquivo) {
   EXPECT_EQ(descrever_regras(r.armazem), "s | a\n");
 }
 
-// The trace of the extraction proper: from the heading of the formatting step
-// up to the first recovery heading.
-std::string extracao(const std::string& tutorial) {
-  std::string inicio = cr("***** Formatação do arquivo para leitura *****\n\n");
-  size_t de = tutorial.find(inicio) + inicio.size();
-  return tutorial.substr(de, tutorial.find(cr("***** Recuperação das categorias")) - de);
-}
+// The GPSG reader's extraction proper ends at its first recovery heading.
+const std::string kFimDaExtracao = cr("***** Recuperação das categorias");
 
 TEST(LeitorGpsgTrace, BlocosDeCadaLinha) {
   struct {
@@ -92,7 +77,7 @@ TEST(LeitorGpsgTrace, BlocosDeCadaLinha) {
   };
   for (const auto& caso : casos) {
     Reducao r = reduzir_gramatica(Formalismo::GPSG, Formalismo::DCG, cr(caso.gramatica));
-    EXPECT_EQ(extracao(r.tutorial), cr(caso.trace)) << caso.gramatica;
+    EXPECT_EQ(extracao(r.tutorial, kFimDaExtracao), cr(caso.trace)) << caso.gramatica;
   }
 }
 

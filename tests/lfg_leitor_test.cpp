@@ -3,19 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "store/tutorial.h"
-#include "testing/testing.h"
+#include "testing/leitores.h"
 
 namespace velcora::testing {
 namespace {
 
-struct Caso {
-  const char* nome;
-  const char* gramatica;  // UTF-8, "\n" for CR
-  const char* regras;     // descrever_regras
-  const char* lexico;     // descrever_lexico
-};
-
-const Caso kCasos[] = {
+// The grammars are UTF-8, "\n" standing for CR.
+const CasoLeitor kCasos[] = {
     {"acentos_somem", "sentença --> sintagma<(i Número)=!>\n", "sentena | sintagma<(i Nmero)=!>\n", ""},
     {"lexical_sem_virgula_nao_tem_esquemas", "o: determinante\n(i Número)=singular\n", "", "o/determinante//\n"},
     {"linhas_de_esquema_pertencem_ao_item", "o: det, (i A)=x\n  (i Tempo)=pre-sente\n(i B)=y: z\n",
@@ -38,25 +32,13 @@ const Caso kCasos[] = {
     {"arquivo_vazio", "", "", ""},
 };
 
-class LeitorLfg : public ::testing::TestWithParam<Caso> {};
+using LeitorLfg = CasosDoLeitor;
 
 TEST_P(LeitorLfg, Armazem) {
-  const Caso& caso = GetParam();
-  Reducao r = reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, cr(caso.gramatica));
-  EXPECT_EQ(descrever_regras(r.armazem), caso.regras);
-  EXPECT_EQ(descrever_lexico(r.armazem), caso.lexico);
+  verificar_armazem(reduzir_gramatica(Formalismo::LFG, Formalismo::DCG, cr(GetParam().gramatica)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, LeitorLfg, ::testing::ValuesIn(kCasos),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-// The part of the trace between the reader's "Formatação" heading and the
-// writer's banner.
-std::string extracao(const std::string& tutorial) {
-  std::string inicio = cr("***** Formatação do arquivo para leitura *****\n\n");
-  size_t de = tutorial.find(inicio) + inicio.size();
-  return tutorial.substr(de, tutorial.find(std::string(44, '-'), de) - de);
-}
+INSTANTIATE_TEST_SUITE_P(Casos, LeitorLfg, ::testing::ValuesIn(kCasos), nome_do_caso);
 
 TEST(LeitorLfgTrace, BlocosDeCadaLinha) {
   const std::string pre = "***** Recuperação dos símbolos pré-terminais *****\n\n";

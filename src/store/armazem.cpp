@@ -10,15 +10,11 @@ namespace velcora {
 void Armazem::fora_da_tabela(int n) { throw std::out_of_range("índice fora da tabela: " + std::to_string(n)); }
 
 int Armazem::num_regras() const {
-  int r = 0;
-  while (r < MAX_REGRAS && !regras(r + 1, 1).categoria.empty()) ++r;
-  return r;
+  return comprimento_da_lista(MAX_REGRAS, [this](int r) -> const meta_regras& { return regras(r, 1); });
 }
 
 int Armazem::num_termos(int r) const {
-  int t = 0;
-  while (t < MAX_TERMOS && !regras(r, t + 1).categoria.empty()) ++t;
-  return t;
+  return comprimento_da_lista(MAX_TERMOS, [this, r](int t) -> const meta_regras& { return regras(r, t); });
 }
 
 int Armazem::num_lexico() const {

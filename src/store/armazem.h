@@ -26,6 +26,17 @@ struct meta_lexico {
   std::string valores;
 };
 
+// The end-of-list convention of the rule tables (this store's and the LFG
+// writers' working copy): the number of elements, numbered from 1, before
+// the first whose `categoria` is empty, at most `maximo`. `elemento(n)`
+// gives element n: a rule's head for the rows, a slot for a rule's terms.
+template <class Elemento>
+int comprimento_da_lista(int maximo, Elemento elemento) {
+  int n = 0;
+  while (n < maximo && !elemento(n + 1).categoria.empty()) ++n;
+  return n;
+}
+
 // Rules and entries are numbered from 1, as the trace shows them. An index
 // outside 1..100 is a programming error and throws std::out_of_range, so no
 // walk can read or write outside a table.

@@ -13,15 +13,11 @@ void EstadoLfg::fora_da_tabela(int linha, int termo) {
 EstadoLfg::EstadoLfg() : tabela_(static_cast<size_t>(MAX_REGRAS) * MAX_TERMOS) {}
 
 int EstadoLfg::num_linhas() const {
-  int r = 0;
-  while (r < MAX_REGRAS && !regras_ordenadas(r + 1, 1).categoria.empty()) ++r;
-  return r;
+  return comprimento_da_lista(MAX_REGRAS, [this](int r) -> const nregras& { return regras_ordenadas(r, 1); });
 }
 
 int EstadoLfg::num_termos(int linha) const {
-  int t = 0;
-  while (t < MAX_TERMOS && !regras_ordenadas(linha, t + 1).categoria.empty()) ++t;
-  return t;
+  return comprimento_da_lista(MAX_TERMOS, [this, linha](int t) -> const nregras& { return regras_ordenadas(linha, t); });
 }
 
 int EstadoLfg::ocorrencias(const std::string& categoria) const {

@@ -26,12 +26,16 @@ void reconhecer_classes(Dialogos& dialogos, Saida& tutorial, TabelasGpsg& g) {
           dialogos.InputBox(cp1252("Reconhecimento das Classes Gramaticais"), cp1252(kClassesGramaticais[c].prompt), "");
   }
 
+  relatar_classes(tutorial, g, &ClasseGramatical::termo, "Reconhecimento das classes gramaticais");
+}
+
+void relatar_classes(Saida& tutorial, const TabelasGpsg& g, std::string ClasseGramatical::*campo, const char* titulo) {
   std::string texto;
   for (int c = 0; c < NUM_CLASSES; ++c)
-    if (!g.classes_gramaticais[c].termo.empty())
-      texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].termo + CR;
+    if (!(g.classes_gramaticais[c].*campo).empty())
+      texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].*campo + CR;
   if (texto.empty()) return;
-  secao(tutorial, "Reconhecimento das classes gramaticais");
+  secao(tutorial, titulo);
   tutorial.escrever(texto + CR);
 }
 

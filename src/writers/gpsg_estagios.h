@@ -74,6 +74,10 @@ void formatar_greibach(Armazem& armazem, Saida& tutorial, TabelasGpsg& g);
 // traces the names given.
 void reconhecer_classes(Dialogos& dialogos, Saida& tutorial, TabelasGpsg& g);
 
+// Traces, under the heading `titulo`, one line per class whose `campo` is
+// set: the class's label and that value; nothing when no class has one.
+void relatar_classes(Saida& tutorial, const TabelasGpsg& g, std::string ClasseGramatical::*campo, const char* titulo);
+
 // Body terms named after a class become "H[" + its number + "]"; a class is
 // numbered at its first occurrence. Traces the numbers given.
 void anotar_nucleos(Armazem& armazem, Saida& tutorial, TabelasGpsg& g);

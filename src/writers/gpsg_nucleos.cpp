@@ -2,7 +2,6 @@
 // head daughters "H[n]", n the class's subcategorization number.
 #include <string>
 
-#include "store/cp1252.h"
 #include "store/tutorial.h"
 #include "writers/gpsg_estagios.h"
 
@@ -23,13 +22,7 @@ void anotar_nucleos(Armazem& a, Saida& tutorial, TabelasGpsg& g) {
     }
   }
 
-  std::string texto;
-  for (int c = 0; c < NUM_CLASSES; ++c)
-    if (!g.classes_gramaticais[c].subcat.empty())
-      texto += cp1252(kClassesGramaticais[c].rotulo) + g.classes_gramaticais[c].subcat + CR;
-  if (texto.empty()) return;
-  secao(tutorial, "Identificação das subcategorizações");
-  tutorial.escrever(texto + CR);
+  relatar_classes(tutorial, g, &ClasseGramatical::subcat, "Identificação das subcategorizações");
 }
 
 }  // namespace velcora

@@ -10,12 +10,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int arquivos_abertos() {
-  int n = 0;
-  for ([[maybe_unused]] const auto& e : fs::directory_iterator("/proc/self/fd")) ++n;
-  return n;
-}
-
 class FalhasNaJanela : public Cenario {
  protected:
   // The error box's text, expected alone, naming `arquivo` and the cause.

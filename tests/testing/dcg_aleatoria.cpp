@@ -42,6 +42,7 @@ DcgAleatoria dcg_aleatoria(unsigned semente) {
     for (int e = 0; e < entradas; ++e) clausulas += termo(c) + " --> [w" + std::to_string(sorteio(0, 3)) + "].\n";
   }
 
+  g.clausulas = clausulas;
   for (char ch : clausulas) g.texto += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
   g.prolog = ":- style_check(-singleton).\n:- table ";
   for (size_t i = 0; i < todas.size(); ++i)

@@ -1,6 +1,7 @@
 // Seeded random DCG grammars in ASCII that read the same way in Velcora and
 // in Prolog: lower-case categories, variables X, Y and _, constants a and b,
-// left recursion, cycles and categories without rules among them.
+// left recursion, cycles and categories without rules among them. Shared by
+// the tests that hold the analysis and the Prolog export against SWI-Prolog.
 #pragma once
 
 #include <string>
@@ -8,6 +9,7 @@
 namespace velcora::testing {
 
 struct DcgAleatoria {
+  std::string clausulas;  // the clauses, one a line ("\n" line ends)
   std::string texto;    // the grammar file (CR LF line ends)
   std::string prolog;   // the same clauses for SWI-Prolog, every nonterminal tabled
   std::string inicial;  // the start symbol with free arguments: "n0(_, _)"

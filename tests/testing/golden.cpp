@@ -43,7 +43,12 @@ CasoGolden ler_caso(const fs::path& pasta) {
   std::optional<Formalismo> fonte = formalismo_do_nome(caso.nome.substr(0, hifen1));
   caso.alvo_como_escrito = caso.nome.substr(hifen1 + 1, hifen2 - hifen1 - 1);
   std::optional<Formalismo> alvo = formalismo_do_nome(caso.alvo_como_escrito);
-  if (!fonte || !alvo || *fonte == *alvo) throw falha("par desconhecido");
+  // The pairs are the dispatch table's; a folder naming another fails loudly.
+  const auto pares = pares_de_reducao();
+  if (!fonte || !alvo || std::none_of(pares.begin(), pares.end(), [&](const ParDeReducao& par) {
+        return par.fonte == *fonte && par.alvo == *alvo;
+      }))
+    throw falha("par desconhecido");
   caso.fonte = *fonte;
   caso.alvo = *alvo;
 

@@ -30,6 +30,15 @@ PastaTemporaria::~PastaTemporaria() {
   fs::remove_all(caminho_, ignorado);
 }
 
+int arquivos_abertos() {
+  std::error_code erro;
+  fs::directory_iterator descritores("/proc/self/fd", erro);
+  if (erro) return -1;
+  int n = 0;
+  for ([[maybe_unused]] const auto& e : descritores) ++n;
+  return n;
+}
+
 std::string ler(const fs::path& arquivo) {
   std::ifstream entrada(arquivo, std::ios::binary);
   if (!entrada) throw std::runtime_error("não abre: " + arquivo.string());

@@ -25,6 +25,10 @@ class PastaTemporaria {
   std::filesystem::path caminho_;
 };
 
+// The number of files this process has open, to check that a failure released
+// them; -1 where the system does not tell (no /proc/self/fd).
+int arquivos_abertos();
+
 // The bytes of a file.
 std::string ler(const std::filesystem::path& arquivo);
 void gravar(const std::filesystem::path& arquivo, std::string_view bytes);
