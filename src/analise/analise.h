@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reducao/despacho.h"
 #include "store/armazem.h"
+#include "store/formalismos.h"
 
 namespace velcora {
 

@@ -125,7 +125,7 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
   auto formalismo = formalismo_da_extensao(gramatica);
   if (!formalismo)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
-                       "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
+                       "\" (as extensões aceitas são " + extensoes_aceitas() + ", ou em maiúsculas).");
 
   Armazem armazem;
   try {
