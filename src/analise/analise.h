@@ -107,6 +107,10 @@ struct ResultadoAnalise {
   //     e pl", "incompleta: falta Obj", "incoerente: Obj").
   int posicao_falha = -1;
   std::string motivo;
+
+  // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
+  // shown before the result.
+  std::vector<std::string> avisos;
 };
 
 // What gerar found.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "analise/analise.h"
+#include "analise/frase.h"
 #include "analise/leitura.h"
 #include "analise/verificacao.h"
 #include "store/cp1252.h"
@@ -48,11 +49,14 @@ NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
 
 AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r) {
   AnalisesDaFrase vista;
+  // How the sentence was read comes first, one notice a sentence.
+  QString avisos;
+  for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
   if (r.total == 0) {
-    vista.resumo = QString::fromStdString(texto_falha(r));
+    vista.resumo = avisos + QString::fromStdString(texto_falha(r));
     return vista;
   }
-  vista.resumo = contagem(r);
+  vista.resumo = avisos + contagem(r);
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
   for (const Analise& a : r.analises) {
@@ -74,8 +78,11 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
   auto gerador = std::make_shared<Analisador>(armazem, formalismo, opcoes);
 
   GramaticaParaAnalise g;
-  g.analisar = [analisador](const QString& frase) {
-    return analises_da_frase(analisador->analisar(dividir_frase(frase.toStdString())));
+  g.analisar = [analisador, formalismo](const QString& frase) {
+    FraseLida lida = ler_frase(frase.toStdString(), formalismo);
+    ResultadoAnalise r = analisador->analisar(lida.palavras);
+    r.avisos = std::move(lida.avisos);
+    return analises_da_frase(r);
   };
   g.gerar = [gerador](int n) {
     ResultadoGeracao r = gerador->gerar(n);
