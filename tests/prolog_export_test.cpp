@@ -80,6 +80,16 @@ const Caso kCasos[] = {
      "sp --> H[3], H[9]\nsp --> H[3], sn\nsn --> H[1]\n< de, [[-N][-V][SUBCAT 3]], {}, de' >\n"
      "< casa, [[+N][-V][SUBCAT 1]], {}, casa' >\n",
      {"de casa"}},
+    // A feature bundle on a body term is a feature constraint, which neither
+    // applies: det[+PLU] is det, v[2] is v; only H[n] goes by SUBCAT.
+    {"gpsg_tracos_no_corpo_sao_a_categoria", Formalismo::GPSG,
+     "s --> sn, sv\ns --> v[2]\nsn --> det[+PLU], n\nsv --> H[2]\n< os, det[[+PLU]], {}, os' >\n"
+     "< gatos, n, {}, gatos' >\n< dormem, [[-N][+V][SUBCAT 2]], {}, dormem' >\n< corre, v >\n",
+     {"corre", "os gatos dormem"}},
+    {"numeros_pelo_valor", Formalismo::DCG,
+     "s --> a(X), b(X).\na(1.0) --> [um].\na(0x1F) --> [trinta].\na(1) --> [inteiro].\na(-0.0) --> [menos].\n"
+     "b(1.00) --> [ponto].\nb(31) --> [e].\nb(0.0) --> [zero].\nb(1_000) --> [mil].\n",
+     {"trinta e", "um ponto"}},
 };
 
 void PrintTo(const Caso& caso, std::ostream* saida) { *saida << caso.nome; }

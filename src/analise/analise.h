@@ -18,8 +18,8 @@
 #include <string_view>
 #include <vector>
 
-#include "reducao/despacho.h"
 #include "store/armazem.h"
+#include "store/formalismos.h"
 
 namespace velcora {
 
@@ -119,6 +119,10 @@ struct ResultadoAnalise {
   //     e pl", "incompleta: falta Obj", "incoerente: Obj").
   int posicao_falha = -1;
   std::string motivo;
+
+  // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
+  // shown before the result.
+  std::vector<std::string> avisos;
 };
 
 // What gerar found.

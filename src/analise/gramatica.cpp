@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "analise/gramatica.h"
+#include "analise/nucleo_gpsg.h"
+#include "analise/numeros_prolog.h"
 #include "store/cp1252.h"
 
 namespace velcora::analise_interna {
@@ -139,12 +141,9 @@ std::vector<EsquemaLFG> esquemas_da_entrada(const meta_lexico& m) {
 
 bool eh_variavel(const std::string& nome) { return !nome.empty() && ((nome[0] >= 'A' && nome[0] <= 'Z') || nome[0] == '_'); }
 
-// Prolog reads 007 and 7 as the same integer.
-std::string normalizar_atomo(const std::string& nome) {
-  if (nome.empty() || !std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; })) return nome;
-  size_t p = nome.find_first_not_of('0');
-  return p == std::string::npos ? "0" : nome.substr(p);
-}
+// A number by its value, as Prolog reads it (007 and 7, 1.0 and 1.00, 0x1F
+// and 31 are one value); any other name as it stands.
+std::string normalizar_atomo(const std::string& nome) { return numero_prolog(nome).value_or(nome); }
 
 class Compilador {
  public:
@@ -227,14 +226,11 @@ Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restr
   const bool lfg = formalismo == Formalismo::LFG && !sem_restricoes;
   const int nlex = armazem.num_lexico();
 
-  // The name a GPSG term stands for: a pre-terminal term with features "[n]"
-  // is the category of the first entry whose SUBCAT value is n.
+  // The name a GPSG term stands for (analise/nucleo_gpsg.h); a head that
+  // stands for nothing keeps its features, a name no entry or rule has.
   auto nome_do_termo = [&](const meta_regras& m) {
-    if (formalismo != Formalismo::GPSG || !m.pre_terminal || m.argumentos.size() < 3) return m.categoria;
-    std::string valor = m.argumentos.substr(1, m.argumentos.size() - 2);
-    for (int j = 1; j <= nlex; ++j)
-      if (armazem.lexico(j).valores == valor) return armazem.lexico(j).categoria;
-    return m.categoria + m.argumentos;  // stands for nothing: derives no word
+    if (formalismo != Formalismo::GPSG) return m.categoria;
+    return categoria_gpsg(armazem, m).value_or(m.categoria + m.argumentos);
   };
 
   for (int r = 1, nr = armazem.num_regras(); r <= nr; ++r) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "reducao/despacho.h"
+#include "readers/leitores.h"
 #include "store/armazem.h"
 
 namespace velcora {

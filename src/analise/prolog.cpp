@@ -5,9 +5,10 @@
 // head --> body; each lexical entry a clause categoria --> [item]. For a DCG
 // source every term keeps its arguments, cut at the commas: a name that begins
 // with an upper-case letter or "_" is a variable of its clause ("_" alone is
-// anonymous), digits an integer, any other name an atom, so the clauses unify
-// as the grammar's own would. LFG and GPSG keep only the categories; GPSG's subcategorized
-// heads (H[2]) become the category of the first entry with that value.
+// anonymous), a number in Prolog's syntax is that number, any other name an
+// atom, so the clauses unify as the grammar's own would. LFG and GPSG keep
+// only the categories; GPSG's subcategorized heads (H[2]) become the category
+// that analise/nucleo_gpsg.h gives them.
 //
 // What makes the text load without a message in SWI-Prolog:
 // - every atom that is not a plain lower-case name is quoted, and an atom that
@@ -32,6 +33,8 @@
 #include <vector>
 
 #include "analise/leitura.h"
+#include "analise/nucleo_gpsg.h"
+#include "analise/numeros_prolog.h"
 #include "store/arquivo_texto.h"
 #include "store/cp1252.h"
 
@@ -57,10 +60,6 @@ const std::set<std::string> kReservados = {",", ";", "|", "->", "*->", "\\+", "!
 bool eh_minuscula(char c) { return c >= 'a' && c <= 'z'; }
 bool eh_alfanumerico(char c) {
   return eh_minuscula(c) || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-bool eh_inteiro(const std::string& nome) {
-  return !nome.empty() && std::all_of(nome.begin(), nome.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // A Prolog atom for `nome` (UTF-8): plain when it is a lower-case name,
@@ -96,10 +95,11 @@ std::string atomo(const std::string& nome) {
   return kOperadores.count(nome) ? "(" + texto + ")" : texto;
 }
 
-// An argument of a DCG term: a variable of its clause or an atom.
+// An argument of a DCG term: a variable of its clause, a number or an atom.
 struct Argumento {
   bool variavel;
-  std::string nome;  // UTF-8
+  std::string nome;  // UTF-8; a number as numero_prolog writes it
+  bool numero = false;
 };
 
 struct Termo {
@@ -125,34 +125,21 @@ std::vector<Argumento> argumentos_dcg(const std::string& texto) {
     size_t virgula = texto.find(',', inicio);
     std::string nome = utf8(texto.substr(inicio, virgula == std::string::npos ? std::string::npos : virgula - inicio));
     bool variavel = !nome.empty() && ((nome[0] >= 'A' && nome[0] <= 'Z') || nome[0] == '_');
-    // Digits are an integer, as Prolog reads them: 007 is 7.
-    if (eh_inteiro(nome)) nome.erase(0, std::min(nome.find_first_not_of('0'), nome.size() - 1));
-    argumentos.push_back({variavel, nome});
+    // A number is written by its value, as Prolog reads it: 007 is 7, 0x1F is 31.
+    std::optional<std::string> numero = variavel ? std::nullopt : numero_prolog(nome);
+    argumentos.push_back({variavel, numero.value_or(nome), numero.has_value()});
     if (virgula == std::string::npos) break;
     inicio = virgula + 1;
   }
   return argumentos;
 }
 
-// GPSG: the category a pre-terminal term with features stands for, as the
-// lexicon's subcategorization values give it: "H[2]" is the category of the
-// first entry whose value is "2" (which may be the empty category of entries
-// that named none). Nullopt when no entry has the value.
-std::optional<std::string> categoria_do_nucleo(const Armazem& armazem, const meta_regras& termo) {
-  const std::string& f = termo.argumentos;
-  std::string valor = f.size() >= 3 ? f.substr(1, f.size() - 2) : "";
-  if (valor.empty()) return termo.categoria;
-  for (int j = 1; j <= armazem.num_lexico(); ++j)
-    if (armazem.lexico(j).valores == valor) return armazem.lexico(j).categoria;
-  return std::nullopt;
-}
-
 // The term of a rule slot as the grammar's formalism reads it; nullopt for a
 // GPSG head whose value no entry has.
 std::optional<Termo> termo_da_regra(const Armazem& armazem, Formalismo formalismo, const meta_regras& slot) {
   if (formalismo == Formalismo::DCG) return Termo{utf8(slot.categoria), argumentos_dcg(slot.argumentos)};
-  if (formalismo == Formalismo::GPSG && slot.pre_terminal && !slot.argumentos.empty()) {
-    std::optional<std::string> categoria = categoria_do_nucleo(armazem, slot);
+  if (formalismo == Formalismo::GPSG) {
+    std::optional<std::string> categoria = categoria_gpsg(armazem, slot);
     if (!categoria) return std::nullopt;
     return Termo{utf8(*categoria), {}};
   }
@@ -275,7 +262,7 @@ std::string escrever_termo(const Termo& t, const std::map<std::string, std::stri
     const Argumento& a = t.argumentos[i];
     if (i > 0) texto += ", ";
     if (a.variavel) texto += a.nome == "_" ? "_" : variaveis.at(a.nome);
-    else texto += eh_inteiro(a.nome) ? a.nome : atomo(a.nome);
+    else texto += a.numero ? a.nome : atomo(a.nome);
   }
   return texto + ')';
 }

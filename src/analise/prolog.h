@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "reducao/despacho.h"
 #include "store/armazem.h"
+#include "store/formalismos.h"
 
 namespace velcora {
 

@@ -172,6 +172,7 @@ std::string texto_falha(const ResultadoAnalise& r) {
 
 std::string texto_analise(const ResultadoAnalise& r) {
   std::string s;
+  for (const std::string& aviso : r.avisos) s += aviso + "\n";
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
   if (r.total == 0) return s + texto_falha(r) + "\n";
   s += contagem(r) + "\n";
@@ -206,6 +207,7 @@ std::string json_analise(const ResultadoAnalise& r) {
   nlohmann::json palavras = nlohmann::json::array();
   for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
   o["palavras"] = palavras;
+  o["avisos"] = r.avisos;
   o["total"] = r.total;
   o["exato"] = r.exato;
   nlohmann::json analises = nlohmann::json::array();

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "analise/analise.h"
+#include "analise/frase.h"
 #include "analise/leitura.h"
 #include "analise/verificacao.h"
 #include "store/cp1252.h"
@@ -192,11 +193,14 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   vista.primeira = primeira;
   vista.total = r.total;
   vista.exato = r.exato;
+  // How the sentence was read comes first, one notice a sentence.
+  QString avisos;
+  for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
   if (r.total == 0) {
-    vista.resumo = QString::fromStdString(texto_falha(r));
+    vista.resumo = avisos + QString::fromStdString(texto_falha(r));
     return vista;
   }
-  vista.resumo = contagem(r);
+  vista.resumo = avisos + contagem(r);
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
   for (std::size_t k = primeira; k < r.analises.size(); ++k) {
@@ -231,9 +235,15 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
     const Analisador analisador(*armazem, formalismo, opcoes);
-    const ResultadoAnalise r = analisador.analisar(dividir_frase(pedido.frase.toStdString()));
+    FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
+    ResultadoAnalise r = analisador.analisar(lida.palavras);
+    r.avisos = std::move(lida.avisos);
     AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
-    if (r.total == 0 && !cancelar) vista.resumo = recusa(r, *armazem, formalismo, cancelar);
+    if (r.total == 0 && !cancelar) {
+      QString avisos;
+      for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
+      vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
+    }
     // The engine may end early once asked to stop; whatever it gave then is
     // not the answer.
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};

@@ -45,38 +45,57 @@ class MargemNumeros : public QWidget {
 
 RealceGramatica::RealceGramatica(QTextDocument* documento) : QSyntaxHighlighter(documento) {}
 
+namespace {
+
+// What a pattern paints.
+enum class Tinta { argumentos, terminal, esquema, chave, significado, nucleo };
+
+struct PadraoDeRealce {
+  Formalismo formalismo;
+  const char* padrao;
+  Tinta tinta;
+};
+
+// Each formalism's own patterns, painted in this order over the category names.
+const PadraoDeRealce kPadroes[] = {
+    {Formalismo::DCG, R"(\([^()]*\))", Tinta::argumentos},
+    {Formalismo::DCG, R"(\[[^\]]*\])", Tinta::terminal},
+    {Formalismo::LFG, R"(^\s*[^\s:]+(?=:))", Tinta::terminal},                         // the word of an entry
+    {Formalismo::LFG, R"(<[^>]*>)", Tinta::esquema},                                    // a term's schemas
+    {Formalismo::LFG, R"(\([i!][^)]*\)\s*=\s*\S+|\b[i!]\s*=\s*[i!])", Tinta::esquema},  // an entry's schemas
+    {Formalismo::LFG, R"([{}])", Tinta::chave},
+    {Formalismo::GPSG, R"((?<=<)\s*[^,\s<>]+)", Tinta::terminal},                      // the word of an entry
+    {Formalismo::GPSG, R"(\[\[.*\]\]|\[[+-]?[A-Z]+(\s+\d+)?\])", Tinta::esquema},      // feature bundles
+    {Formalismo::GPSG, R"(\S+'(?=\s*>))", Tinta::significado},                          // the meaning
+    {Formalismo::GPSG, R"(\bH\[\d+\])", Tinta::nucleo},                                 // heads
+};
+
+QTextCharFormat formato_de(Tinta tinta) {
+  switch (tinta) {
+    case Tinta::argumentos: return formato(QColor(100, 100, 100), false, true);
+    case Tinta::terminal: return formato(QColor(0, 120, 0));
+    case Tinta::esquema: return formato(QColor(130, 0, 130));
+    case Tinta::chave: return formato(QColor(180, 60, 0), true);
+    case Tinta::significado: return formato(QColor(100, 100, 100), false, true);
+    case Tinta::nucleo: return formato(QColor(160, 0, 0), true);
+  }
+  return {};
+}
+
+}  // namespace
+
 void RealceGramatica::usar(std::optional<Formalismo> formalismo) {
   formalismo_ = formalismo;
   regras_.clear();
   auto regra = [this](const char* padrao, const QTextCharFormat& f) {
     regras_.push_back({QRegularExpression(QString::fromUtf8(padrao)), f});
   };
-  const QTextCharFormat categoria = formato(QColor(0, 90, 140));
-  const QTextCharFormat terminal = formato(QColor(0, 120, 0));
-  const QTextCharFormat esquema = formato(QColor(130, 0, 130));
-  const QTextCharFormat seta = formato(QColor(180, 60, 0), true);
   if (formalismo) {
     // Later rules paint over earlier ones.
-    regra(R"([\p{L}_][\p{L}\p{N}_]*)", categoria);
-    switch (*formalismo) {
-      case Formalismo::DCG:
-        regra(R"(\([^()]*\))", formato(QColor(100, 100, 100), false, true));  // arguments
-        regra(R"(\[[^\]]*\])", terminal);
-        break;
-      case Formalismo::LFG:
-        regra(R"(^\s*[^\s:]+(?=:))", terminal);                          // the word of an entry
-        regra(R"(<[^>]*>)", esquema);                                     // a term's schemas
-        regra(R"(\([i!][^)]*\)\s*=\s*\S+|\b[i!]\s*=\s*[i!])", esquema);   // an entry's schemas
-        regra(R"([{}])", formato(QColor(180, 60, 0), true));
-        break;
-      case Formalismo::GPSG:
-        regra(R"((?<=<)\s*[^,\s<>]+)", terminal);                         // the word of an entry
-        regra(R"(\[\[.*\]\]|\[[+-]?[A-Z]+(\s+\d+)?\])", esquema);         // feature bundles
-        regra(R"(\S+'(?=\s*>))", formato(QColor(100, 100, 100), false, true));  // the meaning
-        regra(R"(\bH\[\d+\])", formato(QColor(160, 0, 0), true));         // heads
-        break;
-    }
-    regra(R"(-->)", seta);
+    regra(R"([\p{L}_][\p{L}\p{N}_]*)", formato(QColor(0, 90, 140)));  // category names
+    for (const PadraoDeRealce& p : kPadroes)
+      if (p.formalismo == *formalismo) regra(p.padrao, formato_de(p.tinta));
+    regra(R"(-->)", formato(QColor(180, 60, 0), true));
   }
   rehighlight();
 }

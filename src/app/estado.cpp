@@ -89,7 +89,7 @@ void EstadoTrabalho::alterar_texto() {
 }
 
 fs::path EstadoTrabalho::arquivo_para_salvar() const {
-  if (nunca_salva()) return pasta_de_trabalho_ / (kNovo.string() + extensao_de(fonte_.value_or(Formalismo::GPSG)));
+  if (nunca_salva()) return pasta_de_trabalho_ / (kNovo.string() + extensao_para_salvar(fonte_));
   return arquivo_;
 }
 
@@ -101,7 +101,7 @@ fs::path EstadoTrabalho::preparar_salvar() {
 fs::path EstadoTrabalho::nome_para_salvar_como(const fs::path& escolhido) const {
   // A name that already ends with the extension keeps it, so that the
   // program can reopen what it saves.
-  const std::string extensao = extensao_de(fonte_.value_or(Formalismo::GPSG));
+  const std::string extensao = extensao_para_salvar(fonte_);
   std::string nome = escolhido.string();
   if (nome.size() < extensao.size() || nome.compare(nome.size() - extensao.size(), extensao.size(), extensao) != 0)
     nome += extensao;

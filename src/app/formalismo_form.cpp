@@ -22,7 +22,7 @@ void TFormalismoForm::FormShow() { estado_.nome_gerado = "formalismo_gerado"; }
 
 // "." and the target's name in capitals, always appended.
 std::string TFormalismoForm::sufixo() const {
-  return estado_.alvo() ? "." + nome_formalismo(*estado_.alvo()) : std::string(".");
+  return estado_.alvo() ? extensao_do_resultado(*estado_.alvo()) : std::string(".");
 }
 
 void TFormalismoForm::Salvar1Click() {

@@ -280,8 +280,8 @@ void TMainForm::abrir_arquivo(const QString& escolhido) {
   Memo1->setFocus(Qt::OtherFocusReason);
   if (!fonte) {
     const std::string aviso = "O arquivo \"" + nome_para_mostrar(arquivo) +
-                              "\" não tem uma extensão de gramática reconhecida. As extensões aceitas são .dcg, "
-                              ".lfg e .gps, em minúsculas ou maiúsculas (.DCG, .LFG, .GPS). O texto é mostrado, "
+                              "\" não tem uma extensão de gramática reconhecida. As extensões aceitas são " +
+                              extensoes_aceitas() + ", em minúsculas ou maiúsculas. O texto é mostrado, "
                               "mas não pode ser editado nem reduzido.";
     plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
   } else if (so_lf) {

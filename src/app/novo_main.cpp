@@ -23,8 +23,8 @@ TNovoMain::TNovoMain(QWidget* pai)
   auto* colunas = new QVBoxLayout(RadioGroup1);
   Itens = new QButtonGroup(this);
   int n = 0;
-  for (const char* nome : {"DCG", "LFG", "GPSG"}) {
-    auto* item = new QRadioButton(QString::fromLatin1(nome), RadioGroup1);
+  for (const DadosDeFormalismo& f : formalismos()) {
+    auto* item = new QRadioButton(QString::fromLatin1(f.nome), RadioGroup1);
     colunas->addWidget(item);
     Itens->addButton(item, n++);
   }
@@ -54,11 +54,10 @@ std::optional<Formalismo> TNovoMain::escolher(Plataforma& plataforma) {
 }
 
 void TNovoMain::BitBtn1Click() {
-  switch (ItemIndex()) {
-    case 0: escolha_novo_ = Formalismo::DCG; break;
-    case 1: escolha_novo_ = Formalismo::LFG; break;
-    default: escolha_novo_ = Formalismo::GPSG; break;
-  }
+  const auto itens = formalismos();
+  const int item = ItemIndex();
+  escolha_novo_ = item >= 0 && static_cast<size_t>(item) < itens.size() ? itens[static_cast<size_t>(item)].formalismo
+                                                                          : itens.back().formalismo;
   accept();
 }
 

@@ -24,7 +24,7 @@ class TNovoMain : public QDialog {
   // the user cancels (Cancel, Esc or the close box).
   std::optional<Formalismo> escolher(Plataforma& plataforma);
 
-  // The selected item of the radio group: 0 "DCG", 1 "LFG", 2 "GPSG".
+  // The selected item of the radio group, in the order of formalismos().
   int ItemIndex() const;
   void setItemIndex(int item);
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "reducao/dialogos.h"
+#include "store/formalismos.h"
 
 class QDialog;
 class QWidget;
@@ -21,8 +22,11 @@ struct PedidoArquivo {
   QString filtros;           // filters of their own, ";;"-separated, when not the grammars'
 };
 
-// The file filters of the grammar dialogs.
-inline constexpr const char* kFiltroGramaticas = "Gramáticas (*.dcg *.lfg *.gps *.DCG *.LFG *.GPS)";
+// The file filters of the grammar dialogs: the recognised spellings of the
+// grammars' extensions, then every file.
+inline QString filtro_de_gramaticas() {
+  return QStringLiteral("Gramáticas (") + QString::fromStdString(padroes_de_gramatica()) + QStringLiteral(")");
+}
 inline constexpr const char* kFiltroTodos = "Todos os arquivos (*)";
 
 // The Qt form of each part is PlataformaQt; tests answer from a script.

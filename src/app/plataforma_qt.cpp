@@ -33,7 +33,7 @@ QString inicio(const PedidoArquivo& pedido) {
 QString filtros(const PedidoArquivo& pedido) {
   if (!pedido.filtros.isEmpty()) return pedido.filtros;
   if (!pedido.gramaticas) return QString();
-  return QString::fromUtf8(kFiltroGramaticas) + QStringLiteral(";;") + QString::fromUtf8(kFiltroTodos);
+  return filtro_de_gramaticas() + QStringLiteral(";;") + QString::fromUtf8(kFiltroTodos);
 }
 
 std::optional<QString> escolhido(const QString& nome) {

@@ -8,6 +8,7 @@
 #include <iostream>
 
 #include "analise/analise.h"
+#include "analise/frase.h"
 #include "reducao/despacho.h"
 #include "analise/leitura.h"
 #include "analise/verificacao.h"
@@ -126,7 +127,7 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
   auto formalismo = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!formalismo)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
-                       "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
+                       "\" (as extensões aceitas são " + extensoes_aceitas() + ", ou em maiúsculas).");
 
   Armazem armazem;
   try {
@@ -144,7 +145,9 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
     OpcoesAnalise opcoes;
     if (analisar) {
       if (limite > 0) opcoes.limite = static_cast<size_t>(limite);
-      ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(dividir_frase(frase));
+      FraseLida lida = ler_frase(frase, *formalismo);
+      ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(lida.palavras);
+      r.avisos = std::move(lida.avisos);
       std::cout << (json ? json_analise(r) : texto_analise(r));
       return r.total == 0 ? 3 : 0;
     }

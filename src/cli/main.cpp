@@ -119,7 +119,7 @@ int executar(int argc, char** argv) {
   auto fonte = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!fonte)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
-                       "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
+                       "\" (as extensões aceitas são " + extensoes_aceitas() + ", ou em maiúsculas).");
   auto alvo = formalismo_do_nome(posicionais[1]);
   if (!alvo) return erro_de_uso("formalismo alvo desconhecido: \"" + posicionais[1] + "\" (use DCG, LFG ou GPSG).");
   if (*alvo == *fonte)

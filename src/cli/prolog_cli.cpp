@@ -59,7 +59,7 @@ std::optional<int> executar_prolog(const std::vector<std::string>& argumentos) {
   auto formalismo = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!formalismo)
     return erro_de_uso("formato de arquivo não reconhecido: \"" + gramatica +
-                       "\" (as extensões aceitas são .dcg, .lfg e .gps, ou em maiúsculas).");
+                       "\" (as extensões aceitas são " + extensoes_aceitas() + ", ou em maiúsculas).");
   try {
     exportar_prolog(plataforma::caminho(gramatica), *formalismo, plataforma::caminho(*destino));
   } catch (const std::exception& e) {

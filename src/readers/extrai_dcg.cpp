@@ -18,9 +18,6 @@ namespace {
 
 constexpr int MAX_POSICOES = 100;  // argument positions of one lexical category
 
-// The DCG keeps identifier characters and the signs of its clauses.
-const ModoDeCorte kCorteDcg{"->()[],."};
-
 // Reads a head or a lexical category from the start of the line up to the
 // first "-" outside parentheses; the text inside parentheses is the term's
 // argument text, the parentheses themselves are dropped. Leaves `pos` on that

@@ -15,10 +15,6 @@ namespace velcora {
 
 namespace {
 
-// The GPSG keeps identifier characters, the twelve signs of the format, and
-// drops a line with a "<" but no ">" (a precedence statement).
-const ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true};
-
 // Moves `pos` past every character of `caracteres`.
 void pular(const std::string& linha, size_t& pos, const char* caracteres) {
   while (pos < linha.size() && contem_caractere(linha[pos], caracteres)) ++pos;

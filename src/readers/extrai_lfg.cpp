@@ -15,9 +15,6 @@ namespace velcora {
 
 namespace {
 
-// The LFG keeps identifier characters, the signs of its rules and schemas, and blanks.
-const ModoDeCorte kCorteLfg{"-<>(){}=:!, "};
-
 // Reads one term at `pos`: "<" opens a schema list up to the next ">", any
 // other character belongs to the category. The term ends at a blank, at the
 // end of the line, or also at "}" when `fecha_chave` is set.

@@ -28,6 +28,8 @@ bool visivel(char c) {
 
 }  // namespace
 
+bool mantido(const ModoDeCorte& modo, char c) { return eh_identificador(c) || contem_caractere(c, modo.sinais); }
+
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) {
   // What each byte is, looked up once a byte rather than searched among the
   // reader's signs: bit 0, visible; bit 1, kept. The loop below is the
@@ -35,8 +37,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
   std::array<uint8_t, 256> classe{};
   for (int c = 0; c < 256; ++c) {
     const char ch = static_cast<char>(c);
-    const bool mantido = eh_identificador(ch) || contem_caractere(ch, modo.sinais);
-    classe[c] = static_cast<uint8_t>((visivel(ch) ? 1 : 0) | (mantido ? 2 : 0));
+    classe[c] = static_cast<uint8_t>((visivel(ch) ? 1 : 0) | (mantido(modo, ch) ? 2 : 0));
   }
   const bool mantem_brancos = classe[' '] & 2;
   LinhasLidas lidas;

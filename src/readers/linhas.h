@@ -23,6 +23,17 @@ struct ModoDeCorte {
   bool descartar_precedencia = false;
 };
 
+// The DCG keeps identifier characters and the signs of its clauses.
+inline constexpr ModoDeCorte kCorteDcg{"->()[],."};
+// The LFG keeps identifier characters, the signs of its rules and schemas, and blanks.
+inline constexpr ModoDeCorte kCorteLfg{"-<>(){}=:!, "};
+// The GPSG keeps identifier characters, the twelve signs of the format, and
+// drops a line with a "<" but no ">" (a precedence statement).
+inline constexpr ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true};
+
+// True when a reader cutting with `modo` keeps the byte `c`.
+bool mantido(const ModoDeCorte& modo, char c);
+
 struct LinhasLidas {
   // The kept lines, at most 100, runs of blanks reduced to one blank.
   std::vector<std::string> linhas;

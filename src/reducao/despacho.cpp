@@ -44,60 +44,13 @@ void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
 
 }  // namespace
 
-std::string nome_formalismo(Formalismo f) {
-  switch (f) {
-    case Formalismo::DCG: return "DCG";
-    case Formalismo::LFG: return "LFG";
-    case Formalismo::GPSG: return "GPSG";
-  }
-  return "";
-}
-
-std::optional<Formalismo> formalismo_da_extensao(const std::filesystem::path& arquivo) {
-  std::string nome = plataforma::texto(arquivo.filename());
-  size_t ponto = nome.find('.');
-  if (ponto == std::string::npos) return std::nullopt;
-  std::string extensao = nome.substr(ponto + 1);
-  if (extensao == "dcg" || extensao == "DCG") return Formalismo::DCG;
-  if (extensao == "lfg" || extensao == "LFG") return Formalismo::LFG;
-  if (extensao == "gps" || extensao == "GPS") return Formalismo::GPSG;
-  return std::nullopt;
-}
-
-std::optional<Formalismo> formalismo_do_nome(std::string_view nome) {
-  std::string maiusculo;
-  for (char c : nome) maiusculo += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  if (maiusculo == "DCG") return Formalismo::DCG;
-  if (maiusculo == "LFG") return Formalismo::LFG;
-  if (maiusculo == "GPSG") return Formalismo::GPSG;
-  return std::nullopt;
-}
-
 std::span<const ParDeReducao> pares_de_reducao() { return kPares; }
-
-std::string extensao_de(Formalismo f) {
-  switch (f) {
-    case Formalismo::DCG: return ".dcg";
-    case Formalismo::LFG: return ".lfg";
-    case Formalismo::GPSG: return ".gps";
-  }
-  return "";
-}
 
 const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo) {
   for (const auto& par : kPares)
     if (par.fonte == fonte && par.alvo == alvo) return par;
   throw std::invalid_argument("Uma gramática " + nome_formalismo(fonte) + " não é reduzida a " +
                               nome_formalismo(alvo) + ": escolha um dos outros dois formalismos.");
-}
-
-Leitor leitor_de(Formalismo fonte) {
-  switch (fonte) {
-    case Formalismo::DCG: return extrai_dcg;
-    case Formalismo::LFG: return extrai_lfg;
-    case Formalismo::GPSG: return extrai_gpsg;
-  }
-  throw std::invalid_argument("formalismo desconhecido");
 }
 
 void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial,
@@ -128,14 +81,6 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   }
   ctx.limites_excedidos = tutorial.limites_excedidos();
   ctx.marcas_de_linhas = tutorial.marcas();
-}
-
-Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem& armazem) {
-  SaidaMemoria memoria;
-  Tutorial tutorial(memoria);
-  tutorial.abrir();
-  leitor_de(fonte)(gramatica, armazem, tutorial);
-  return {memoria.texto(), tutorial.limites_excedidos()};
 }
 
 }  // namespace velcora

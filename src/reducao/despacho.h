@@ -1,42 +1,23 @@
 // The reduction commands: which reader and which writer serve a pair
-// (source, target), the road of one reduction from "tutorial" to the end, and
-// a grammar read into a store without writing any file. Only this layer
-// knows files by their fixed names: it builds the sinks the readers and
-// writers write to.
+// (source, target) and the road of one reduction from "tutorial" to the end.
+// Only this layer knows files by their fixed names: it builds the sinks the
+// readers and writers write to.
 #pragma once
 
-#include <optional>
 #include <span>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "readers/leitores.h"
 #include "reducao/contexto.h"
 #include "store/fonte_gramatica.h"
+#include "store/formalismos.h"
 #include "store/saida.h"
 #include "store/tutorial.h"
 
 namespace velcora {
 
-enum class Formalismo { DCG, LFG, GPSG };
-
-// "DCG", "LFG" or "GPSG".
-std::string nome_formalismo(Formalismo f);
-
-// The formalism of a grammar file from its name: the text after the first "."
-// of the last path component, "dcg"/"DCG", "lfg"/"LFG" or "gps"/"GPS".
-std::optional<Formalismo> formalismo_da_extensao(const std::filesystem::path& arquivo);
-
-// "DCG", "LFG" or "GPSG" in any letter case.
-std::optional<Formalismo> formalismo_do_nome(std::string_view nome);
-
-// The extension a grammar of formalism `f` is saved with: ".dcg", ".lfg" or
-// ".gps" (formalismo_da_extensao reads it back).
-std::string extensao_de(Formalismo f);
-
-// A reader fills the store from the grammar; a writer reads the store (the
-// writer to GPSG also changes it) and writes the target grammar to `gerado`.
-using Leitor = void (*)(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial);
+// A writer reads the store (the writer to GPSG also changes it) and writes
+// the target grammar to `gerado`; the readers are those of readers/leitores.h.
 using Escritor = void (*)(Armazem& armazem, Tutorial& tutorial, Saida& gerado, Dialogos& dialogos);
 struct ParDeReducao {
   Formalismo fonte;
@@ -48,9 +29,6 @@ struct ParDeReducao {
 // The six pairs, in the order of the commands: to DCG from LFG and from
 // GPSG, to LFG from DCG and from GPSG, to GPSG from DCG and from LFG.
 std::span<const ParDeReducao> pares_de_reducao();
-
-// The reader of a formalism.
-Leitor leitor_de(Formalismo fonte);
 
 // The pair's reader and writer; throws std::invalid_argument for source == target.
 const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo);
@@ -65,19 +43,5 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 // closes "tutorial". On failure every file is released, what was written stays,
 // and the error propagates. The store is left as the writer left it.
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo);
-
-// What reading a grammar leaves besides the store: the reader's trace
-// (Windows-1252, CR line ends, as "tutorial" would begin) and the limits of
-// the tables that the grammar exceeded (UTF-8 lines, as the front ends show them).
-struct Leitura {
-  std::string tutorial;
-  std::vector<std::string> limites_excedidos;
-};
-
-// Clears `armazem` and reads `gramatica`, of formalism `fonte`, into it, as
-// a reduction's reader does. Writes no file and reads none but the grammar's
-// own; the trace goes to memory. A grammar file that cannot be read throws
-// ErroES; the store is then cleared and nothing else is returned.
-Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem& armazem);
 
 }  // namespace velcora

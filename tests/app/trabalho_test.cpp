@@ -398,7 +398,7 @@ TEST_F(Trabalho, AtalhosFiltrosEBotoesQueCabem) {
   janela.Abrir1Click();
   ASSERT_EQ(plataforma.pedidos.size(), 1u);
   EXPECT_TRUE(plataforma.pedidos[0].gramaticas);
-  EXPECT_EQ(QString::fromUtf8(kFiltroGramaticas), QString::fromUtf8("Gramáticas (*.dcg *.lfg *.gps *.DCG *.LFG *.GPS)"));
+  EXPECT_EQ(filtro_de_gramaticas(), QString::fromUtf8("Gramáticas (*.dcg *.lfg *.gps *.DCG *.LFG *.GPS)"));
   for (QPushButton* b : {janela.BitBtn1, janela.BitBtn2, janela.BitBtn3, janela.BitBtn4, janela.BitBtn5}) {
     EXPECT_EQ(b->size(), QSize(113, 25));
     EXPECT_LE(b->sizeHint().width(), b->width()) << b->text().toStdString();

@@ -1,0 +1,28 @@
+// Typed words through the reader's character filter.
+#include "analise/frase.h"
+
+#include "analise/analise.h"
+#include "readers/leitores.h"
+#include "store/cp1252.h"
+
+namespace velcora {
+
+FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo) {
+  FraseLida lida;
+  for (std::string& palavra : dividir_frase(frase_utf8)) {
+    std::string filtrada = filtrar_como_leitor(formalismo, palavra);
+    if (filtrada == palavra) {
+      lida.palavras.push_back(std::move(palavra));
+    } else if (filtrada.empty()) {
+      lida.avisos.push_back("\"" + utf8(palavra) +
+                            "\" não pode ser palavra da gramática: o leitor não lê nenhum de seus caracteres");
+      lida.palavras.push_back(std::move(palavra));
+    } else {
+      lida.avisos.push_back("\"" + utf8(palavra) + "\" lida como \"" + utf8(filtrada) + "\", como na gramática");
+      lida.palavras.push_back(std::move(filtrada));
+    }
+  }
+  return lida;
+}
+
+}  // namespace velcora
