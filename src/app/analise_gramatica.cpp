@@ -20,9 +20,9 @@ QString de_cp1252(const std::string& bytes) { return QString::fromStdString(utf8
 constexpr std::size_t kFrasesNaJanela = 2000;
 
 QString contagem(const ResultadoAnalise& r) {
-  if (!r.exato) return QStringLiteral("mais de %1 análises").arg(r.analises.size());
-  QString s = r.total == 1 ? QStringLiteral("1 análise") : QStringLiteral("%1 análises").arg(r.total);
-  if (r.analises.size() < r.total) s += QStringLiteral(" (mostradas as %1 primeiras)").arg(r.analises.size());
+  if (r.desfecho == Desfecho::interrompida) return QString::fromStdString(texto_falha(r));
+  QString s = r.total == 1 ? QStringLiteral("1 análise") : QStringLiteral("%1 análises").arg(QString::fromStdString(r.total.texto()));
+  if (r.total > r.analises.size()) s += QStringLiteral(" (mostradas as %1 primeiras)").arg(r.analises.size());
   return s;
 }
 
@@ -48,7 +48,7 @@ NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
 
 AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r) {
   AnalisesDaFrase vista;
-  if (r.total == 0) {
+  if (r.desfecho == Desfecho::nenhuma) {
     vista.resumo = QString::fromStdString(texto_falha(r));
     return vista;
   }
@@ -83,6 +83,7 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     for (const std::vector<std::string>& palavras : r.frases) vista.frases.push_back(frase_de(palavras));
     vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : QStringLiteral("%1 frases").arg(vista.frases.size());
     if (r.interrompida) vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(vista.frases.size());
+    if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
     return vista;
   };
   return g;
