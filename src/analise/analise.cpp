@@ -75,6 +75,24 @@ struct Analisador::Impl {
     return d.empty() ? NoArvore{} : std::move(nos[0]);
   }
 
+  // The start symbol with a tuple of the tables: "s(sg,_A)", or "s".
+  std::string ligacao(const Tupla& t) const {
+    if (t.empty()) return g.nomes[g.inicio];
+    std::string s = g.nomes[g.inicio] + "(";
+    for (size_t k = 0; k < t.size(); ++k) {
+      if (k) s += ",";
+      if (t[k] >= 0) {
+        s += g.atomos[t[k]];
+      } else {
+        const int v = -t[k] - 1;
+        s += "_";
+        s += static_cast<char>('A' + v % 26);
+        if (v >= 26) s += std::to_string(v / 26);
+      }
+    }
+    return s + ")";
+  }
+
   // Why no tree's DCG arguments unify: the first clash of the first tree of
   // the skeleton, as Prolog would meet it.
   std::string conflito(const Carta& c, const std::vector<int>& w, Orcamento& orcamento) const {
@@ -148,6 +166,8 @@ struct Analisador::Impl {
       r.desfecho = Desfecho::analises;
       r.total = arvores;
       if (so_aceitar) return r;
+      if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
+        for (int raiz : tabelas.raizes()) r.ligacoes_inicio.push_back(ligacao(tabelas.no(raiz).tupla));
       enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
         if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) {

@@ -123,6 +123,10 @@ struct ResultadoAnalise {
   // Whether `total` is the number of analyses: false exactly when the
   // outcome is interrompida.
   bool exato = true;
+  // DCG with analyses: every distinct binding of the start symbol over all
+  // of them ("s(sg,_A)"), each variant once, in the order first found;
+  // what a tabled Prolog answers for the start symbol with free arguments.
+  std::vector<std::string> ligacoes_inicio;
 
   // interrompida: the limit, and the trees the search examined.
   Parada parada = Parada::nenhuma;
