@@ -104,13 +104,13 @@ void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
 }  // namespace
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos) {
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
   for (bool sem : {false, true}) {
-    OpcoesAnalise opcoes;
+    OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
     opcoes.limite = 1;  // one analysis is shown per sentence
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);

@@ -43,9 +43,12 @@ struct Verificacao {
 };
 
 // Compares the languages up to n words; keeps up to `exemplos` sentences
-// of each difference, in generation order.
+// of each difference, in generation order. The budget of each sentence's
+// check and the cancellation flag come from `orcamento` (its limit and
+// constraint settings are not used).
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, std::size_t exemplos = 10);
+                                 Formalismo formalismo_alvo, int n, std::size_t exemplos = 10,
+                                 const OpcoesAnalise& orcamento = {});
 
 // The report in Portuguese (UTF-8): "mesma linguagem até N palavras (K
 // frases)", or the counts and the sentences found in one grammar only, each
