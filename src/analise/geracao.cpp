@@ -12,9 +12,11 @@
 // symbol may all be refused higher up), so the sentences of each length are
 // found depth first over prefixes, in vocabulary order: a word is added only
 // when the oracle (the tables or the chart of the prefix followed by
-// wildcards) says some sentence of that length begins so. Every branch
-// taken ends in a sentence, so the work is proportional to what is produced
-// and `limite` bounds it.
+// wildcards) says some sentence of that length begins so. For a DCG the
+// oracle is exact, every branch taken ends in a sentence, and the work is
+// proportional to what is produced, which `limite` bounds; for an LFG the
+// skeleton's chart decides prefixes and each whole sentence is solved, under
+// its own budget (a sentence whose check stops marks its length incomplete).
 #include "analise/geracao.h"
 
 #include <algorithm>
