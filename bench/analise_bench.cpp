@@ -89,7 +89,37 @@ void BM_AnalisarAmbigua(benchmark::State& estado) {
   Armazem a = armazem_de(kAmbigua, Formalismo::DCG);
   analisar(estado, a, Formalismo::DCG, palavras("a", static_cast<int>(estado.range(0)), false));
 }
-BENCHMARK(BM_AnalisarAmbigua)->Arg(10)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalisarAmbigua)->Arg(10)->Arg(20)->Arg(40)->Arg(200)->Unit(benchmark::kMillisecond);
+
+// s --> x1, s | x1 and a chain x1 --> x2 ... x97 --> [a], 200 words: the
+// deep trees that overflowed the stack of a recursive search.
+void BM_AnalisarCadeia97(benchmark::State& estado) {
+  std::string g = "s --> x1, s.\r\ns --> x1.\r\n";
+  for (int k = 1; k < 97; ++k) g += "x" + std::to_string(k) + " --> x" + std::to_string(k + 1) + ".\r\n";
+  g += "x97 --> [a].\r\n";
+  Armazem a = armazem_de(g, Formalismo::DCG);
+  analisar(estado, a, Formalismo::DCG, palavras("a", 200, false));
+}
+BENCHMARK(BM_AnalisarCadeia97)->Unit(benchmark::kMillisecond);
+
+// s(X0, ..., Xk-1) --> a(X0), ..., a(Xk-1) with a(p) and a(q) over one word:
+// 2^k trees, each with its own binding of the start symbol.
+void BM_ContarArgumentos(benchmark::State& estado) {
+  const int k = static_cast<int>(estado.range(0));
+  std::string args, corpo;
+  for (int i = 0; i < k; ++i) {
+    args += (i ? "," : "") + std::string("X") + std::to_string(i);
+    corpo += (i ? ", " : "") + std::string("a(X") + std::to_string(i) + ")";
+  }
+  Armazem a = armazem_de("s(" + args + ") --> " + corpo + ".\r\na(p) --> [w].\r\na(q) --> [w].\r\n", Formalismo::DCG);
+  OpcoesAnalise o;
+  o.limite = 1;
+  for (auto _ : estado) {
+    ResultadoAnalise r = Analisador(a, Formalismo::DCG, o).analisar(palavras("w", k, false));
+    benchmark::DoNotOptimize(r.total);
+  }
+}
+BENCHMARK(BM_ContarArgumentos)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
 
 void BM_GerarAmbigua(benchmark::State& estado) {
   Armazem a = armazem_de("s --> s, s.\r\ns --> [a].\r\ns --> [b].\r\n", Formalismo::DCG);
@@ -104,7 +134,7 @@ void BM_AnalisarAnexacao(benchmark::State& estado) {
   for (int k = 0; k < estado.range(0); ++k) frase.insert(frase.end(), {"com", "o", "telescopio"});
   analisar(estado, a, Formalismo::DCG, frase);
 }
-BENCHMARK(BM_AnalisarAnexacao)->Arg(2)->Arg(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnalisarAnexacao)->Arg(2)->Arg(5)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_GerarAnexacao(benchmark::State& estado) {
   Armazem a = armazem_de(kAnexacao, Formalismo::DCG);

@@ -173,13 +173,22 @@ TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
   r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras + 1, "a"));
   EXPECT_EQ(r.total, 0u);
   EXPECT_EQ(r.motivo, "frase longa demais: mais de 200 palavras");
-  EXPECT_EQ(Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras, "a")).total, 4u);
+  // At the longest sentence the count is exact, in full: Catalan(199).
+  r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras, "a"));
+  EXPECT_EQ(r.desfecho, Desfecho::analises);
+  EXPECT_EQ(r.total.texto(),
+            "129013158064429114001222907669676675134349530552728882499810851598901419013348319045534580850847735528275750122188940");
+  EXPECT_EQ(r.analises.size(), 3u);
 
-  // A cycle gives infinitely many trees: "more than K".
+  // A cycle gives infinitely many trees, an exact count; the first ones
+  // are listed by increasing depth.
   r = Analisador(ler(Formalismo::DCG, "s --> a.\na --> a.\na --> [x].\n"), Formalismo::DCG, o).analisar({"x"});
-  EXPECT_FALSE(r.exato);
-  EXPECT_EQ(r.total, 4u);
+  EXPECT_TRUE(r.exato);
+  EXPECT_TRUE(r.total.infinito());
+  ASSERT_EQ(r.analises.size(), 3u);
   EXPECT_EQ(texto_arvore(r.analises[0].arvore), "(s (a x))");
+  EXPECT_EQ(texto_arvore(r.analises[1].arvore), "(s (a (a x)))");
+  EXPECT_EQ(texto_analise(r).rfind("infinitas análises\n", 0), 0u);
 }
 
 // DCG trees that pass their arguments are counted on the forest as well:

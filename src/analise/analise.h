@@ -11,6 +11,7 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "analise/contagem.h"
 #include "store/armazem.h"
 #include "store/formalismos.h"
 
@@ -97,20 +99,52 @@ struct Analise {
   EstruturasF estrutura_f;
 };
 
+// ------------------------------------------------------------ the outcomes
+//
+// Every analysis ends in one of three outcomes, never confused:
+//   analises     analyses found: `total` is their exact number (a number of
+//                any size, or infinite when a cycle of the forest such as
+//                a --> a lies under the root), `analises` the first of them;
+//   nenhuma      the whole search space was explored and holds no analysis:
+//                `posicao_falha` and `motivo` say why;
+//   interrompida a limit (steps, time, memory, the host's cancellation)
+//                stopped the work before it could say either: `parada` names
+//                the limit, `arvores_examinadas` what was explored, and
+//                `total` counts the analyses found before the stop, of which
+//                there may be more.
+// A DCG sentence is decided by tables of argument tuples, exactly, so it is
+// stopped only by memory, time or cancellation; an LFG sentence is decided
+// tree by tree, so a forest with too many trees (or infinitely many) stops.
+// Generation and verification carry the same distinction per length.
+
+// The limit that stopped a piece of work.
+enum class Parada { nenhuma, passos, tempo, memoria, cancelada };
+
+enum class Desfecho { analises, nenhuma, interrompida };
+
 // What analisar found.
 struct ResultadoAnalise {
   Formalismo formalismo = Formalismo::DCG;
   bool sem_restricoes = false;  // the context-free skeleton was used
   std::vector<std::string> palavras;
+  Desfecho desfecho = Desfecho::nenhuma;
   // The first analyses, at most OpcoesAnalise::limite of them.
   std::vector<Analise> analises;
-  // The number of analyses when `exato`; otherwise there are more than
-  // `limite` (too many to count, or infinitely many through a cycle such as
-  // a --> a) and `total` is limite + 1.
-  std::uint64_t total = 0;
+  // See the outcomes above; 0 for nenhuma.
+  Contagem total;
+  // Whether `total` is the number of analyses: false exactly when the
+  // outcome is interrompida.
   bool exato = true;
+  // DCG with analyses: every distinct binding of the start symbol over all
+  // of them ("s(sg,_A)"), each variant once, in the order first found;
+  // what a tabled Prolog answers for the start symbol with free arguments.
+  std::vector<std::string> ligacoes_inicio;
 
-  // With no analysis (total == 0):
+  // interrompida: the limit, and the trees the search examined.
+  Parada parada = Parada::nenhuma;
+  std::uint64_t arvores_examinadas = 0;
+
+  // nenhuma:
   //   posicao_falha >= 0: no analysis can go on at word posicao_falha
   //     (0-based); equal to palavras.size() when the sentence ends before
   //     any analysis can;
@@ -130,14 +164,18 @@ struct ResultadoGeracao {
   // Distinct sentences as lists of words, ordered by number of words and
   // then by the byte order of their UTF-8 text (words joined by one blank).
   std::vector<std::vector<std::string>> frases;
-  // True when the limit stopped the generation while more sentences exist.
+  // True when the limit K stopped the generation while more sentences exist.
   bool interrompida = false;
+  // The lengths whose sentences are not all known: a limit stopped the
+  // check of some sentence of that length, or the generation itself
+  // (`parada` names the limit). Empty when every length is complete.
+  std::vector<int> comprimentos_incompletos;
+  Parada parada = Parada::nenhuma;
 };
 
 struct OpcoesAnalise {
   // Analyses (or sentences) kept, 0 for no limit; the count of analyses
-  // does not depend on it, except that an inexact count reads "more than
-  // limite".
+  // does not depend on it.
   std::size_t limite = 100;
   // Set the constraints aside: DCG arguments, LFG schemas and GPSG features
   // ignored, categories compared by name only (DCG arities too).
@@ -146,6 +184,12 @@ struct OpcoesAnalise {
   // once it reads true, the work ends with the stopped outcome. Not owned;
   // read from the working thread while another thread sets it.
   const std::atomic<bool>* cancelar = nullptr;
+  // The budget of one analysis (of each sentence checked by a generation):
+  // steps of the tables and of the tree walk, wall time, and table entries
+  // held (about 100 bytes each).
+  std::uint64_t passos_maximos = 20'000'000;
+  std::chrono::milliseconds tempo_maximo{10'000};
+  std::uint64_t itens_maximos = 4'000'000;
 };
 
 // --------------------------------------------------------------- the analyser
@@ -211,8 +255,17 @@ std::string texto_arvore(const NoArvore& arvore);
 std::string texto_estrutura_f(const EstruturasF& estruturas);
 
 // Why there is no analysis, in one Portuguese line: the word where no
-// analysis can go on, or the constraint that refuses the first tree.
+// analysis can go on, or the constraint that refuses the first tree; for the
+// stopped outcome, the limit and what was explored.
 std::string texto_falha(const ResultadoAnalise& resultado);
+
+// The name of a limit in a sentence: "o limite de passos", "o limite de
+// tempo", "o limite de memória", "o pedido de cancelamento".
+std::string texto_parada(Parada parada);
+
+// The exit status of velcora-cli for an outcome: 0 analyses found, 3 none,
+// 6 stopped.
+int status_de_saida(Desfecho desfecho);
 
 // The report of velcora-cli --analisar: the number of analyses, then each
 // one (tree, then the DCG start symbol as bound or the LFG f-structure), or
@@ -221,6 +274,10 @@ std::string texto_analise(const ResultadoAnalise& resultado);
 
 // One sentence a line, words joined by one blank.
 std::string texto_geracao(const ResultadoGeracao& resultado);
+
+// The line saying which lengths a generation left incomplete and why, or
+// empty when it is complete.
+std::string texto_incompletos(const ResultadoGeracao& resultado);
 
 // JSON documents of the same content (trees as nested objects with
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,

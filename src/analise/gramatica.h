@@ -110,17 +110,6 @@ SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& deri
 // derivation (its nodes in preorder are the derivation's nodes in order).
 void marcar_estruturas_f(NoArvore& arvore, const std::vector<int>& estrutura_de_no);
 
-// The sentences of 1 to n words (as vocabulary numbers) that the grammar's
-// context-free skeleton derives from its start symbol, in order, those that
-// `aceita` refuses left out (no filter when it is empty); at most `limite`
-// (0: no limit), `interrompida` when more exist.
-struct Geradas {
-  std::vector<std::vector<int>> frases;
-  bool interrompida = false;
-};
-Geradas gerar_frases(const Gramatica& g, int n, std::size_t limite,
-                     const std::function<bool(const std::vector<int>&)>& aceita);
-
 // Splits at the commas that stand outside parentheses and angle brackets.
 std::vector<std::string> dividir_fora(const std::string& texto);
 

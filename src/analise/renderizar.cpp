@@ -86,19 +86,87 @@ void tracos_das_folhas(const NoArvore& a, std::string& s) {
 
 const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
 
-std::string contagem(const ResultadoAnalise& r) {
-  if (r.exato) return std::to_string(r.total) + (r.total == 1 ? " análise" : " análises");
-  if (r.total > r.analises.size()) return "mais de " + std::to_string(r.total - 1) + (r.total == 2 ? " análise" : " análises");
-  return "pelo menos " + std::to_string(r.total) + " análises (contagem interrompida)";
+std::string contagem(const Contagem& c) { return c.texto() + (c == 1 ? " análise" : " análises"); }
+
+std::string examinadas(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " árvore" : " árvores"); }
+
+// The stopped outcome in one line.
+std::string texto_interrompida(const ResultadoAnalise& r) {
+  std::string s = "análise interrompida (" + texto_parada(r.parada) + ")";
+  if (r.arvores_examinadas > 0) s += " depois de examinar " + examinadas(r.arvores_examinadas);
+  if (r.total.zero()) return s + ", sem análise encontrada: não se sabe se a frase tem análise";
+  return s + ": pelo menos " + contagem(r.total) + ", talvez mais";
+}
+
+const char* nome_desfecho(Desfecho d) {
+  switch (d) {
+    case Desfecho::analises: return "analises";
+    case Desfecho::nenhuma: return "nenhuma";
+    case Desfecho::interrompida: return "interrompida";
+  }
+  return "";
+}
+
+const char* nome_parada(Parada p) {
+  switch (p) {
+    case Parada::nenhuma: return "";
+    case Parada::passos: return "passos";
+    case Parada::tempo: return "tempo";
+    case Parada::memoria: return "memoria";
+    case Parada::cancelada: return "cancelada";
+  }
+  return "";
+}
+
+// A count as a JSON number when it fits, else its digits (or "infinitas").
+nlohmann::json json_contagem(const Contagem& c) {
+  if (auto n = c.em_64_bits()) return *n;
+  return c.texto();
 }
 
 }  // namespace
 
 std::string texto_arvore(const NoArvore& a) {
-  if (a.filhos.empty()) return "(" + utf8(a.categoria) + (a.palavra.empty() ? "" : " " + utf8(a.palavra)) + ")";
-  std::string s = "(" + utf8(a.categoria);
-  for (const NoArvore& f : a.filhos) s += " " + texto_arvore(f);
-  return s + ")";
+  // Depth first with an explicit stack: a tree may be deeper than the
+  // machine stack allows recursion.
+  std::string s;
+  std::vector<std::pair<const NoArvore*, size_t>> pilha{{&a, 0}};
+  while (!pilha.empty()) {
+    auto& [no, proximo] = pilha.back();
+    if (proximo == 0) {
+      s += "(" + utf8(no->categoria);
+      if (no->filhos.empty() && !no->palavra.empty()) s += " " + utf8(no->palavra);
+    }
+    if (proximo < no->filhos.size()) {
+      const NoArvore* filho = &no->filhos[proximo++];
+      s += " ";
+      pilha.push_back({filho, 0});
+      continue;
+    }
+    s += ")";
+    pilha.pop_back();
+  }
+  return s;
+}
+
+std::string texto_parada(Parada p) {
+  switch (p) {
+    case Parada::nenhuma: return "";
+    case Parada::passos: return "limite de passos";
+    case Parada::tempo: return "limite de tempo";
+    case Parada::memoria: return "limite de memória";
+    case Parada::cancelada: return "cancelada";
+  }
+  return "";
+}
+
+int status_de_saida(Desfecho d) {
+  switch (d) {
+    case Desfecho::analises: return 0;
+    case Desfecho::nenhuma: return 3;
+    case Desfecho::interrompida: return 6;
+  }
+  return 1;
 }
 
 // The matrix is written line by line from a stack of the structures open:
@@ -163,6 +231,7 @@ std::string texto_estrutura_f(const EstruturasF& e) {
 }
 
 std::string texto_falha(const ResultadoAnalise& r) {
+  if (r.desfecho == Desfecho::interrompida) return texto_interrompida(r);
   if (r.posicao_falha >= 0 && static_cast<size_t>(r.posicao_falha) < r.palavras.size())
     return "nenhuma análise: a análise não pode continuar na palavra " + std::to_string(r.posicao_falha + 1) + ", \"" +
            utf8(r.palavras[r.posicao_falha]) + "\"";
@@ -174,8 +243,8 @@ std::string texto_analise(const ResultadoAnalise& r) {
   std::string s;
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
-  if (r.total == 0) return s + texto_falha(r) + "\n";
-  s += contagem(r) + "\n";
+  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n";
+  s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     s += "\nAnálise " + std::to_string(k + 1) + ":\n" + texto_arvore(a.arvore) + "\n";
@@ -187,7 +256,8 @@ std::string texto_analise(const ResultadoAnalise& r) {
       tracos_das_folhas(a.arvore, s);
     }
   }
-  if (r.analises.size() < r.total) s += "\n(mostradas as " + std::to_string(r.analises.size()) + " primeiras)\n";
+  if (r.desfecho == Desfecho::analises && r.total > r.analises.size())
+    s += "\n(mostradas as " + std::to_string(r.analises.size()) + " primeiras)\n";
   return s;
 }
 
@@ -208,8 +278,16 @@ std::string json_analise(const ResultadoAnalise& r) {
   for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
   o["palavras"] = palavras;
   o["avisos"] = r.avisos;
-  o["total"] = r.total;
+  o["desfecho"] = nome_desfecho(r.desfecho);
+  o["total"] = json_contagem(r.total);
   o["exato"] = r.exato;
+  if (r.desfecho == Desfecho::interrompida) {
+    nlohmann::json p;
+    p["limite"] = nome_parada(r.parada);
+    p["arvores_examinadas"] = r.arvores_examinadas;
+    p["mensagem"] = texto_interrompida(r);
+    o["interrupcao"] = p;
+  }
   nlohmann::json analises = nlohmann::json::array();
   for (const Analise& a : r.analises) {
     nlohmann::json j;
@@ -225,7 +303,7 @@ std::string json_analise(const ResultadoAnalise& r) {
   }
   o["analises"] = analises;
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
-  if (r.total == 0) {
+  if (r.desfecho == Desfecho::nenhuma) {
     nlohmann::json f;
     if (r.posicao_falha >= 0) f["posicao"] = r.posicao_falha + 1;
     if (r.posicao_falha >= 0 && static_cast<size_t>(r.posicao_falha) < r.palavras.size())
@@ -247,7 +325,20 @@ std::string json_geracao(const ResultadoGeracao& r) {
   nlohmann::json o;
   o["frases"] = frases;
   o["interrompida"] = r.interrompida;
+  o["comprimentos_incompletos"] = r.comprimentos_incompletos;
+  if (r.parada != Parada::nenhuma) o["parada"] = nome_parada(r.parada);
+  if (!r.comprimentos_incompletos.empty()) o["aviso"] = texto_incompletos(r);
   return o.dump(2) + "\n";
+}
+
+std::string texto_incompletos(const ResultadoGeracao& r) {
+  if (r.comprimentos_incompletos.empty()) return "";
+  std::string s = "geração incompleta (" + texto_parada(r.parada) + "): podem faltar frases de ";
+  for (size_t k = 0; k < r.comprimentos_incompletos.size(); ++k) {
+    if (k) s += k + 1 == r.comprimentos_incompletos.size() ? " e " : ", ";
+    s += std::to_string(r.comprimentos_incompletos[k]);
+  }
+  return s + (r.comprimentos_incompletos.size() == 1 && r.comprimentos_incompletos[0] == 1 ? " palavra" : " palavras");
 }
 
 }  // namespace velcora

@@ -22,13 +22,22 @@ bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b)
   return false;
 }
 
-ComparacaoLinguagens comparar(const std::vector<std::vector<std::string>>& f, const std::vector<std::vector<std::string>>& r,
-                              const Analisador& fonte, const Analisador& resultado, size_t exemplos) {
+ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
+                              const Analisador& resultado, size_t exemplos) {
+  const std::vector<std::vector<std::string>>& f = gf.frases;
+  const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
   c.frases_fonte = f.size();
   c.frases_resultado = r.size();
+  for (const ResultadoGeracao* g : {&gf, &gr}) {
+    c.incompletos.insert(c.incompletos.end(), g->comprimentos_incompletos.begin(), g->comprimentos_incompletos.end());
+    if (c.parada == Parada::nenhuma) c.parada = g->parada;
+  }
+  std::sort(c.incompletos.begin(), c.incompletos.end());
+  c.incompletos.erase(std::unique(c.incompletos.begin(), c.incompletos.end()), c.incompletos.end());
   auto anotar = [&](const Analisador& a, const std::vector<std::string>& frase, size_t& total,
                     std::vector<FraseExclusiva>& lista) {
+    if (std::binary_search(c.incompletos.begin(), c.incompletos.end(), static_cast<int>(frase.size()))) return;
     ++total;
     if (lista.size() >= exemplos) return;
     FraseExclusiva e;
@@ -59,7 +68,18 @@ std::string frase_texto(const std::vector<std::string>& palavras) {
 
 std::string plural(size_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
 
+std::string comprimentos(const std::vector<int>& l) {
+  std::string s;
+  for (size_t k = 0; k < l.size(); ++k) s += (k == 0 ? "" : k + 1 == l.size() ? " e " : ", ") + std::to_string(l[k]);
+  return s;
+}
+
 void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
+  if (!c.diferentes() && c.inconclusiva()) {
+    s += "inconclusivo até " + std::to_string(n) + " palavras: a verificação parou (" + texto_parada(c.parada) +
+         ") nas frases de " + comprimentos(c.incompletos) + " palavras; nas demais, nenhuma diferença\n";
+    return;
+  }
   if (c.iguais()) {
     s += "mesma linguagem até " + std::to_string(n) + " palavras (" + plural(c.frases_fonte, "frase", "frases") + ")\n";
     return;
@@ -76,27 +96,32 @@ void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
   };
   lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
   lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado);
+  if (c.inconclusiva())
+    s += "(frases de " + comprimentos(c.incompletos) + " palavras não comparadas: a verificação parou, " +
+         texto_parada(c.parada) + ")\n";
 }
 
 }  // namespace
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos) {
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
   for (bool sem : {false, true}) {
-    OpcoesAnalise opcoes;
+    OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
     opcoes.limite = 1;  // one analysis is shown per sentence
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
-    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n).frases, gb.gerar(n).frases, a, b, exemplos);
+    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos);
   }
   return v;
 }
+
+int status_de_verificacao(const Verificacao& v) { return v.diferentes() ? 3 : v.iguais() ? 0 : 6; }
 
 std::string texto_verificacao(const Verificacao& v) {
   std::string s = "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo) + "\n\n";

@@ -22,7 +22,14 @@ struct ComparacaoLinguagens {
   std::size_t frases_resultado = 0;  // and the generated grammar
   std::size_t total_so_fonte = 0, total_so_resultado = 0;
   std::vector<FraseExclusiva> so_fonte, so_resultado;  // the first ones, at most `exemplos` each
-  bool iguais() const { return total_so_fonte == 0 && total_so_resultado == 0; }
+  // Lengths at which either generation is incomplete (a limit stopped the
+  // check of some sentence): their sentences are compared by no one, so
+  // neither side is blamed for them. `parada` names the first limit.
+  std::vector<int> incompletos;
+  Parada parada = Parada::nenhuma;
+  bool diferentes() const { return total_so_fonte > 0 || total_so_resultado > 0; }
+  bool inconclusiva() const { return !incompletos.empty(); }
+  bool iguais() const { return !diferentes() && !inconclusiva(); }
 };
 
 struct Verificacao {
@@ -31,16 +38,26 @@ struct Verificacao {
   ComparacaoLinguagens com_restricoes;
   ComparacaoLinguagens esqueletos;  // constraints set aside
   bool iguais() const { return com_restricoes.iguais() && esqueletos.iguais(); }
+  bool diferentes() const { return com_restricoes.diferentes() || esqueletos.diferentes(); }
+  bool inconclusiva() const { return !diferentes() && !iguais(); }
 };
 
 // Compares the languages up to n words; keeps up to `exemplos` sentences
-// of each difference, in generation order.
+// of each difference, in generation order. The budget of each sentence's
+// check and the cancellation flag come from `orcamento` (its limit and
+// constraint settings are not used).
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, std::size_t exemplos = 10);
+                                 Formalismo formalismo_alvo, int n, std::size_t exemplos = 10,
+                                 const OpcoesAnalise& orcamento = {});
 
 // The report in Portuguese (UTF-8): "mesma linguagem até N palavras (K
 // frases)", or the counts and the sentences found in one grammar only, each
-// with its analysis; first under the constraints, then on the skeletons.
+// with its analysis, or "inconclusivo" with the lengths a limit left
+// unchecked; first under the constraints, then on the skeletons.
 std::string texto_verificacao(const Verificacao& v);
+
+// velcora-cli's exit status: 0 same languages, 3 a difference established,
+// 6 inconclusive (a limit stopped some check and no difference was found).
+int status_de_verificacao(const Verificacao& v);
 
 }  // namespace velcora

@@ -290,7 +290,7 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
                               .arg(com_milhares(pagina_.primeira + 1), com_milhares(ultima),
                                    pagina_.exato ? com_milhares(pagina_.total)
                                                  : QStringLiteral("mais de ") + com_milhares(ultima)));
-  const std::uint64_t maximo = pagina_.exato ? pagina_.total : ultima;
+  const std::uint64_t maximo = pagina_.exato ? pagina_.total.em_64_bits().value_or(UINT64_MAX) : ultima;
   campoIrPara->setRange(1, static_cast<int>(std::clamp<std::uint64_t>(maximo, 1, INT_MAX)));
   if (!pagina_.analises.empty())
     listaAnalises->setCurrentRow(escolher_depois_ >= 0 && escolher_depois_ < listaAnalises->count() ? escolher_depois_

@@ -24,8 +24,9 @@ QString de_cp1252(const std::string& bytes) { return QString::fromStdString(utf8
 constexpr std::size_t kFrasesNaJanela = 2000;
 
 QString contagem(const ResultadoAnalise& r) {
-  if (r.exato) return r.total == 1 ? QStringLiteral("1 análise") : com_milhares(r.total) + QStringLiteral(" análises");
-  return QStringLiteral("mais de %1 análises").arg(com_milhares(r.total - 1));
+  if (r.desfecho == Desfecho::interrompida) return QString::fromStdString(texto_falha(r));
+  if (r.total.infinito()) return QStringLiteral("infinitas análises");
+  return r.total == 1 ? QStringLiteral("1 análise") : com_milhares(r.total) + QStringLiteral(" análises");
 }
 
 // A generated sentence as one UTF-8 line.
@@ -196,7 +197,7 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   // How the sentence was read comes first, one notice a sentence.
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
-  if (r.total == 0) {
+  if (r.desfecho == Desfecho::nenhuma) {
     vista.resumo = avisos + QString::fromStdString(texto_falha(r));
     return vista;
   }
@@ -239,7 +240,7 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     ResultadoAnalise r = analisador.analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
-    if (r.total == 0 && !cancelar) {
+    if (r.desfecho == Desfecho::nenhuma && !cancelar) {
       QString avisos;
       for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
       vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
@@ -264,6 +265,7 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
+    if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
     return vista;
   };
   return g;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "analise/contagem.h"
 #include "app/arvore_desenho.h"
 #include "app/matriz_desenho.h"
 
@@ -39,7 +40,7 @@ struct AnalisesDaFrase {
   std::size_t primeira = 0;  // the number (0-based) of analises[0]
   // The number of analyses when `exato`; otherwise more than the page's end
   // (too many to count, or infinitely many through a cycle).
-  std::uint64_t total = 0;
+  Contagem total = 0;
   bool exato = true;
   // The work was stopped (Cancelar) before it ended: nothing here holds.
   bool interrompida = false;
@@ -59,6 +60,9 @@ struct FrasesGeradas {
 // decimal digits, so that a count of any size can be written.
 QString com_milhares(const QString& digitos);
 inline QString com_milhares(std::uint64_t n) { return com_milhares(QString::number(n)); }
+inline QString com_milhares(const Contagem& n) {
+  return n.infinito() ? QStringLiteral("infinitas") : com_milhares(QString::fromStdString(n.texto()));
+}
 
 // The sentence's analyses over the grammar as saved (errors: ErroES). Runs
 // off the window's thread; `cancelar` turns true when the user gives up.

@@ -36,10 +36,14 @@ const char* const kUsoAnalise =
     "      faz a redução como sem a opção e depois compara as frases de 1 a N\n"
     "      palavras da gramática e do resultado, cada uma com as restrições do\n"
     "      seu formalismo e depois nos esqueletos livres de contexto; saída 0\n"
-    "      quando as duas comparações concordam, 3 quando diferem.\n"
+    "      quando as duas comparações concordam, 3 quando diferem, 6 quando um\n"
+    "      limite deixou comprimentos sem comparar (inconclusivo).\n"
     "  --json escreve um documento JSON em vez do texto.\n"
-    "  Saída: 0 com análise, 3 quando a frase não tem análise, 1 se a\n"
-    "  gramática não pôde ser lida, 2 se os argumentos estão errados.\n";
+    "  Saída: 0 com análise, 3 quando a frase não tem análise (toda a busca\n"
+    "  foi feita), 6 quando a busca parou num limite (passos, tempo ou\n"
+    "  memória) antes de decidir, e a saída diz o que foi examinado (em\n"
+    "  --gerar: quais comprimentos ficaram incompletos), 1 se a gramática\n"
+    "  não pôde ser lida, 2 se os argumentos estão errados.\n";
 
 int erro_de_uso(const std::string& mensagem) {
   std::cerr << "velcora-cli: " << mensagem << "\n"
@@ -81,7 +85,7 @@ int relatar_verificacao(int n, const std::filesystem::path& gramatica, Formalism
     return 1;
   }
   std::cout << texto_verificacao(v);
-  return v.iguais() ? 0 : 3;
+  return status_de_verificacao(v);
 }
 
 std::optional<int> executar_analise_cli(const std::vector<std::string>& argumentos) {
@@ -149,12 +153,16 @@ std::optional<int> executar_analise_cli(const std::vector<std::string>& argument
       ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(lida.palavras);
       r.avisos = std::move(lida.avisos);
       std::cout << (json ? json_analise(r) : texto_analise(r));
-      return r.total == 0 ? 3 : 0;
+      return status_de_saida(r.desfecho);
     }
     opcoes.limite = limite > 0 ? static_cast<size_t>(limite) : 0;
     ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes).gerar(static_cast<int>(n));
     std::cout << (json ? json_geracao(r) : texto_geracao(r));
     if (r.interrompida) std::cerr << "velcora-cli: geração interrompida depois de " << limite << " frases (--limite).\n";
+    if (!r.comprimentos_incompletos.empty()) {
+      std::cerr << "velcora-cli: " << texto_incompletos(r) << ".\n";
+      return 6;
+    }
     return 0;
   } catch (const std::bad_alloc&) {
     std::cerr << "velcora-cli: memória insuficiente: a linguagem é grande demais para gerar sem --limite.\n";

@@ -1,0 +1,226 @@
+// The numbered cases of the analysis's confident wrong answers, each with
+// the outcome it must give now: answers lost by unit cycles that change DCG
+// arguments, stopped searches reported as none, deep chains that crashed,
+// counts past 64 bits or through cycles, and limits that did not bound the
+// work. A table where the cases share a shape.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "analise/analise.h"
+#include "analise/leitura.h"
+#include "analise/verificacao.h"
+#include "store/cp1252.h"
+#include "testing/testing.h"
+
+using namespace velcora;
+using velcora::testing::PastaTemporaria;
+
+namespace {
+
+// The store of a grammar text written with CR line ends, as the issue's
+// grammars were.
+Armazem ler(Formalismo f, const std::string& texto) {
+  PastaTemporaria pasta;
+  std::string cr;
+  for (char c : texto) cr += c == '\n' ? '\r' : c;
+  const std::string nome = "g" + extensao_de(f);
+  velcora::testing::gravar(pasta / nome, cr);
+  return ler_gramatica_para_analise(pasta / nome, f);
+}
+
+std::string repetir(const std::string& palavra, int n) {
+  std::string s;
+  for (int k = 0; k < n; ++k) s += (k ? " " : "") + palavra;
+  return s;
+}
+
+std::string cadeia(int regras) {
+  std::string g = "s --> x1, s.\ns --> x1.\n";
+  for (int k = 1; k < regras; ++k) g += "x" + std::to_string(k) + " --> x" + std::to_string(k + 1) + ".\n";
+  return g + "x" + std::to_string(regras) + " --> [a].\n";
+}
+
+const char* const kCicloUnitario = "s --> a(X, Y), b(Y).\na(P, y) --> a(P, Q).\na(z, z) --> [w].\nb(y) --> [v].\n";
+const char* const kLfgFolhas = "s --> s<(i L)=!> s<(i R)=!,(! Folha)=sim,(i Folha)=nao>\na: s, (i Folha)=sim\n";
+
+struct CasoDcg {
+  const char* nome;
+  std::string gramatica;
+  std::string frase;
+  std::size_t limite;
+  Desfecho desfecho;
+  std::string total;                   // Contagem::texto()
+  std::vector<std::string> arvores;    // the first trees listed, in order
+  std::vector<std::string> ligacoes;   // the start symbol's bindings
+};
+
+}  // namespace
+
+TEST(AnaliseDesfechos, CasosDcgDecididosPelasTabelas) {
+  const CasoDcg casos[] = {
+      // 1: a unit cycle that changes arguments: a(z,y) comes from a(z,z)
+      // through a(P,y) --> a(P,Q), and then from itself, without end.
+      {"ciclo_unitario_que_muda_argumentos", kCicloUnitario, "w v", 2, Desfecho::analises, "infinitas",
+       {"(s (a (a w)) (b v))", "(s (a (a (a w))) (b v))"}, {"s"}},
+      // 2: a dead cycle s(z) --> s(z) on 22 words: Catalan(21) trees.
+      {"ciclo_morto_22_palavras", "s(f) --> s(f), s(f).\ns(z) --> s(z).\ns(f) --> [a].\n", repetir("a", 22), 1,
+       Desfecho::analises, "24466267020", {}, {"s(f)"}},
+      // 5: a 97-rule chain under 120 words, which overflowed the stack.
+      {"cadeia_de_97_regras", cadeia(97), repetir("a", 120), 1, Desfecho::analises, "1", {}, {"s"}},
+      // 6: past 2^64, in full; an exact 1 beside a cycle that no tree of
+      // the sentence goes round; a cycle listed by depth with --limite 3.
+      {"acima_de_64_bits", "s --> s, s.\ns --> [a].\n", repetir("a", 40), 1, Desfecho::analises,
+       "680425371729975800390", {}, {"s"}},
+      {"um_exato_com_ciclo_na_gramatica", "s(Y) --> s(z).\ns(f) --> [w].\n", "w", 3, Desfecho::analises, "1",
+       {"(s w)"}, {"s(f)"}},
+      {"ciclo_listado_por_profundidade", "a --> [w].\na --> b.\nb --> a.\n", "w", 3, Desfecho::analises, "infinitas",
+       {"(a w)", "(a (b (a w)))", "(a (b (a (b (a w)))))"}, {"a"}},
+      // None, with the whole space explored: the clash named.
+      {"nenhuma_com_conflito", "s --> n(X), v(X).\nn(sg) --> [ele].\nv(pl) --> [correm].\n", "ele correm", 1,
+       Desfecho::nenhuma, "0", {}, {}},
+  };
+  for (const CasoDcg& c : casos) {
+    SCOPED_TRACE(c.nome);
+    OpcoesAnalise o;
+    o.limite = c.limite;
+    ResultadoAnalise r = Analisador(ler(Formalismo::DCG, c.gramatica), Formalismo::DCG, o).analisar(dividir_frase(c.frase));
+    EXPECT_EQ(r.desfecho, c.desfecho) << texto_analise(r);
+    EXPECT_TRUE(r.exato);
+    EXPECT_EQ(r.total.texto(), c.total);
+    for (size_t k = 0; k < c.arvores.size(); ++k) {
+      ASSERT_LT(k, r.analises.size());
+      EXPECT_EQ(texto_arvore(r.analises[k].arvore), c.arvores[k]);
+    }
+    EXPECT_EQ(r.ligacoes_inicio, c.ligacoes);
+  }
+}
+
+// The texts: the count past 64 bits printed in full, infinity named, the
+// clash given for none.
+TEST(AnaliseDesfechos, TextosDasContagens) {
+  OpcoesAnalise o;
+  o.limite = 1;
+  Armazem ss = ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n");
+  ResultadoAnalise r = Analisador(ss, Formalismo::DCG, o).analisar(dividir_frase(repetir("a", 40)));
+  EXPECT_EQ(texto_analise(r).substr(0, texto_analise(r).find('\n')), "680425371729975800390 análises");
+  EXPECT_NE(json_analise(r).find("\"total\": \"680425371729975800390\""), std::string::npos);
+  r = Analisador(ler(Formalismo::DCG, "s --> n(X), v(X).\nn(sg) --> [ele].\nv(pl) --> [correm].\n"), Formalismo::DCG, o)
+          .analisar(dividir_frase("ele correm"));
+  EXPECT_EQ(texto_analise(r), "nenhuma análise: conflito em v: sg e pl\n");
+  EXPECT_EQ(status_de_saida(r.desfecho), 3);
+}
+
+// 1: generation finds the sentence the unit cycle makes.
+TEST(AnaliseDesfechos, GeracaoComCicloUnitario) {
+  OpcoesAnalise o;
+  o.limite = 0;
+  ResultadoGeracao r = Analisador(ler(Formalismo::DCG, kCicloUnitario), Formalismo::DCG, o).gerar(3);
+  EXPECT_EQ(texto_geracao(r), "w v\n");
+  EXPECT_TRUE(r.comprimentos_incompletos.empty());
+}
+
+// 2: an LFG search that runs out of its budget says so, with what it
+// examined, in the text, the JSON and the exit status; generation names the
+// incomplete lengths; verification is inconclusive and blames no side.
+TEST(AnaliseDesfechos, BuscaLfgInterrompidaNaoEhNenhuma) {
+  Armazem g = ler(Formalismo::LFG, kLfgFolhas);
+  OpcoesAnalise o;
+  o.passos_maximos = 200'000;
+  Analisador a(g, Formalismo::LFG, o);
+  ResultadoAnalise r = a.analisar(dividir_frase(repetir("a", 14)));
+  ASSERT_EQ(r.desfecho, Desfecho::interrompida);
+  EXPECT_FALSE(r.exato);
+  EXPECT_EQ(r.parada, Parada::passos);
+  EXPECT_GT(r.arvores_examinadas, 0u);
+  EXPECT_EQ(status_de_saida(r.desfecho), 6);
+  const std::string texto = texto_analise(r);
+  EXPECT_EQ(texto.find("nenhuma análise"), std::string::npos) << texto;
+  EXPECT_NE(texto.find("análise interrompida (limite de passos) depois de examinar"), std::string::npos) << texto;
+  const std::string json = json_analise(r);
+  EXPECT_NE(json.find("\"desfecho\": \"interrompida\""), std::string::npos);
+  EXPECT_NE(json.find("\"exato\": false"), std::string::npos);
+  EXPECT_EQ(json.find("\"falha\""), std::string::npos);
+
+  // Short sentences are decided: exactly one analysis each.
+  for (int n : {1, 2, 5}) {
+    ResultadoAnalise x = a.analisar(dividir_frase(repetir("a", n)));
+    EXPECT_EQ(x.desfecho, Desfecho::analises) << n;
+    EXPECT_EQ(x.total, 1u) << n;
+  }
+
+  o.passos_maximos = 20'000;
+  o.limite = 0;
+  ResultadoGeracao ger = Analisador(g, Formalismo::LFG, o).gerar(16);
+  ASSERT_FALSE(ger.comprimentos_incompletos.empty());
+  EXPECT_EQ(ger.comprimentos_incompletos.back(), 16);
+  EXPECT_EQ(ger.parada, Parada::passos);
+  EXPECT_NE(texto_incompletos(ger).find("podem faltar frases de"), std::string::npos);
+}
+
+// The host's cancellation stops the work within a fraction of a second.
+TEST(AnaliseDesfechos, CancelamentoDevolveOControle) {
+  std::atomic<bool> cancelar{false};
+  OpcoesAnalise o;
+  o.cancelar = &cancelar;
+  o.passos_maximos = ~0ull;
+  o.tempo_maximo = std::chrono::milliseconds(60'000);
+  Analisador a(ler(Formalismo::LFG, kLfgFolhas), Formalismo::LFG, o);
+  std::thread t([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    cancelar = true;
+  });
+  const auto inicio = std::chrono::steady_clock::now();
+  ResultadoAnalise r = a.analisar(dividir_frase(repetir("a", 18)));
+  const auto duracao = std::chrono::steady_clock::now() - inicio;
+  t.join();
+  EXPECT_EQ(r.desfecho, Desfecho::interrompida);
+  EXPECT_EQ(r.parada, Parada::cancelada);
+  EXPECT_LT(duracao, std::chrono::milliseconds(2'000));
+}
+
+// 7: --limite bounds the work of a generation under constraints: one
+// sentence of a 98-word language of up to 4 words is found at once; a
+// 22-argument clause's trees are counted exactly.
+TEST(AnaliseDesfechos, LimiteLimitaOTrabalho) {
+  std::string g = "s --> x(A), s.\ns --> x(A).\n";
+  for (int k = 0; k < 98; ++k) g += "x(v" + std::to_string(k % 3) + ") --> [w" + std::to_string(k + 10) + "].\n";
+  OpcoesAnalise o;
+  o.limite = 1;
+  const auto inicio = std::chrono::steady_clock::now();
+  ResultadoGeracao r = Analisador(ler(Formalismo::DCG, g), Formalismo::DCG, o).gerar(4);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(5));
+  EXPECT_EQ(texto_geracao(r), "w10\n");
+  EXPECT_TRUE(r.interrompida);
+
+  std::string args, corpo;
+  for (int k = 0; k < 12; ++k) {
+    args += (k ? "," : "") + std::string("X") + std::to_string(k);
+    corpo += (k ? ", " : "") + std::string("a(X") + std::to_string(k) + ")";
+  }
+  Armazem muitos = ler(Formalismo::DCG, "s(" + args + ") --> " + corpo + ".\na(p) --> [w].\na(q) --> [w].\n");
+  ResultadoAnalise x = Analisador(muitos, Formalismo::DCG, o).analisar(dividir_frase(repetir("w", 12)));
+  EXPECT_EQ(x.desfecho, Desfecho::analises);
+  EXPECT_EQ(x.total, 4096u);
+}
+
+// 2 (verification): against a DCG of the same language, a source whose
+// check stops at the longer sentences is inconclusive, not different.
+TEST(AnaliseDesfechos, VerificacaoInconclusiva) {
+  Armazem lfg = ler(Formalismo::LFG, kLfgFolhas);
+  Armazem dcg = ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n");
+  OpcoesAnalise o;
+  o.passos_maximos = 20'000;
+  Verificacao v = verificar_linguagens(lfg, Formalismo::LFG, dcg, Formalismo::DCG, 16, 10, o);
+  EXPECT_FALSE(v.diferentes());
+  EXPECT_TRUE(v.inconclusiva());
+  EXPECT_EQ(status_de_verificacao(v), 6);
+  const std::string texto = texto_verificacao(v);
+  EXPECT_NE(texto.find("inconclusivo até 16 palavras"), std::string::npos) << texto;
+  EXPECT_EQ(texto.find("aceitas só"), std::string::npos) << texto;
+  // With the whole space within the budget the two agree.
+  EXPECT_EQ(status_de_verificacao(verificar_linguagens(lfg, Formalismo::LFG, dcg, Formalismo::DCG, 5)), 0);
+}
