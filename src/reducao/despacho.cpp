@@ -1,8 +1,6 @@
 // The dispatch table of the reduction commands.
 #include "reducao/despacho.h"
 
-#include <sys/stat.h>
-
 #include <stdexcept>
 
 #include "readers/leitores.h"
@@ -31,18 +29,9 @@ const ParDeReducao kPares[] = {
 // Refuses a reduction whose grammar is the same file as one of its outputs
 // (a hard link, or a symbolic link either way): creating "tutorial" or
 // "formalismo_gerado" would empty the grammar before or after it is read.
-// Compared as files, by device and inode after following links. A grammar
-// that cannot be looked at is left to the reader, which names the cause.
 void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
-  struct stat gramatica {};
-  if (::stat(ctx.arquivo_atual.c_str(), &gramatica) != 0) return;
-  for (const char* nome : {"tutorial", "formalismo_gerado"}) {
-    const std::filesystem::path saida = ctx.caminho(nome);
-    struct stat estado {};
-    if (::stat(saida.c_str(), &estado) == 0 && estado.st_dev == gramatica.st_dev && estado.st_ino == gramatica.st_ino)
-      throw ErroES("A gramática \"" + ctx.arquivo_atual.string() + "\" é o mesmo arquivo que \"" + saida.string() +
-                   "\", onde a redução grava: nada foi gravado, para não destruir a gramática.");
-  }
+  for (const char* nome : {"tutorial", "formalismo_gerado"})
+    recusar_saida_que_eh_a_gramatica(ctx.arquivo_atual, ctx.caminho(nome));
 }
 
 }  // namespace
@@ -112,6 +101,10 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 }
 
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
+  reduzir(ctx, fonte, alvo, FonteGramatica::arquivo(ctx.arquivo_atual));
+}
+
+void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo, const FonteGramatica& gramatica) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
   ctx.marcas_de_linhas.clear();
@@ -120,7 +113,7 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   SaidaArquivo arquivo_gerado(ctx.caminho("formalismo_gerado"));
   Tutorial tutorial(arquivo_tutorial);
   try {
-    executar_reducao(par, FonteGramatica::arquivo(ctx.arquivo_atual), ctx.armazem, tutorial, arquivo_gerado,
+    executar_reducao(par, gramatica, ctx.armazem, tutorial, arquivo_gerado,
                      ctx.dialogos);
   } catch (...) {
     arquivo_gerado.liberar();
@@ -138,7 +131,7 @@ Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem
   Tutorial tutorial(memoria);
   tutorial.abrir();
   leitor_de(fonte)(gramatica, armazem, tutorial);
-  return {memoria.texto(), tutorial.limites_excedidos()};
+  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora()};
 }
 
 }  // namespace velcora

@@ -6,7 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <random>
 
 namespace velcora {
 
@@ -80,6 +82,16 @@ void ArquivoSaida::abrir(const std::filesystem::path& nome, const std::filesyste
   }
 }
 
+void ArquivoSaida::adotar(int fd, const std::filesystem::path& nome_exibido) {
+  liberar();
+  nome_ = nome_exibido;
+  if (!(arquivo_ = ::fdopen(fd, "wb"))) {
+    const int codigo = errno;
+    ::close(fd);
+    throw erro_es("criar", nome_, codigo);
+  }
+}
+
 void ArquivoSaida::escrever(std::string_view texto) {
   if (!arquivo_) throw erro_es("gravar", nome_, EBADF);
   errno = 0;
@@ -131,6 +143,46 @@ std::string ler_arquivo_gramatica(const std::filesystem::path& nome) {
   return conteudo;
 }
 
+bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  std::error_code erro;
+  const bool mesmo = std::filesystem::equivalent(a, b, erro);
+  return !erro && mesmo;
+}
+
+void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida) {
+  if (mesmo_arquivo(gramatica, saida))
+    throw ErroES("A gramática \"" + gramatica.string() + "\" é o mesmo arquivo que \"" + saida.string() +
+                 "\", onde se grava: nada foi gravado, para não destruir a gramática.");
+}
+
+Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo) {
+  // O_EXCL with O_CREAT fails on any existing name, a symbolic link
+  // included; O_NOFOLLOW says so again for systems that would follow it. The
+  // suffix comes from the system's entropy, so no one can place a link there
+  // beforehand, and a name already taken is simply drawn again.
+  std::random_device entropia;
+  int codigo = EEXIST;
+  for (int tentativa = 0; tentativa < 100 && codigo == EEXIST; ++tentativa) {
+    char sufixo[32];
+    std::snprintf(sufixo, sizeof sufixo, ".velcora-%08x%08x", entropia(), entropia());
+    std::filesystem::path nome = destino;
+    nome += sufixo;
+    const int fd = ::open(nome.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      codigo = errno;
+      continue;
+    }
+    if (modo && ::fchmod(fd, static_cast<mode_t>(*modo)) != 0) {
+      codigo = errno;
+      ::close(fd);
+      ::unlink(nome.c_str());
+      break;
+    }
+    return {fd, std::move(nome)};
+  }
+  throw erro_es("criar", destino, codigo);
+}
+
 namespace {
 
 void gravar_no_lugar(const std::filesystem::path& nome, std::string_view bytes) {
@@ -150,18 +202,20 @@ void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes) {
   fs::file_status estado = fs::status(destino, erro);
   if (fs::exists(estado) && !fs::is_regular_file(estado)) return gravar_no_lugar(nome, bytes);
 
-  fs::path temporario = destino;
-  temporario += ".velcora-salvando";
-  ArquivoSaida arquivo;
+  std::optional<unsigned> modo;
+  if (fs::exists(estado)) modo = static_cast<unsigned>(estado.permissions() & fs::perms::mask);
+  Temporario criado;
   try {
-    arquivo.abrir(temporario, nome);
+    criado = criar_temporario_ao_lado(destino, modo);
   } catch (const ErroES&) {
     return gravar_no_lugar(nome, bytes);
   }
+  const fs::path temporario = criado.nome;
+  ArquivoSaida arquivo;
   try {
+    arquivo.adotar(criado.fd, nome);
     arquivo.escrever(bytes);
     arquivo.fechar();
-    if (fs::exists(estado)) fs::permissions(temporario, estado.permissions(), erro);
     fs::rename(temporario, destino, erro);
     if (erro) throw erro_es("gravar", nome, erro.value());
   } catch (...) {
