@@ -65,6 +65,9 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 // closes "tutorial". On failure every file is released, what was written stays,
 // and the error propagates. The store is left as the writer left it.
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo);
+// The same, the reader reading `gramatica` (bytes already read from
+// ctx.arquivo_atual) instead of the file.
+void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo, const FonteGramatica& gramatica);
 
 // What reading a grammar leaves besides the store: the reader's trace
 // (Windows-1252, CR line ends, as "tutorial" would begin) and the limits of
@@ -72,6 +75,8 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo);
 struct Leitura {
   std::string tutorial;
   std::vector<std::string> limites_excedidos;
+  // The lines the reader left out whole, each with why (UTF-8).
+  std::vector<std::string> linhas_deixadas_de_fora;
 };
 
 // Clears `armazem` and reads `gramatica`, of formalism `fonte`, into it, as
