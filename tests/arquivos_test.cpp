@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 
+#include "store/arquivo_texto.h"
 #include "store/caracteres.h"
 #include "store/cp1252.h"
 #include "store/tutorial.h"
@@ -145,6 +148,41 @@ TEST(GravarArquivo, ElosPermissoesEDispositivos) {
     EXPECT_THROW(gravar_arquivo(pasta / "cheio.dcg", "x"), ErroES);
     EXPECT_TRUE(fs::is_character_file("/dev/full"));
   }
+}
+
+// The file a save writes first is created anew, never opened: a link planted
+// where an older version wrote it (or anywhere) is left alone, and what is
+// left in the folder is the saved file only. A new file gets the mode of any
+// new file (0666 less the umask), a replaced one keeps its own.
+TEST(GravarArquivo, TemporarioCriadoSoParaASalvaComOModoCerto) {
+  PastaTemporaria pasta;
+  gravar(pasta / "vitima.txt", "intacta");
+  fs::create_symlink("vitima.txt", pasta / "out.pl.velcora-salvando");
+  const mode_t umask_antes = ::umask(027);
+  gravar_arquivo(pasta / "out.pl", "novo");
+  const auto modo_novo = fs::status(pasta / "out.pl").permissions();
+  gravar(pasta / "velho.pl", "velho");
+  fs::permissions(pasta / "velho.pl", fs::perms::owner_read | fs::perms::owner_write);
+  gravar_arquivo(pasta / "velho.pl", "substituido");
+  ::umask(umask_antes);
+
+  EXPECT_EQ(ler(pasta / "vitima.txt"), "intacta");
+  EXPECT_FALSE(fs::is_symlink(pasta / "out.pl"));
+  EXPECT_EQ(ler(pasta / "out.pl"), "novo");
+  EXPECT_EQ(modo_novo, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(ler(pasta / "velho.pl"), "substituido");
+  EXPECT_EQ(fs::status(pasta / "velho.pl").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  int arquivos = 0;
+  for ([[maybe_unused]] const auto& e : fs::directory_iterator(pasta.caminho())) ++arquivos;
+  EXPECT_EQ(arquivos, 4);  // the victim, the planted link, out.pl, velho.pl
+
+  // Two files created for one target never share a name.
+  Temporario a = criar_temporario_ao_lado(pasta / "x", std::nullopt);
+  Temporario b = criar_temporario_ao_lado(pasta / "x", std::nullopt);
+  std::fclose(a.arquivo);
+  std::fclose(b.arquivo);
+  EXPECT_NE(a.nome, b.nome);
+  EXPECT_EQ(a.nome.parent_path(), pasta.caminho());
 }
 
 TEST(Caracteres, Predicados) {

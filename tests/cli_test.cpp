@@ -1,6 +1,13 @@
 // velcora-cli as a user runs it: arguments, exit codes, files and messages.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 
 #include "testing/testing.h"
@@ -61,6 +68,30 @@ TEST(Cli, UsoAjudaEVersao) {
   EXPECT_EQ(executar_cli({"g.lfg"}, pasta.caminho()), 2);
 }
 
+// --prolog refuses to write over the grammar it reads, by any name of it.
+TEST(Cli, PrologNaoGravaSobreAGramatica) {
+  struct {
+    const char* nome;
+    void (*preparar)(const fs::path& pasta);
+    const char* saida;
+  } casos[] = {
+      {"o_mesmo_nome", [](const fs::path&) {}, "g.dcg"},
+      {"elo_simbolico", [](const fs::path& p) { fs::create_symlink("g.dcg", p / "l.pl"); }, "l.pl"},
+      {"elo_fisico", [](const fs::path& p) { fs::create_hard_link(p / "g.dcg", p / "h.pl"); }, "h.pl"},
+      {"pelo_caminho", [](const fs::path& p) { fs::create_directory(p / "d"); }, "d/../g.dcg"},
+  };
+  for (const auto& caso : casos) {
+    PastaTemporaria pasta;
+    const std::string gramatica = cr("s --> [x].\n");
+    gravar(pasta / "g.dcg", gramatica);
+    caso.preparar(pasta.caminho());
+    std::string erro;
+    EXPECT_EQ(executar_cli({"--prolog", caso.saida, "g.dcg"}, pasta.caminho(), &erro), 1) << caso.nome;
+    EXPECT_NE(erro.find("mesmo arquivo"), std::string::npos) << caso.nome << ": " << erro;
+    EXPECT_EQ(ler(pasta / "g.dcg"), gramatica) << caso.nome;
+  }
+}
+
 TEST(Cli, LimitesExcedidosVaoParaOErroPadrao) {
   PastaTemporaria pasta;
   std::string gramatica;
@@ -69,6 +100,128 @@ TEST(Cli, LimitesExcedidosVaoParaOErroPadrao) {
   std::string erro;
   EXPECT_EQ(executar_cli({"g.lfg", "DCG"}, pasta.caminho(), &erro), 0);
   EXPECT_EQ(erro, "velcora-cli: limite excedido: 3 linha(s) além das 100 primeiras não foram lidas\n");
+}
+
+// Runs velcora-cli in `pasta` through the shell, with `redirecoes` (say
+// "> /dev/full" or "ulimit -v ...;" prefixed through `antes`); returns the
+// exit status and the standard error in `erro`.
+int executar_no_shell(const std::string& antes, const std::vector<std::string>& argumentos,
+                      const std::string& redirecoes, const fs::path& pasta, std::string& erro) {
+  PastaTemporaria temporaria;
+  std::string comando = "cd " + citar(pasta.string()) + " && " + antes + " " + citar(VELCORA_CLI);
+  for (const auto& a : argumentos) comando += " " + citar(a);
+  comando += " " + redirecoes + " 2>" + citar((temporaria / "erro").string()) + " </dev/null";
+  const int estado = std::system(("sh -c " + citar(comando)).c_str());
+  erro = ler(temporaria / "erro");
+  return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+// One reading of the command line for every mode: two modes are refused
+// naming both, an option its mode does not take is refused naming both,
+// --help and --version answer wherever they stand, "--" ends the options.
+TEST(Cli, UmaLinhaDeComando) {
+  PastaTemporaria pasta;
+  const std::string gramatica = cr("s --> a.\na --> [x].\na --> [y].\n");
+  gravar(pasta / "g.dcg", gramatica);
+  gravar(pasta / "-g.dcg", gramatica);
+  struct {
+    std::vector<std::string> argumentos;
+    int saida;
+    const char* no_erro;  // "" when the standard error stays empty
+  } casos[] = {
+      {{"--prolog", "x.pl", "--gerar", "2", "g.dcg"}, 2, "as opções --prolog e --gerar não se usam juntas"},
+      {{"--gerar", "2", "--analisar", "x", "g.dcg"}, 2, "as opções --gerar e --analisar não se usam juntas"},
+      {{"--verificar", "2", "--prolog", "x.pl", "g.dcg", "LFG"}, 2, "--verificar e --prolog"},
+      {{"--gerar", "2", "--gerar", "3", "g.dcg"}, 2, "--gerar foi dada mais de uma vez"},
+      {{"--gerar", "2", "--respostas", "r", "g.dcg"}, 2, "a opção --respostas não se usa com --gerar"},
+      {{"--json", "g.dcg", "LFG"}, 2, "a opção --json não se usa com a redução"},
+      {{"--prolog", "x.pl", "--limite", "3", "g.dcg"}, 2, "a opção --limite não se usa com --prolog"},
+      {{"--gerar", "2", "g.dcg", "LFG"}, 2, "--gerar pede uma gramática, e só uma"},
+      {{"--gerar", "2", "g.dcg", "--help"}, 0, ""},
+      {{"--analisar", "x", "--xyz", "g.dcg", "--version"}, 0, ""},
+      {{"--prolog", "--help"}, 0, ""},
+      {{"--gerar", "2", "--", "g.dcg"}, 0, ""},
+      {{"--analisar", "x", "--", "-g.dcg"}, 0, ""},
+      {{"--prolog", "o.pl", "--", "-g.dcg"}, 0, ""},
+      {{"--prolog=p.pl", "g.dcg"}, 0, ""},
+      {{"--verificar", "2", "--", "-g.dcg", "LFG"}, 0, ""},
+      {{"--gerar=2", "--limite=1", "g.dcg"}, 0, "geração interrompida"},
+      {{"--", "--help"}, 2, "informe a gramática e o formalismo alvo"},
+  };
+  for (const auto& caso : casos) {
+    std::string erro;
+    std::string descricao;
+    for (const auto& a : caso.argumentos) descricao += a + " ";
+    EXPECT_EQ(executar_cli(caso.argumentos, pasta.caminho(), &erro), caso.saida) << descricao << erro;
+    if (*caso.no_erro) EXPECT_NE(erro.find(caso.no_erro), std::string::npos) << descricao << erro;
+    else EXPECT_EQ(erro, "") << descricao;
+  }
+  // One usage text, which lists the exit statuses of every mode.
+  std::string ajuda;
+  EXPECT_EQ(executar_cli_saida("--gerar 2 --help", pasta.caminho(), ajuda), 0);
+  for (const char* linha : {"--analisar \"FRASE\"", "--prolog ARQUIVO.pl", "--verificar N", "  1  um arquivo",
+                            "  3  --analisar: a frase não tem análise; --verificar: as linguagens diferem",
+                            "  4  memória insuficiente", "  6  a análise ou a geração parou num limite"})
+    EXPECT_NE(ajuda.find(linha), std::string::npos) << linha;
+}
+
+// A standard output that cannot be written is an error in every mode, the
+// final flush included: exit 1, never a success.
+TEST(Cli, SaidaPadraoQueFalhaEhErro) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  PastaTemporaria pasta;
+  gravar(pasta / "g.lfg", cr("s --> a\na: a\nx: a\n"));
+  const std::vector<std::vector<std::string>> casos = {
+      {"--gerar", "5", "g.lfg"},      {"--gerar", "5", "--json", "g.lfg"}, {"--analisar", "x", "g.lfg"},
+      {"--analisar", "x", "--json", "g.lfg"}, {"--verificar", "2", "g.lfg", "DCG"}, {"--help"}, {"--version"},
+  };
+  for (const auto& argumentos : casos) {
+    std::string erro;
+    EXPECT_EQ(executar_no_shell("", argumentos, "> /dev/full", pasta.caminho(), erro), 1) << argumentos[0];
+    EXPECT_NE(erro.find("/dev/stdout"), std::string::npos) << argumentos[0] << ": " << erro;
+  }
+}
+
+// Want of memory ends every mode the same way: "memória insuficiente", exit
+// 4. The memory is capped below what reading a large grammar takes.
+TEST(Cli, MemoriaInsuficienteEmTodoModo) {
+  PastaTemporaria pasta;
+  std::string grande = "s --> a.\r";
+  grande.resize(48u << 20, 'x');  // one long line, read whole before it is cut
+  gravar(pasta / "g.dcg", grande);
+  const std::vector<std::vector<std::string>> casos = {
+      {"g.dcg", "LFG"}, {"--gerar", "3", "g.dcg"}, {"--analisar", "x", "g.dcg"},
+      {"--verificar", "2", "g.dcg", "LFG"}, {"--prolog", "g.pl", "g.dcg"},
+  };
+  for (const auto& argumentos : casos) {
+    std::string erro;
+    EXPECT_EQ(executar_no_shell("ulimit -v 120000;", argumentos, ">/dev/null", pasta.caminho(), erro), 4)
+        << argumentos[0] << ": " << erro;
+    EXPECT_EQ(erro, "velcora-cli: memória insuficiente.\n") << argumentos[0];
+  }
+}
+
+// --verificar reads the grammar once: from a FIFO whose writer sends the
+// grammar and a byte 26 and stays open, it neither blocks nor compares
+// against an empty grammar.
+TEST(Cli, VerificarLeAGramaticaUmaVez) {
+  PastaTemporaria pasta;
+  ASSERT_EQ(::mkfifo((pasta / "g.dcg").c_str(), 0600), 0);
+  const pid_t escritor = ::fork();
+  if (escritor == 0) {
+    const int fd = ::open((pasta / "g.dcg").c_str(), O_WRONLY);
+    const std::string gramatica = "s --> a.\ra --> [x].\r\x1A";
+    if (fd < 0 || ::write(fd, gramatica.data(), gramatica.size()) < 0) ::_exit(1);
+    ::sleep(30);  // stays open, as a writer that goes on
+    ::_exit(0);
+  }
+  std::string erro;
+  const int saida = executar_no_shell("timeout 20", {"--verificar", "2", "g.dcg", "LFG"}, ">saida.txt",
+                                      pasta.caminho(), erro);
+  ::kill(escritor, SIGKILL);
+  ::waitpid(escritor, nullptr, 0);
+  EXPECT_EQ(saida, 0) << erro;
+  EXPECT_EQ(ler(pasta / "saida.txt").find("0 frases"), std::string::npos) << ler(pasta / "saida.txt");
 }
 
 }  // namespace

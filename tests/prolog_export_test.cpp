@@ -2,11 +2,14 @@
 // message, and frase/1 accepts the grammar's sentences and no others.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <sstream>
 
 #include "analise/analise.h"
 #include "analise/leitura.h"
 #include "analise/prolog.h"
+#include "analise/prolog_reservados.h"
 #include "testing/dcg_aleatoria.h"
 #include "testing/swipl.h"
 #include "testing/testing.h"
@@ -71,7 +74,17 @@ const Caso kCasos[] = {
      "vp(X) --> v(X, X, sg, 007).\nvp(X) --> v(X, pl, X, 7).\nv(sg, Y, Y, 7) --> [corre].\n",
      {"o menino caiu", "o menino corre", "os meninos caram"}},
     {"linguagem_vazia_e_categoria_sem_regras", Formalismo::DCG, "s --> s.\ns --> t, u.\nu --> [x].\n", {}},
-    {"palavra_vazia_termina_o_lexico", Formalismo::DCG, "s --> a.\ns --> b.\na --> [].\nb --> [y].\n", {}},
+    {"producao_vazia_fica_de_fora", Formalismo::DCG, "s --> a.\ns --> b.\na --> [].\nb --> [y].\n", {"y"}},
+    // Categories the system would read as its own: hooks the module would run
+    // on its own clauses, built-in tests the compiler inlines.
+    {"ganchos_do_modulo", Formalismo::DCG,
+     "s --> term_expansion(a, b), goal_expansion.\nterm_expansion(X, Y) --> [c].\ngoal_expansion --> [d].\n", {"c d"}},
+    {"gancho_na_lfg", Formalismo::LFG, "s --> goal_expansion x\nc: goal_expansion\nd: x\n", {"c d"}},
+    {"teste_embutido_na_lfg", Formalismo::LFG, "== --> x w\nx: x\nw: w\n", {"x w"}},
+    {"predicados_do_sistema", Formalismo::DCG,
+     "length --> atom(a), call(b, c), is, findall(a, b).\natom(X) --> [a].\ncall(X, Y) --> [b].\nis --> [c].\n"
+     "findall(X, Y) --> [d].\n",
+     {"a b c d"}},
     {"lfg_esqueleto_com_disjuncao", Formalismo::LFG,
      "S --> SN<(i Suj)=!> SV<i=!>\nSN --> { Det N\nPro }\nSV --> V\no: Det, (i Num)=sg\nmenino: N\nela: Pro\n"
      "caiu: V, (i Pred)='caiu<(i Suj)>'\n",
@@ -111,12 +124,15 @@ INSTANTIATE_TEST_SUITE_P(Casos, Exportacao, ::testing::ValuesIn(kCasos),
 // What the export says about what is not a clause, and the names it changes.
 TEST(Exportacao, ComentaOQueNaoEClausulaERenomeiaOsReservados) {
   EXIGIR_SWIPL();
-  Frases f = frases_de(Formalismo::DCG, crlf("s --> a,.\n --> b.\nz --> [].\nb --> [y].\n"));
+  Frases f = frases_de(Formalismo::DCG, crlf("s --> a,.\n --> b.\nb --> [y].\n"));
   EXPECT_EQ(f.mensagens, "");
   EXPECT_NE(f.texto.find(":- encoding(utf8)."), std::string::npos);
   EXPECT_NE(f.texto.find("% A categoria . se chama ._ aqui"), std::string::npos) << f.texto;
   EXPECT_NE(f.texto.find("s --> a, '._'."), std::string::npos) << f.texto;
   EXPECT_NE(f.texto.find("% regra 2: sem cabeça"), std::string::npos) << f.texto;
+  // A word written empty (a DCG reader leaves "z --> []." out; an LFG one keeps ": v").
+  f = frases_de(Formalismo::LFG, crlf("s --> v\n: v\nx: v\n"));
+  EXPECT_EQ(f.mensagens, "");
   EXPECT_NE(f.texto.find("% item lexical 1: sem palavra"), std::string::npos) << f.texto;
   f = frases_de(Formalismo::GPSG, crlf("s --> H[4]\ns --> H[2]\n< x, [[+N][-V][SUBCAT 1]] >\n< y, [[SUBCAT 2]] >\n"));
   EXPECT_EQ(f.mensagens, "");
@@ -143,6 +159,61 @@ TEST(Exportacao, GramaticasAleatoriasAceitamOQuePhraseEAAnaliseAceitam) {
     EXPECT_EQ(f.analise, esperadas);
     EXPECT_EQ(f.mensagens, "");
   }
+}
+
+// Random grammars whose categories are named after the system's own
+// predicates, control constructs and hooks: each export consults without a
+// message, and frase/1 accepts what the analysis generates.
+TEST(Exportacao, GramaticasAleatoriasComNomesDoSistema) {
+  EXIGIR_SWIPL();
+  for (unsigned semente = 1; semente <= 30; ++semente) {
+    DcgAleatoria g = dcg_aleatoria(semente, true);
+    SCOPED_TRACE("semente " + std::to_string(semente) + ":\n" + g.texto);
+    Frases f = frases_de(Formalismo::DCG, g.texto);
+    EXPECT_EQ(f.mensagens, "") << f.texto;
+    EXPECT_EQ(f.prolog, f.analise) << f.texto;
+  }
+}
+
+// Every name in the table of the system's predicates, at its own arity, as
+// a category: the export renames it, with a comment naming the original, and
+// loads without a message. DCG names are identifiers; the others go in LFG,
+// whose names keep "=" and "!" (arity 2 only).
+TEST(Exportacao, TabelaDosPredicadosDoSistema) {
+  EXIGIR_SWIPL();
+  std::vector<std::string> dcg, lfg;
+  size_t palavra = 0;
+  for (std::string_view entrada : predicados_do_sistema()) {
+    const size_t barra = entrada.rfind('/');
+    const std::string nome(entrada.substr(0, barra));
+    const int aridade = std::stoi(std::string(entrada.substr(barra + 1)));
+    const bool identificador =
+        std::islower(static_cast<unsigned char>(nome[0])) &&
+        std::all_of(nome.begin(), nome.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+    const std::string w = "w" + std::to_string(palavra++);
+    if (identificador) {
+      std::string termo = nome;
+      for (int i = 0; i < aridade - 2; ++i) termo += (i == 0 ? "(a" : ", a");
+      if (aridade > 2) termo += ")";
+      dcg.push_back("s --> " + termo + ".\n" + termo + " --> [" + w + "].\n");
+    } else if (aridade == 2 && nome.find_first_not_of("=!") == std::string::npos) {
+      lfg.push_back("s --> " + nome + "\n" + w + ": " + nome + "\n");
+    }
+  }
+  ASSERT_GT(dcg.size(), 300u);
+  ASSERT_FALSE(lfg.empty());
+  for (const auto& [formalismo, linhas] : {std::pair{Formalismo::DCG, dcg}, std::pair{Formalismo::LFG, lfg}})
+    for (size_t inicio = 0; inicio < linhas.size(); inicio += 45) {
+      std::string gramatica;
+      std::vector<std::string> palavras;
+      for (size_t i = inicio; i < std::min(linhas.size(), inicio + 45); ++i) gramatica += linhas[i];
+      Frases f = frases_de(formalismo, crlf(gramatica));
+      SCOPED_TRACE(f.texto);
+      EXPECT_EQ(f.mensagens, "");
+      EXPECT_EQ(f.prolog, f.analise);
+      EXPECT_EQ(f.prolog.size(), std::min(linhas.size(), inicio + 45) - inicio);
+      EXPECT_NE(f.texto.find("% A categoria "), std::string::npos);
+    }
 }
 
 // Every grammar the project ships, and what the reductions to DCG make of it:

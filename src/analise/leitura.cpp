@@ -5,9 +5,17 @@ namespace velcora {
 
 Armazem ler_gramatica_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo,
                                    std::vector<std::string>* avisos) {
+  return ler_gramatica_para_analise(FonteGramatica::arquivo(arquivo), formalismo, avisos);
+}
+
+Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo formalismo,
+                                   std::vector<std::string>* avisos) {
   Armazem armazem;
-  Leitura leitura = ler_gramatica(formalismo, FonteGramatica::arquivo(arquivo), armazem);
-  if (avisos) avisos->insert(avisos->end(), leitura.limites_excedidos.begin(), leitura.limites_excedidos.end());
+  Leitura leitura = ler_gramatica(formalismo, gramatica, armazem);
+  if (avisos) {
+    avisos->insert(avisos->end(), leitura.limites_excedidos.begin(), leitura.limites_excedidos.end());
+    avisos->insert(avisos->end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
+  }
   return armazem;
 }
 

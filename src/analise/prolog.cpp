@@ -14,10 +14,12 @@
 // - every atom that is not a plain lower-case name is quoted, and an atom that
 //   is a standard operator is put in parentheses where it stands alone;
 // - variables are renamed V1, V2 ... per clause, and one that occurs once is "_";
-// - the clauses live in a module that redefines, for its own use, any system
-//   predicate a category happens to name (length//0 is length/2); the few names
-//   that a DCG body or the compiler reads as control (",", "!", call, "=" ...)
-//   are renamed, with a comment;
+// - the clauses live in a module, and a category that the system would read
+//   as its own -- a control construct of a DCG body (",", "!", call ...), a
+//   built-in predicate at the arity of the nonterminal (== with no arguments
+//   is ==/2, length//0 is length/2) or a hook the module runs on its own
+//   clauses (term_expansion, goal_expansion) -- is renamed, with a comment
+//   naming the original (the table is in prolog_reservados.cpp);
 // - every nonterminal is tabled, which makes left recursion and cycles
 //   (a --> a) terminate, and declared discontiguous, since the clauses keep
 //   the grammar's order;
@@ -35,6 +37,7 @@
 #include "analise/leitura.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
+#include "analise/prolog_reservados.h"
 #include "store/arquivo_texto.h"
 #include "store/cp1252.h"
 
@@ -216,16 +219,30 @@ void clausulas_do_lexico(const Armazem& armazem, Formalismo formalismo, std::vec
 using Nao_terminal = std::pair<std::string, size_t>;
 
 // The names the file gives the nonterminals: the category itself, or, for a
-// reserved one, the category followed by enough "_" to be no other category.
+// category that the system would read as its own -- a control construct of a
+// DCG body, a built-in predicate or a hook at the arity of one of its uses
+// (k arguments make arity k + 2) -- the category followed by enough "_" to be
+// neither another category nor the system's.
 std::map<std::string, std::string> nomes_escritos(const std::vector<Nao_terminal>& usados) {
   std::set<std::string> categorias;
-  for (const auto& nt : usados) categorias.insert(nt.first);
+  std::set<std::string> do_sistema;
+  for (const auto& nt : usados) {
+    categorias.insert(nt.first);
+    if (kReservados.count(nt.first) || predicado_do_sistema(nt.first, nt.second + 2)) do_sistema.insert(nt.first);
+  }
+  // Taken: another category, or the system's at an arity `categoria` is used with.
+  auto ocupado = [&](const std::string& categoria, const std::string& nome) {
+    if (categorias.count(nome)) return true;
+    for (const auto& nt : usados)
+      if (nt.first == categoria && predicado_do_sistema(nome, nt.second + 2)) return true;
+    return false;
+  };
   std::map<std::string, std::string> nomes;
   for (const auto& categoria : categorias) {
     std::string nome = categoria;
-    if (kReservados.count(categoria))
+    if (do_sistema.count(categoria))
       do nome += '_';
-      while (categorias.count(nome));
+      while (ocupado(categoria, nome));
     nomes[categoria] = nome;
   }
   return nomes;
@@ -312,22 +329,12 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
   texto += ":- encoding(utf8).\n";
   for (const auto& [categoria, nome] : nomes)
     if (categoria != nome)
-      texto += "% A categoria " + categoria + " se chama " + nome + " aqui: o nome é reservado em Prolog.\n";
+      texto += "% A categoria " + categoria + " se chama " + nome + " aqui: o nome é do sistema Prolog.\n";
   texto += "\n";
 
   if (!usados.empty()) {
-    std::vector<std::string> indicadores, cabecas;
-    for (const auto& nt : usados) {
-      indicadores.push_back(indicador(nt, nomes));
-      std::string cabeca = atomo(nomes.at(nt.first));
-      if (cabeca.front() == '(') cabeca = cabeca.substr(1, cabeca.size() - 2);
-      cabeca += '(';
-      for (size_t i = 0; i < nt.second + 2; ++i) cabeca += i == 0 ? "_" : ",_";
-      cabecas.push_back(cabeca + ')');
-    }
-    // A category may name a system predicate (length//0 is length/2): the module
-    // keeps its own definition.
-    texto += ":- forall(member(P, [" + lista(cabecas) + "]),\n          redefine_system_predicate(P)).\n";
+    std::vector<std::string> indicadores;
+    for (const auto& nt : usados) indicadores.push_back(indicador(nt, nomes));
     texto += ":- table " + lista(indicadores) + ".\n";
     texto += ":- discontiguous " + lista(indicadores) + ".\n";
     texto += "\n";
@@ -369,6 +376,7 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
 }
 
 void exportar_prolog(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
+  recusar_saida_que_eh_a_gramatica(gramatica, destino);
   gravar_arquivo(destino, exportar_prolog(ler_gramatica_para_analise(gramatica, formalismo), formalismo));
 }
 

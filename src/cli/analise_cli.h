@@ -2,29 +2,24 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
 #include <string>
-#include <vector>
 
+#include "cli/linha_de_comando.h"
 #include "reducao/despacho.h"
 
 namespace velcora {
 
-// Runs the command when the arguments ask for --analisar or --gerar and
-// returns the exit status; nothing when they ask for something else.
-std::optional<int> executar_analise_cli(const std::vector<std::string>& argumentos);
-
-// Takes "--verificar N" out of the arguments into `n`. Returns an exit
-// status when the option is malformed, nothing otherwise.
-std::optional<int> extrair_verificacao(std::vector<std::string>& argumentos, std::optional<int>& n);
+// Runs --analisar or --gerar as `comando` says and returns the exit status.
+// A file that cannot be read, or a standard output that cannot be written,
+// throws ErroES; want of memory throws std::bad_alloc; main reports both.
+int executar_analise_cli(const Comando& comando);
 
 // After a reduction: reads the generated grammar with the target's reader,
-// compares the languages up to n words, prints the report; returns 0 when
-// both comparisons agree, 3 when they differ, 1 when a file cannot be read.
-int relatar_verificacao(int n, const std::filesystem::path& gramatica, Formalismo fonte, Formalismo alvo,
+// compares the languages up to n words with those of the source grammar
+// (`bytes_da_fonte`, the bytes the reduction read), prints the report;
+// returns 0 when both comparisons agree, 3 when they differ. A file that
+// cannot be read or written throws ErroES.
+int relatar_verificacao(int n, const std::string& bytes_da_fonte, Formalismo fonte, Formalismo alvo,
                         const std::filesystem::path& gerado);
-
-// The lines of the usage text that describe these commands (UTF-8).
-const char* uso_analise();
 
 }  // namespace velcora

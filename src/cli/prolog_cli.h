@@ -1,18 +1,13 @@
 // velcora-cli --prolog ARQUIVO.pl GRAMATICA: the grammar as a Prolog program.
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
+#include "cli/linha_de_comando.h"
 
 namespace velcora {
 
-// The usage lines of --prolog, for the help text.
-extern const char* const kUsoProlog;
-
-// When `argumentos` (the command line without the program name) asks for
-// --prolog, writes the Prolog file and returns the exit code: 0 done, 1 a file
-// could not be read or written, 2 wrong arguments. Otherwise nullopt.
-std::optional<int> executar_prolog(const std::vector<std::string>& argumentos);
+// Writes the Prolog file `comando` asks for and returns the exit status: 0
+// done, 2 a grammar name without a known extension. A file that cannot be
+// read or written, or an output that is the grammar itself, throws ErroES.
+int executar_prolog(const Comando& comando);
 
 }  // namespace velcora

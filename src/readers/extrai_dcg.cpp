@@ -1,5 +1,6 @@
 // The DCG reader: fills the store from a DCG grammar file, marks the
 // pre-terminals, recovers each word's argument names, and traces every step.
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -81,20 +82,32 @@ class LeitorDcg : LeitorDeLinhas {
   void extrair() {
     for (size_t n = 0; n < lidas_.linhas.size(); ++n) {
       no_arquivo_ = lidas_.no_arquivo[n];
-      if (contem_caractere('[', lidas_.linhas[n])) extrair_item_lexical(n + 1, lidas_.linhas[n]);
-      else extrair_regra(n + 1, lidas_.linhas[n]);
+      if (contem_caractere('[', lidas_.linhas[n])) extrair_item_lexical(n, lidas_.linhas[n]);
+      else extrair_regra(n, lidas_.linhas[n]);
     }
   }
 
-  void extrair_item_lexical(size_t numero, const std::string& linha) {
-    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
-    trace_.escrever(secao_do_item_lexical(numero));
+  // A clause whose word comes out empty, "v --> []." or "v --> [é]." alike,
+  // is left out: an empty word would end the lexicon.
+  void extrair_item_lexical(size_t n, const std::string& linha) {
     size_t pos = 0;
     Termo categoria = ler_lado_esquerdo(linha, pos);
+    pular_ate_identificador(linha, pos);
+    std::string item;
+    while (pos < linha.size() && linha[pos] != ']') item += linha[pos++];
+    if (item.empty()) {
+      const size_t abre = linha.find('[');
+      const size_t fecha = linha.find(']', abre);
+      deixar_de_fora(n, esvaziado(n, abre + 1, fecha == std::string::npos ? linha.size() : fecha)
+                            ? kMotivoPalavraEsvaziada
+                            : kMotivoProducaoVazia);
+      return;
+    }
+    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
+    trace_.escrever(secao_do_item_lexical(n + 1));
     entrada.categoria = categoria.categoria;
     entrada.valores = categoria.argumentos;
-    pular_ate_identificador(linha, pos);
-    while (pos < linha.size() && linha[pos] != ']') entrada.item += linha[pos++];
+    entrada.item = item;
 
     std::string texto = "item: " + entrada.item + CR;
     acrescentar_campos(texto, categoria);
@@ -104,12 +117,19 @@ class LeitorDcg : LeitorDeLinhas {
   // A body term is complete when the character after it is "," or "."; a
   // last term without one is stored but not traced. The rule's block goes to
   // the trace in one write.
-  void extrair_regra(size_t numero, const std::string& linha) {
-    comecar_regra(regra_ + 1, no_arquivo_);
-    linha_da_regra_.push_back(no_arquivo_);
-    std::string bloco = secao_da_regra(numero);
+  // A rule whose head the filter emptied is left out; a head written empty
+  // is stored as it is and ends the rule list.
+  void extrair_regra(size_t n, const std::string& linha) {
     size_t pos = 0;
     Termo cabeca = ler_lado_esquerdo(linha, pos);
+    // Emptied: the filter took characters where the name stands, before its arguments.
+    if (cabeca.categoria.empty() && esvaziado(n, 0, std::min(pos, linha.find('(')))) {
+      deixar_de_fora(n, kMotivoCabecaEsvaziada);
+      return;
+    }
+    comecar_regra(regra_ + 1, no_arquivo_);
+    linha_da_regra_.push_back(no_arquivo_);
+    std::string bloco = secao_da_regra(n + 1);
     guardar_no_proximo_slot(cabeca);
     acrescentar_campos(bloco, cabeca);
 

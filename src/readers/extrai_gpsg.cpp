@@ -1,5 +1,6 @@
 // The GPSG reader: reads a GPSG grammar file into the store (rules with their
 // features, lexical entries with their feature bundles) and traces every step.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -61,20 +62,29 @@ class LeitorGpsg : LeitorDeLinhas {
       no_arquivo_ = lidas_.no_arquivo[n];
       size_t pos = 0;
       pular(linha, pos, " ");
-      if (pos < linha.size() && linha[pos] == '<') extrair_item_lexical(n + 1, linha, pos + 1);
-      else extrair_regra(n + 1, linha, pos);
+      if (pos < linha.size() && linha[pos] == '<') extrair_item_lexical(n, linha, pos + 1);
+      else extrair_regra(n, linha, pos);
     }
   }
 
   // "< word, category[features] ...": the word ends at the first comma, the
   // second field at "," or ">". A line without a comma holds only a word,
   // which then ends at ">" (or at the end of the line).
-  void extrair_item_lexical(size_t numero, const std::string& linha, size_t pos) {
-    trace_.escrever(secao_do_item_lexical(numero));
-    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
+  // A line whose word the filter emptied is left out: empty, the word would
+  // end the lexicon.
+  void extrair_item_lexical(size_t n, const std::string& linha, size_t pos) {
     const char* fim_da_palavra = contem_caractere(',', linha) ? "," : ",>";
+    const size_t inicio = pos;
+    std::string item;
     for (; pos < linha.size() && !contem_caractere(linha[pos], fim_da_palavra); ++pos)
-      if (linha[pos] != ' ') entrada.item += linha[pos];
+      if (linha[pos] != ' ') item += linha[pos];
+    if (item.empty() && esvaziado(n, inicio, pos)) {
+      deixar_de_fora(n, kMotivoPalavraEsvaziada);
+      return;
+    }
+    trace_.escrever(secao_do_item_lexical(n + 1));
+    meta_lexico& entrada = armazem_.lexico(++num_lexico_);
+    entrada.item = item;
     if (pos < linha.size() && linha[pos] == ',') {
       ++pos;
       Termo campo = ler_termo(linha, pos, ",>");
@@ -90,10 +100,18 @@ class LeitorGpsg : LeitorDeLinhas {
   // "head --> term, term, ...": the head ends at the first "-", the arrow is
   // the run of "-", ">" and blanks after it, terms are separated by commas.
   // The first body term is stored even when empty (as for "s -->").
-  void extrair_regra(size_t numero, const std::string& linha, size_t pos) {
-    trace_.escrever(secao_da_regra(numero));
+  // A rule whose head the filter emptied is left out; a head written empty
+  // is stored as it is and ends the rule list.
+  void extrair_regra(size_t n, const std::string& linha, size_t pos) {
+    Termo cabeca = ler_termo(linha, pos, "-");
+    // Emptied: the filter took characters where the category stands, before the features.
+    if (cabeca.categoria.empty() && esvaziado(n, 0, std::min(pos, linha.find('[')))) {
+      deixar_de_fora(n, kMotivoCabecaEsvaziada);
+      return;
+    }
+    trace_.escrever(secao_da_regra(n + 1));
     comecar_regra(regra_ + 1, no_arquivo_);
-    guardar_termo(ler_termo(linha, pos, "-"));
+    guardar_termo(cabeca);
     pular(linha, pos, "-> ");
     guardar_termo(ler_termo(linha, pos, ","));
     pular(linha, pos, ", ");

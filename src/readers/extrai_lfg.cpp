@@ -39,6 +39,19 @@ void pular_brancos(const std::string& linha, size_t& pos) {
   while (pos < linha.size() && linha[pos] == ' ') ++pos;
 }
 
+// True when an alternative line closes its disjunction: a "}" follows one of
+// its terms, read as extrair_regra reads them.
+bool fecha_disjuncao(const std::string& alternativa) {
+  size_t p = 0;
+  pular_brancos(alternativa, p);
+  while (p < alternativa.size()) {
+    ler_termo(alternativa, p, true);
+    pular_brancos(alternativa, p);
+    if (p < alternativa.size() && alternativa[p] == '}') return true;
+  }
+  return false;
+}
+
 class LeitorLfg : LeitorDeLinhas {
  public:
   LeitorLfg(const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial)
@@ -68,13 +81,16 @@ class LeitorLfg : LeitorDeLinhas {
                             "linha ignorada pelo leitor: sem \":\" nem \"-\", não é regra nem item lexical");
         continue;
       }
-      if (linha[pos] == ':') n = extrair_item_lexical(n, token, pos + 1);
-      else n = extrair_regra(n, token, pos);
+      // A word or head that the filter emptied leaves its line (and the lines
+      // that belong to it) out: empty, it would end its list.
+      const bool esvaziada = token.empty() && esvaziado(n, 0, pos);
+      if (linha[pos] == ':') n = extrair_item_lexical(n, token, pos + 1, esvaziada);
+      else n = extrair_regra(n, token, pos, esvaziada);
     }
   }
 
   // Returns the index of the last line the entry used.
-  size_t extrair_item_lexical(size_t n, const std::string& item, size_t pos) {
+  size_t extrair_item_lexical(size_t n, const std::string& item, size_t pos, bool deixar) {
     const size_t primeira = n;
     meta_lexico entrada;
     entrada.item = item;
@@ -95,6 +111,10 @@ class LeitorLfg : LeitorDeLinhas {
         acrescentar_esquema(entrada, proxima.substr(inicio), true);
         ++n;
       }
+    }
+    if (deixar) {
+      deixar_de_fora(primeira, kMotivoPalavraEsvaziada);
+      return n;
     }
     if (num_lexico_ == MAX_LEXICO) {
       ++entradas_ignoradas_;
@@ -125,11 +145,21 @@ class LeitorLfg : LeitorDeLinhas {
   }
 
   // Returns the index of the last line the rule (or its disjunction) used.
-  size_t extrair_regra(size_t n, const std::string& cabeca, size_t pos) {
+  // A rule left out still takes its alternatives' lines, as it would stored.
+  size_t extrair_regra(size_t n, const std::string& cabeca, size_t pos, bool deixar) {
     const std::string& linha = lidas_.linhas[n];
     while (pos < linha.size() && (linha[pos] == '-' || linha[pos] == '>' || linha[pos] == ' ')) ++pos;
     bool disjuncao = pos < linha.size() && linha[pos] == '{';
     if (disjuncao) ++pos;
+    if (deixar) {
+      deixar_de_fora(n, kMotivoCabecaEsvaziada);
+      while (disjuncao && n + 1 < lidas_.linhas.size()) {
+        const std::string& alternativa = lidas_.linhas[++n];
+        trace_.marcar_linha(lidas_.no_arquivo[n], kMotivoCabecaEsvaziada);
+        disjuncao = !fecha_disjuncao(alternativa);
+      }
+      return n;
+    }
 
     iniciar_regra(n, cabeca);
     while (pos < linha.size()) {

@@ -25,6 +25,7 @@ class LeitorDeLinhas {
   void comecar_leitura(int tracos, const std::string& titulo, const ModoDeCorte& modo) {
     banner_leitor(trace_, tracos, titulo);
     inicializar_estruturas(armazem_, trace_);
+    modo_ = &modo;
     lidas_ = ler_linhas(gramatica_, trace_, modo);
     secao(trace_, "Formatação do arquivo para leitura");
   }
@@ -50,7 +51,18 @@ class LeitorDeLinhas {
     return true;
   }
 
+  // True when kept line n (0-based) lost a visible character to the
+  // reader's filter between its positions de and ate: a name there that came
+  // out empty was emptied by the filter.
+  bool esvaziado(size_t n, size_t de, size_t ate) const { return descartou_visivel(lidas_, n, de, ate, *modo_); }
+
+  // Leaves kept line n (0-based) out of the store: one trace line, a mark.
+  void deixar_de_fora(size_t n, const char* motivo) {
+    trace_.deixar_linha_de_fora(n + 1, lidas_.no_arquivo[n], motivo);
+  }
+
   const FonteGramatica& gramatica_;
+  const ModoDeCorte* modo_ = nullptr;
   Armazem& armazem_;
   Tutorial& trace_;
   LinhasLidas lidas_;

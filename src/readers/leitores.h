@@ -33,6 +33,8 @@ Leitor leitor_de(Formalismo fonte);
 struct Leitura {
   std::string tutorial;
   std::vector<std::string> limites_excedidos;
+  // The lines the reader left out whole, each with why (UTF-8).
+  std::vector<std::string> linhas_deixadas_de_fora;
 };
 
 // Clears `armazem` and reads `gramatica`, of formalism `fonte`, into it, as

@@ -44,6 +44,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
   std::string atual;
   bool com_texto = false;  // the line as written has something visible
   int no_arquivo = 1;
+  size_t inicio_da_linha = 0;
   auto marcar = [&lidas](int linha, const char* motivo) {
     if (lidas.marcas.size() < Tutorial::kMaxMarcas) lidas.marcas.push_back({linha, motivo});
   };
@@ -58,6 +59,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
     } else if (lidas.linhas.size() < MAX_LINHAS) {
       lidas.linhas.push_back(mantem_brancos ? reduzir_brancos(atual) : atual);
       lidas.no_arquivo.push_back(no_arquivo);
+      lidas.inicio_no_texto.push_back(inicio_da_linha);
     } else {
       ++lidas.alem_do_limite;
       marcar(no_arquivo, kMotivoAlemDoLimite);
@@ -71,6 +73,7 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
     size_t fim = conteudo.find(CR, inicio);
     const bool com_cr = fim != std::string::npos;
     if (!com_cr) fim = conteudo.size();
+    inicio_da_linha = inicio;
     atual.resize(fim - inicio);
     char* saida = atual.data();
     size_t guardados = 0;
@@ -91,8 +94,28 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
   return lidas;
 }
 
+bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate, const ModoDeCorte& modo) {
+  // The line is cut again, byte by byte as cortar_linhas does, counting the
+  // kept positions (a blank after a kept blank takes none).
+  size_t posicao = 0;
+  bool branco_antes = false;
+  for (size_t i = lidas.inicio_no_texto.at(n); i < lidas.texto.size() && lidas.texto[i] != CR; ++i) {
+    const char c = lidas.texto[i];
+    if (eh_identificador(c) || contem_caractere(c, modo.sinais)) {
+      if (c == ' ' && branco_antes) continue;
+      branco_antes = c == ' ';
+      if (++posicao > ate) return false;
+    } else if (visivel(c) && posicao >= de) {
+      return true;
+    }
+  }
+  return false;
+}
+
 LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo) {
-  LinhasLidas lidas = cortar_linhas(gramatica.ler(), modo);
+  std::string texto = gramatica.ler();
+  LinhasLidas lidas = cortar_linhas(texto, modo);
+  lidas.texto = std::move(texto);
   for (const MarcaDeLinha& marca : lidas.marcas) tutorial.marcar_linha(marca.linha, marca.motivo);
   return lidas;
 }

@@ -45,9 +45,21 @@ struct LinhasLidas {
   // The lines with visible text that were not kept, in file order: past the
   // limit, made only of dropped characters, or (GPSG) precedence statements.
   std::vector<MarcaDeLinha> marcas;
+  // For each kept line, the offset in the grammar as read where its text
+  // begins; and that text itself (ler_linhas keeps it), for the rare
+  // question of what the reader dropped from a line.
+  std::vector<size_t> inicio_no_texto;
+  std::string texto;
 };
 
 LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo);
+
+// True when line n of `lidas` (0-based), as written, had a visible character
+// that the reader dropped where its kept text has positions de to ate (the
+// gaps before position de, between the positions, and before position ate,
+// all counted): the sign that a name there was emptied by the reader, not
+// left empty by the writer. Positions count in the kept line, blanks reduced.
+bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate, const ModoDeCorte& modo);
 
 // Reads the grammar, cuts it, and hands the marks of the lines not kept to
 // the trace. Throws ErroES when the grammar cannot be read.

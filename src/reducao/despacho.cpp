@@ -30,16 +30,9 @@ const ParDeReducao kPares[] = {
 // Refuses a reduction whose grammar is the same file as one of its outputs
 // (a hard link, or a symbolic link either way): creating "tutorial" or
 // "formalismo_gerado" would empty the grammar before or after it is read.
-// Compared as files, by their identity after following links. A grammar
-// that cannot be looked at is left to the reader, which names the cause.
 void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
-  for (const char* nome : {"tutorial", "formalismo_gerado"}) {
-    const std::filesystem::path saida = ctx.caminho(nome);
-    if (plataforma::mesmo_arquivo(ctx.arquivo_atual, saida))
-      throw ErroES("A gramática \"" + plataforma::texto(ctx.arquivo_atual) + "\" é o mesmo arquivo que \"" +
-                   plataforma::texto(saida) +
-                   "\", onde a redução grava: nada foi gravado, para não destruir a gramática.");
-  }
+  for (const char* nome : {"tutorial", "formalismo_gerado"})
+    recusar_saida_que_eh_a_gramatica(ctx.arquivo_atual, ctx.caminho(nome));
 }
 
 }  // namespace
@@ -62,6 +55,10 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 }
 
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
+  reduzir(ctx, fonte, alvo, FonteGramatica::arquivo(ctx.arquivo_atual));
+}
+
+void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo, const FonteGramatica& gramatica) {
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
   ctx.marcas_de_linhas.clear();
@@ -70,7 +67,7 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo) {
   SaidaArquivo arquivo_gerado(ctx.caminho("formalismo_gerado"));
   Tutorial tutorial(arquivo_tutorial);
   try {
-    executar_reducao(par, FonteGramatica::arquivo(ctx.arquivo_atual), ctx.armazem, tutorial, arquivo_gerado,
+    executar_reducao(par, gramatica, ctx.armazem, tutorial, arquivo_gerado,
                      ctx.dialogos);
   } catch (...) {
     arquivo_gerado.liberar();

@@ -43,5 +43,8 @@ void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, 
 // closes "tutorial". On failure every file is released, what was written stays,
 // and the error propagates. The store is left as the writer left it.
 void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo);
+// The same, the reader reading `gramatica` (bytes already read from
+// ctx.arquivo_atual) instead of the file.
+void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo, const FonteGramatica& gramatica);
 
 }  // namespace velcora

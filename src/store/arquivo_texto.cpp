@@ -2,6 +2,7 @@
 #include "store/arquivo_texto.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "store/plataforma.h"
@@ -59,6 +60,12 @@ void ArquivoSaida::abrir(const std::filesystem::path& nome, const std::filesyste
   arquivo_ = aberto.arquivo;
 }
 
+void ArquivoSaida::adotar(std::FILE* arquivo, const std::filesystem::path& nome_exibido) {
+  liberar();
+  nome_ = nome_exibido;
+  arquivo_ = arquivo;
+}
+
 void ArquivoSaida::escrever(std::string_view texto) {
   if (!arquivo_) throw erro_es("gravar", nome_, EBADF);
   errno = 0;
@@ -109,6 +116,26 @@ std::string ler_arquivo_gramatica(const std::filesystem::path& nome) {
   return conteudo;
 }
 
+bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  return plataforma::mesmo_arquivo(a, b);
+}
+
+void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida) {
+  if (mesmo_arquivo(gramatica, saida))
+    throw ErroES("A gramática \"" + plataforma::texto(gramatica) + "\" é o mesmo arquivo que \"" +
+                 plataforma::texto(saida) + "\", onde se grava: nada foi gravado, para não destruir a gramática.");
+}
+
+Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo) {
+  // The suffix comes from the system's entropy, so no one can place a link
+  // there beforehand; the platform draws again a name already taken.
+  Temporario criado;
+  const plataforma::Abertura aberto = plataforma::criar_temporario(destino, modo, criado.nome);
+  if (!aberto.arquivo) throw erro_es("criar", destino, aberto.codigo ? aberto.codigo : EEXIST);
+  criado.arquivo = aberto.arquivo;
+  return criado;
+}
+
 namespace {
 
 void gravar_no_lugar(const std::filesystem::path& nome, std::string_view bytes) {
@@ -128,18 +155,20 @@ void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes) {
   fs::file_status estado = fs::status(destino, erro);
   if (fs::exists(estado) && !fs::is_regular_file(estado)) return gravar_no_lugar(nome, bytes);
 
-  fs::path temporario = destino;
-  temporario += ".velcora-salvando";
-  ArquivoSaida arquivo;
+  std::optional<unsigned> modo;
+  if (fs::exists(estado)) modo = static_cast<unsigned>(estado.permissions() & fs::perms::mask);
+  Temporario criado;
   try {
-    arquivo.abrir(temporario, nome);
+    criado = criar_temporario_ao_lado(destino, modo);
   } catch (const ErroES&) {
     return gravar_no_lugar(nome, bytes);
   }
+  const fs::path temporario = criado.nome;
+  ArquivoSaida arquivo;
   try {
+    arquivo.adotar(criado.arquivo, nome);
     arquivo.escrever(bytes);
     arquivo.fechar();
-    if (fs::exists(estado)) fs::permissions(temporario, estado.permissions(), erro);
     fs::rename(temporario, destino, erro);
     if (erro) throw erro_es("gravar", nome, erro.value());
   } catch (...) {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ class ArquivoSaida {
   // Writes the bytes as they are, flushes, checks.
   void escrever(std::string_view texto);
   void escrever(char c) { escrever(std::string_view(&c, 1)); }
+  // Takes over a file already open for writing (one just created by
+  // criar_temporario_ao_lado); errors name `nome_exibido`.
+  void adotar(std::FILE* arquivo, const std::filesystem::path& nome_exibido);
   // Closes and checks.
   void fechar();
   // Closes without checking; for abandoning a failed reduction.
@@ -57,12 +61,35 @@ class ArquivoSaida {
 // neither read nor returned. More than 64 MiB before it is refused.
 std::string ler_arquivo_gramatica(const std::filesystem::path& nome);
 
+// True when both names lead, after following links, to one file (the same
+// device and inode): a hard link, or a symbolic link either way. False when
+// either cannot be looked at (one that does not exist yet is another file).
+bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b);
+
+// Throws ErroES when `saida` is the same file as `gramatica` (mesmo_arquivo),
+// before anything is written: writing there would destroy the grammar.
+void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida);
+
+// A file created for a save, beside the file it will replace.
+struct Temporario {
+  std::FILE* arquivo = nullptr;
+  std::filesystem::path nome;
+};
+
+// Creates a new empty file in the folder of `destino`, named after it with a
+// random suffix no one can predict, exclusively: an existing path, a link
+// among them, is never opened, and a name already taken is drawn again. Its
+// mode is `modo` when given (the file being replaced keeps its own), else
+// 0666 less the umask, as for any new file. Throws ErroES naming `destino`.
+Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo);
+
 // Writes `bytes` to `nome`, replacing it; checked like the reduction's files.
-// A regular file (or one that does not exist yet) is written beside itself
-// and renamed over the old one, through a symbolic link to its target and
-// keeping its permissions, so a failed save leaves the previous version
-// whole; anything else (a device), or a folder where nothing can be created,
-// is written in place. Used by the windows to save their editors.
+// A regular file (or one that does not exist yet) is written to a file
+// created by criar_temporario_ao_lado and renamed over the old one, through
+// a symbolic link to its target and keeping its permissions, so a failed save
+// leaves the previous version whole; anything else (a device), or a folder
+// where nothing can be created, is written in place. Used by every save of
+// the windows and by the Prolog export.
 void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes);
 
 }  // namespace velcora

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,10 +58,12 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome);
 
 // Creates a new file beside `destino` with a name no other process can
 // predict (`destino` followed by ".velcora-" and random letters), only if
-// nothing exists under that name (no link is followed), readable and
-// writable by the owner alone. `criado` receives its name. For writing a
-// file whole before it replaces `destino`.
-Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem::path& criado);
+// nothing exists under that name (no link is followed), for writing in binary
+// mode. Its mode is `modo` when given (the file it will replace keeps its
+// own), else that of any new file (0666 less the umask on POSIX). `criado`
+// receives its name. For writing a file whole before it replaces `destino`.
+Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
+                          std::filesystem::path& criado);
 
 // Descriptors for reading, with errno set on failure as the C library sets
 // it. abrir_para_ler gives -1 on failure; the descriptor is binary and not

@@ -64,7 +64,8 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome) {
   return adotar(fd);
 }
 
-Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem::path& criado) {
+Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
+                          std::filesystem::path& criado) {
   static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device fonte;
   std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
@@ -73,7 +74,15 @@ Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem:
     for (int i = 0; i < 12; ++i) sufixo += kLetras[letra(fonte)];
     criado = destino;
     criado += sufixo;
-    int fd = ::open(criado.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    // O_EXCL with O_CREAT fails on any existing name, a symbolic link
+    // included; O_NOFOLLOW says so again for systems that would follow it.
+    int fd = ::open(criado.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0 && modo && ::fchmod(fd, static_cast<mode_t>(*modo)) != 0) {
+      const int codigo = errno;
+      ::close(fd);
+      ::unlink(criado.c_str());
+      return Abertura{nullptr, codigo, false};
+    }
     if (fd >= 0) return adotar(fd);
     if (errno != EEXIST) return Abertura{nullptr, errno, false};
   }

@@ -116,7 +116,8 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome) {
   return adotar(fd);
 }
 
-Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem::path& criado) {
+Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
+                          std::filesystem::path& criado) {
   static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device fonte;
   std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
@@ -126,7 +127,10 @@ Abertura criar_temporario(const std::filesystem::path& destino, std::filesystem:
     criado = destino;
     criado += sufixo;
     // _O_EXCL fails on any existing name, a link included, and never follows one.
-    int fd = _wopen(criado.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    // Windows keeps only a read-only bit: a replaced file's is kept once the
+    // new one is written.
+    const int permissoes = modo && !(*modo & 0200) ? _S_IREAD : _S_IREAD | _S_IWRITE;
+    int fd = _wopen(criado.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, permissoes);
     if (fd >= 0) return adotar(fd);
     if (errno != EEXIST) return Abertura{nullptr, errno, false};
   }

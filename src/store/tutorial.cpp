@@ -17,6 +17,14 @@ void Tutorial::marcar_linha(int linha, const std::string& motivo) {
   marcas_.push_back(std::move(marca));
 }
 
+void Tutorial::deixar_linha_de_fora(size_t linha, int no_arquivo, const std::string& motivo) {
+  std::string frase = "linha " + std::to_string(linha) + " (linha " + std::to_string(no_arquivo) +
+                      " do arquivo) deixada de fora: " + motivo;
+  escrever(cp1252(frase) + CR + CR);
+  marcar_linha(no_arquivo, motivo);
+  deixadas_de_fora_.push_back(std::move(frase));
+}
+
 void Tutorial::relatar_limites(std::initializer_list<Excedente> excedentes) {
   bool algum = false;
   for (const Excedente& e : excedentes) {

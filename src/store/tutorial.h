@@ -32,6 +32,16 @@ struct MarcaDeLinha {
 inline constexpr const char* kMotivoAlemDoLimite = "linha além das 100 primeiras: não foi lida";
 inline constexpr const char* kMotivoCorpoCortado = "corpo cortado: termos além dos 99 não foram extraídos";
 
+// Why a reader leaves out a line whose word or head is empty: the store takes
+// an empty word for the end of the lexicon and an empty head for the end of
+// the rules, so such an entry would silently hide every later one.
+inline constexpr const char* kMotivoPalavraEsvaziada =
+    "a palavra só tem caracteres que o leitor descarta, e uma palavra vazia terminaria o léxico";
+inline constexpr const char* kMotivoCabecaEsvaziada =
+    "a cabeça da regra só tem caracteres que o leitor descarta, e uma cabeça vazia terminaria a lista de regras";
+inline constexpr const char* kMotivoProducaoVazia =
+    "produção vazia (nada entre os colchetes), que não é suportada, e uma palavra vazia terminaria o léxico";
+
 // What the readers leave out past their tables, as relatar_limites words it.
 inline constexpr const char* kLinhasIgnoradas = "linha(s) além das 100 primeiras não foram lidas";
 inline constexpr const char* kTermosIgnorados = "termo(s) além dos 99 do corpo de uma regra não foram extraídos";
@@ -60,6 +70,14 @@ class Tutorial : public Saida {
   // the first ones: a huge file must not make the list huge too.
   void marcar_linha(int linha, const std::string& motivo);
   static constexpr size_t kMaxMarcas = 10000;
+  // A line the reader leaves out whole: writes "linha <linha> (linha
+  // <no_arquivo> do arquivo) deixada de fora: <motivo>" and an empty line to
+  // the trace, marks the line, and keeps the sentence (UTF-8) for the front
+  // ends. `linha` is the line's number among the kept lines, as the trace's
+  // headings count; `no_arquivo` as marks count.
+  void deixar_linha_de_fora(size_t linha, int no_arquivo, const std::string& motivo);
+  // The sentences kept, in order.
+  const std::vector<std::string>& linhas_deixadas_de_fora() const { return deixadas_de_fora_; }
   // The marks kept, in the order the reader made them.
   const std::vector<MarcaDeLinha>& marcas() const { return marcas_; }
 
@@ -67,6 +85,7 @@ class Tutorial : public Saida {
   Saida& destino_;
   std::vector<std::string> limites_excedidos_;
   std::vector<MarcaDeLinha> marcas_;
+  std::vector<std::string> deixadas_de_fora_;
 };
 
 // n dashes, the title, n dashes, then two CRs: a reader's opening banner.

@@ -1,12 +1,13 @@
 // Random DCG grammars from a seed.
 #include "testing/dcg_aleatoria.h"
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
 namespace velcora::testing {
 
-DcgAleatoria dcg_aleatoria(unsigned semente) {
+DcgAleatoria dcg_aleatoria(unsigned semente, bool nomes_do_sistema) {
   std::mt19937 gerador(semente);
   auto sorteio = [&gerador](int de, int ate) { return std::uniform_int_distribution<int>(de, ate)(gerador); };
 
@@ -19,6 +20,18 @@ DcgAleatoria dcg_aleatoria(unsigned semente) {
   for (int i = sorteio(1, 3), k = 0; k < i; ++k) lexicais.push_back({"p" + std::to_string(k), sorteio(0, 2)});
   std::vector<Categoria> todas = frasais;
   todas.insert(todas.end(), lexicais.begin(), lexicais.end());
+  if (nomes_do_sistema) {
+    std::vector<std::string> hostis = {"term_expansion", "goal_expansion", "call",   "length", "phrase", "member",
+                                       "append",         "format",         "atom",   "is",     "var",    "functor",
+                                       "arg",            "findall",        "assert", "halt",   "fail",   "true",
+                                       "table",          "dynamic",        "module", "frase",  "succ",   "plus",
+                                       "tab",            "nb_getval",      "between", "msort", "not",    "apply"};
+    std::shuffle(hostis.begin(), hostis.end(), gerador);
+    for (size_t i = 0; i < frasais.size(); ++i) frasais[i].nome = hostis[i];
+    for (size_t i = 0; i < lexicais.size(); ++i) lexicais[i].nome = hostis[frasais.size() + i];
+    todas = frasais;
+    todas.insert(todas.end(), lexicais.begin(), lexicais.end());
+  }
 
   auto termo = [&](const Categoria& c) {
     static const char* const kArgumentos[] = {"X", "Y", "_", "a", "b"};
@@ -38,7 +51,8 @@ DcgAleatoria dcg_aleatoria(unsigned semente) {
     clausulas += linha + ".\n";
   }
   for (const auto& c : todas) {
-    int entradas = c.nome[0] == 'p' ? sorteio(1, 2) : sorteio(0, 1);
+    const bool lexical = std::any_of(lexicais.begin(), lexicais.end(), [&](const Categoria& l) { return l.nome == c.nome; });
+    int entradas = lexical ? sorteio(1, 2) : sorteio(0, 1);
     for (int e = 0; e < entradas; ++e) clausulas += termo(c) + " --> [w" + std::to_string(sorteio(0, 3)) + "].\n";
   }
 

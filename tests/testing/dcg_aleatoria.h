@@ -15,6 +15,9 @@ struct DcgAleatoria {
   std::string inicial;  // the start symbol with free arguments: "n0(_, _)"
 };
 
-DcgAleatoria dcg_aleatoria(unsigned semente);
+// With `nomes_do_sistema`, the categories are named after built-in
+// predicates, control constructs and hooks of Prolog (term_expansion, call,
+// length ...) instead of n0, p0 ...; `prolog` then does not load as it is.
+DcgAleatoria dcg_aleatoria(unsigned semente, bool nomes_do_sistema = false);
 
 }  // namespace velcora::testing
