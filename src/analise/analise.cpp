@@ -268,8 +268,6 @@ ResultadoGeracao Analisador::gerar(int n) const {
   return r;
 }
 
-const OpcoesAnalise& Analisador::opcoes() const { return impl_->opcoes; }
-Formalismo Analisador::formalismo() const { return impl_->g.formalismo; }
 
 ResultadoAnalise analisar(const Armazem& armazem, Formalismo formalismo, const std::vector<std::string>& palavras,
                           const OpcoesAnalise& opcoes) {

@@ -215,9 +215,6 @@ class Analisador {
   // Terminates on left recursion, cycles and empty languages.
   ResultadoGeracao gerar(int n) const;
 
-  const OpcoesAnalise& opcoes() const;
-  Formalismo formalismo() const;
-
  private:
   struct Impl;
   std::unique_ptr<Impl> impl_;
