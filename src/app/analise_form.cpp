@@ -32,6 +32,7 @@
 
 #include "app/comando.h"
 #include "app/texto_editor.h"
+#include "store/arquivo_texto.h"
 
 namespace velcora {
 
@@ -180,8 +181,9 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   preparar(QString(), nullptr);
 }
 
-void TAnaliseForm::preparar(const QString& gramatica, FuncaoAnalisar analisar) {
+void TAnaliseForm::preparar(const QString& gramatica, FuncaoAnalisar analisar, std::filesystem::path arquivo) {
   trabalho_.esquecer();
+  arquivo_gramatica_ = std::move(arquivo);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Analisar frase")
                                      : QStringLiteral("Analisar frase - ") + gramatica);
   gramatica_ = gramatica;
@@ -422,6 +424,7 @@ void TAnaliseForm::exportar(const QString& extensao) {
     if (!nome || nome->isEmpty()) return;
     if (!nome->endsWith(extensao, Qt::CaseInsensitive)) *nome += extensao;
     const std::filesystem::path arquivo = caminho_de(*nome);
+    if (!arquivo_gramatica_.empty()) recusar_saida_que_eh_a_gramatica(arquivo_gramatica_, arquivo);
     if (!pode_gravar(plataforma_, arquivo)) return;
     const MatrizAV* f = matriz->matriz() ? &*matriz->matriz() : nullptr;
     if (extensao == QLatin1String(".svg"))

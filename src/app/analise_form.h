@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDialog>
+#include <filesystem>
 #include <optional>
 
 #include "app/analise_vista.h"
@@ -37,7 +38,8 @@ class TAnaliseForm : public QDialog {
 
   // The grammar to analyse with, named in the caption ("exemplo.lfg (LFG)");
   // forgets the analyses shown, keeps the sentence typed.
-  void preparar(const QString& gramatica, FuncaoAnalisar analisar);
+  // `arquivo`: the grammar's file, which an export must never replace.
+  void preparar(const QString& gramatica, FuncaoAnalisar analisar, std::filesystem::path arquivo = {});
   // Types `frase` and analyses it, as the user would.
   void analisar_frase(const QString& frase);
   // True while a parse runs.
@@ -112,6 +114,7 @@ class TAnaliseForm : public QDialog {
   Plataforma& plataforma_;
   FuncaoAnalisar analisar_;
   QString gramatica_;
+  std::filesystem::path arquivo_gramatica_;
   QString frase_;  // the sentence whose analyses are shown
   AnalisesDaFrase pagina_;
   TrabalhoEmFundo trabalho_;

@@ -41,15 +41,15 @@ TVerificacaoForm* JanelasDeAnalise::verificacao() {
 
 void JanelasDeAnalise::analisar_frase(const std::filesystem::path& arquivo, Formalismo formalismo) {
   GramaticaParaAnalise gramatica = ler_para_analise(arquivo, formalismo);
-  analise()->preparar(nome_da_gramatica(arquivo, formalismo), gramatica.analisar);
+  analise()->preparar(nome_da_gramatica(arquivo, formalismo), gramatica.analisar, arquivo);
   plataforma_.ShowModal(analise());
 }
 
 void JanelasDeAnalise::gerar_frases(const std::filesystem::path& arquivo, Formalismo formalismo) {
   GramaticaParaAnalise gramatica = ler_para_analise(arquivo, formalismo);
   const QString nome = nome_da_gramatica(arquivo, formalismo);
-  geracao()->preparar(nome, gramatica.gerar, [this, nome, analisar = gramatica.analisar](const QString& frase) {
-    analise()->preparar(nome, analisar);
+  geracao()->preparar(nome, gramatica.gerar, [this, nome, arquivo, analisar = gramatica.analisar](const QString& frase) {
+    analise()->preparar(nome, analisar, arquivo);
     analise()->analisar_frase(frase);
     plataforma_.ShowModal(analise());
   });
@@ -69,7 +69,7 @@ void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, F
     const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
     const std::filesystem::path qual = da_fonte ? arquivo : gerado;
     const Formalismo formalismo = da_fonte ? fonte : alvo;
-    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo).analisar);
+    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo).analisar, qual);
     analise()->analisar_frase(frase);
     plataforma_.ShowModal(analise());
   });

@@ -5,6 +5,8 @@
 // and work that runs off the window's thread and can be cancelled.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -275,6 +277,23 @@ TEST_F(JanelaDeAnalise, FalhaApareceNaCaixaDeErroEAJanelaContinua) {
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
   QApplication::sendEvent(&janela, &esc);
   EXPECT_FALSE(janela.isVisible());
+}
+
+// An export never replaces the grammar it was made from, by its own name or
+// through a link to it.
+TEST_F(JanelaDeAnalise, ExportarNaoGravaSobreAGramatica) {
+  const fs::path gramatica = pasta / "g.dcg";
+  { std::ofstream(gramatica) << "s --> [x].\r"; }
+  fs::create_symlink(gramatica, pasta / "elo.svg");
+  janela.preparar("g.dcg (DCG)", [](const PedidoAnalise&, const std::atomic<bool>&) {
+    return AnalisesDaFrase{duas_analises(), 0, 2, true, false, "2 análises"};
+  }, gramatica);
+  analisar("viu com");
+  plataforma.salvar = {qs(pasta / "elo.svg")};
+  janela.exportarSVG();
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains("mesmo arquivo")) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(ler(gramatica), "s --> [x].\r");
 }
 
 // Work that runs until it is asked to stop, with a note when it starts.
