@@ -76,8 +76,7 @@ std::string comprimentos(const std::vector<int>& l) {
 
 void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
   if (!c.diferentes() && c.inconclusiva()) {
-    s += "inconclusivo até " + std::to_string(n) + " palavras: a verificação parou (" + texto_parada(c.parada) +
-         ") nas frases de " + comprimentos(c.incompletos) + " palavras; nas demais, nenhuma diferença\n";
+    s += texto_inconclusivo(c, n) + "\n";
     return;
   }
   if (c.iguais()) {
@@ -96,12 +95,20 @@ void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
   };
   lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
   lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado);
-  if (c.inconclusiva())
-    s += "(frases de " + comprimentos(c.incompletos) + " palavras não comparadas: a verificação parou, " +
-         texto_parada(c.parada) + ")\n";
+  if (c.inconclusiva()) s += texto_nao_comparadas(c) + "\n";
 }
 
 }  // namespace
+
+std::string texto_inconclusivo(const ComparacaoLinguagens& c, int n) {
+  return "inconclusivo até " + std::to_string(n) + " palavras: a verificação parou (" + texto_parada(c.parada) +
+         ") nas frases de " + comprimentos(c.incompletos) + " palavras; nas demais, nenhuma diferença";
+}
+
+std::string texto_nao_comparadas(const ComparacaoLinguagens& c) {
+  return "(frases de " + comprimentos(c.incompletos) + " palavras não comparadas: a verificação parou, " +
+         texto_parada(c.parada) + ")";
+}
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
                                  Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {

@@ -50,6 +50,13 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
                                  Formalismo formalismo_alvo, int n, std::size_t exemplos = 10,
                                  const OpcoesAnalise& orcamento = {});
 
+// A comparison that a limit left incomplete and that found no difference
+// elsewhere: "inconclusivo até N palavras: a verificação parou (...) nas
+// frases de ... palavras; nas demais, nenhuma diferença" (UTF-8).
+std::string texto_inconclusivo(const ComparacaoLinguagens& c, int n);
+// The lengths a limit left uncompared, beside differences found elsewhere.
+std::string texto_nao_comparadas(const ComparacaoLinguagens& c);
+
 // The report in Portuguese (UTF-8): "mesma linguagem até N palavras (K
 // frases)", or the counts and the sentences found in one grammar only, each
 // with its analysis, or "inconclusivo" with the lengths a limit left

@@ -280,6 +280,11 @@ QString plural(std::size_t n, const char* um, const char* varios) {
 // One comparison of the report, from its counts and sentences.
 void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& linhas) {
   using G = LinhaRelatorio::Gramatica;
+  // A limit that stopped part of the comparison blames neither side.
+  if (!c.diferentes() && c.inconclusiva()) {
+    linhas.push_back({QString::fromStdString(texto_inconclusivo(c, n))});
+    return;
+  }
   if (c.iguais()) {
     linhas.push_back({QStringLiteral("mesma linguagem até %1 palavras (%2)").arg(n).arg(plural(c.frases_fonte, "frase", "frases"))});
     return;
@@ -297,14 +302,18 @@ void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& 
   };
   lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
   lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
+  if (c.inconclusiva()) linhas.push_back({QString::fromStdString(texto_nao_comparadas(c))});
 }
 
 }  // namespace
 
 std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fonte, Formalismo formalismo_fonte,
-                                                 const std::filesystem::path& gerado, Formalismo alvo, int n) {
+                                                 const std::filesystem::path& gerado, Formalismo alvo, int n,
+                                                 const std::atomic<bool>* cancelar) {
+  OpcoesAnalise orcamento;
+  orcamento.cancelar = cancelar;
   const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
-                                             ler_gramatica_para_analise(gerado, alvo), alvo, n);
+                                             ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento);
   std::vector<LinhaRelatorio> linhas;
   auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
   titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));

@@ -37,7 +37,10 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
 // and of the generated one compared, first each under its own formalism's
 // constraints, then as context-free skeletons. Up to 10 sentences on each
 // side, each with one analysis from the grammar that accepts it.
+// `cancelar`, when set, stops the comparison part-way (the report is then
+// not the answer).
 std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fonte, Formalismo formalismo_fonte,
-                                                 const std::filesystem::path& gerado, Formalismo alvo, int n);
+                                                 const std::filesystem::path& gerado, Formalismo alvo, int n,
+                                                 const std::atomic<bool>* cancelar = nullptr);
 
 }  // namespace velcora

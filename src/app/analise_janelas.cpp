@@ -60,10 +60,10 @@ void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, F
                                          const std::filesystem::path& pasta, Formalismo alvo) {
   const std::filesystem::path gerado = pasta / "formalismo_gerado";
   const QString titulo = QString::fromStdString("Verificar redução - " + nome_formalismo(fonte) + "-" + nome_formalismo(alvo));
-  // The comparison cannot be stopped part-way yet; a cancelled one is left to
-  // end on its own thread and its report is dropped.
-  FuncaoVerificar verificar = [=](const std::atomic<bool>&) {
-    return relatorio_da_reducao(arquivo, fonte, gerado, alvo, kPalavrasVerificadas);
+  // A cancelled comparison stops at its next check of the flag; its report
+  // is dropped.
+  FuncaoVerificar verificar = [=](const std::atomic<bool>& cancelar) {
+    return relatorio_da_reducao(arquivo, fonte, gerado, alvo, kPalavrasVerificadas, &cancelar);
   };
   verificacao()->verificar(titulo, std::move(verificar), [=, this](LinhaRelatorio::Gramatica g, const QString& frase) {
     const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
