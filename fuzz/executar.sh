@@ -7,7 +7,7 @@ set -euo pipefail
 BUILD="$(cd "$1" && pwd)"
 SEGUNDOS="$2"
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-ALVOS=(extrai_dcg extrai_lfg extrai_gpsg reduzir analisar gerar verificar)
+ALVOS=(extrai_dcg extrai_lfg extrai_gpsg reduzir analisar gerar verificar prolog)
 TRABALHO="$BUILD/fuzz/execucao"      # corpora kept from run to run, seeds, logs, findings
 PARALELOS="${VELCORA_FUZZ_PARALELOS:-$(( $(nproc) < 2 ? 1 : 2 ))}"
 
