@@ -17,6 +17,7 @@ permitidas() {
     analise) echo "store readers analise" ;;
     cli) echo "store readers writers reducao analise cli" ;;
     app) echo "store readers writers reducao analise app" ;;
+    web) echo "store readers writers reducao analise web" ;;
     *) return 1 ;;
   esac
 }

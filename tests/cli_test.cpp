@@ -160,8 +160,9 @@ TEST(Cli, UmaLinhaDeComando) {
   std::string ajuda;
   EXPECT_EQ(executar_cli_saida("--gerar 2 --help", pasta.caminho(), ajuda), 0);
   for (const char* linha : {"--analisar \"FRASE\"", "--prolog ARQUIVO.pl", "--verificar N", "  1  um arquivo",
-                            "  3  --analisar: a frase não tem análise; --verificar: as linguagens diferem",
-                            "  4  memória insuficiente", "  6  a análise ou a geração parou num limite"})
+                            "  3  --analisar: a frase não tem análise (toda a busca foi feita);",
+                            "     --verificar: as linguagens diferem", "  4  memória insuficiente",
+                            "  6  --analisar, --gerar, --verificar: um limite"})
     EXPECT_NE(ajuda.find(linha), std::string::npos) << linha;
 }
 

@@ -29,15 +29,15 @@ TEST(Plataforma, MesmoArquivoPorEloEPorNomeNaoPorConteudo) {
   EXPECT_FALSE(plataforma::mesmo_arquivo(pasta / "falta", pasta / "falta"));
 }
 
-// A new file each time, beside the destination, for the owner alone; the
-// destination itself is not touched.
-TEST(Plataforma, TemporarioNovoImprevisivelESoDoDono) {
+// A new file each time, beside the destination, with the mode asked for (that
+// of the file it will replace); the destination itself is not touched.
+TEST(Plataforma, TemporarioNovoImprevisivelComOModoPedido) {
   PastaTemporaria pasta;
   const fs::path destino = pasta / "gramatica.lfg";
   std::set<fs::path> nomes;
   for (int i = 0; i < 20; ++i) {
     fs::path criado;
-    plataforma::Abertura aberto = plataforma::criar_temporario(destino, criado);
+    plataforma::Abertura aberto = plataforma::criar_temporario(destino, 0600u, criado);
     ASSERT_NE(aberto.arquivo, nullptr) << aberto.codigo;
     EXPECT_EQ(std::fputs("ok", aberto.arquivo), 1);
     EXPECT_EQ(std::fclose(aberto.arquivo), 0);
