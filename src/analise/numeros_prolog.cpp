@@ -13,6 +13,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <iomanip>
+#include <locale>
+#include <sstream>
 #include <locale.h>
 #include <vector>
 
@@ -106,16 +109,38 @@ std::string decimal_128(unsigned __int128 v) {
 
 std::string inteiro(bool negativo, const Inteiro& v) { return (negativo && !v.zero() ? "-" : "") + v.decimal(); }
 
+// The shortest scientific form of `v` that reads back as `v`. A standard
+// library without to_chars for floats (the browser build's) tries each
+// precision in turn, in the classic locale whatever the program's.
+std::string cientifico_mais_curto(double v) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char buf[64];
+  auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  (void)erro;
+  return std::string(buf, fim);
+#else
+  std::string texto;
+  for (int precisao = 0; precisao <= 17; ++precisao) {
+    std::ostringstream escrito;
+    escrito.imbue(std::locale::classic());
+    escrito << std::scientific << std::setprecision(precisao) << v;
+    texto = escrito.str();
+    std::istringstream lido(texto);
+    lido.imbue(std::locale::classic());
+    double de_volta = 0;
+    if (lido >> de_volta && de_volta == v) break;
+  }
+  return texto;
+#endif
+}
+
 // The float as the system prints it: the shortest digits that read back, in
 // fixed notation for exponents from -4 to 14, otherwise d.ddde+X; always with
 // a ".".
 std::string texto_float(double v) {
   if (std::isnan(v)) return "1.5NaN";
   if (std::isinf(v)) return v < 0 ? "-1.0Inf" : "1.0Inf";
-  char buf[64];
-  auto [fim, erro] = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
-  (void)erro;
-  std::string cientifico(buf, fim);  // "-1.2345e+20"
+  std::string cientifico = cientifico_mais_curto(v);  // "-1.2345e+20"
   const bool negativo = cientifico[0] == '-';
   if (negativo) cientifico.erase(0, 1);
   const size_t e = cientifico.find('e');
@@ -143,9 +168,14 @@ std::string texto_float(double v) {
 // reads as the nearest subnormal or zero, as in Prolog; one too large is no
 // number.
 std::optional<double> ler_double(const std::string& t) {
-  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
   char* fim = nullptr;
+#ifdef _WIN32
+  static const _locale_t c = _create_locale(LC_ALL, "C");
+  const double v = _strtod_l(t.c_str(), &fim, c);
+#else
+  static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
   const double v = strtod_l(t.c_str(), &fim, c);
+#endif
   if (fim != t.c_str() + t.size() || std::isinf(v)) return std::nullopt;
   return v;
 }
