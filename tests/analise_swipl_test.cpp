@@ -251,13 +251,12 @@ TEST(AnaliseSwipl, TabelaDeGramaticas) {
 // the bindings against tabled Prolog, the counts against plain Prolog
 // wherever it ends.
 TEST(AnaliseSwipl, LigacoesEContagensAleatorias) {
-  std::mt19937 rng(19);
   const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(40);
   int feitas = 0;
   std::vector<std::string> tabela;
   for (const Caso& c : kCasos) tabela.push_back(c.gramatica);
   for (size_t k = 0; (k < tabela.size() || feitas < 40) && std::chrono::steady_clock::now() < fim; ++k, ++feitas) {
-    std::string g = k < tabela.size() ? tabela[k] : gramatica_aleatoria(rng);
+    std::string g = k < tabela.size() ? tabela[k] : velcora::testing::dcg_aleatoria(19 + static_cast<unsigned>(k)).clausulas;
     SCOPED_TRACE(g);
     PastaTemporaria pasta;
     std::vector<std::string> frases;
