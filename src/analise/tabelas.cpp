@@ -10,6 +10,13 @@
 //
 // A rule's partial node keeps only the variables that the head or the terms
 // still to come use, so what dies with a term costs nothing afterwards.
+// When only the trees are wanted and no body calls the start symbol, nothing
+// above a start rule reads its head: its partial nodes then keep only what
+// the terms to come use. Nodes that differed only in head variables merge,
+// and a merged node's trees are the sum of theirs (every hyperedge that used
+// one of them now uses the merged one, and what it makes is the merge of
+// what they made), so the counts are those of the full tables: s(X1..Xn)
+// over n binary choices has n + 1 partial nodes instead of 2^(n+1).
 //
 // Every way a node is made is kept as a hyperedge; the trees of a node are
 // counted on them (contar) with an iterative Tarjan walk: a node on a cycle
@@ -105,7 +112,7 @@ std::vector<int> itens(const std::vector<ArgumentoDCG>& args) {
 }  // namespace
 
 Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos,
-                 Orcamento& orcamento)
+                 Orcamento& orcamento, bool so_contar)
     : g_(g), c_(c), w_(palavras), argumentos_(argumentos), orcamento_(orcamento) {
   usos_.resize(g.simbolos());
   vivas_.resize(g.regras.size());
@@ -113,6 +120,11 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     const Regra& regra = g.regras[r];
     const int m = static_cast<int>(regra.corpo.size());
     for (int t = 1; t <= m; ++t) usos_[regra.corpo[t - 1]].push_back({static_cast<int>(r), t});
+  }
+  projeta_inicio_ = so_contar && argumentos_ && g.inicio >= 0 && usos_[g.inicio].empty();
+  for (size_t r = 0; r < g.regras.size(); ++r) {
+    const Regra& regra = g.regras[r];
+    const int m = static_cast<int>(regra.corpo.size());
     vivas_[r].resize(m + 1);
     if (!argumentos_) continue;
     std::vector<char> usada(regra.variaveis, 0);
@@ -120,7 +132,7 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
       for (const ArgumentoDCG& a : regra.dcg[slot])
         if (a.variavel >= 0) usada[a.variavel] = 1;
     };
-    marcar(0);
+    if (!(projeta_inicio_ && regra.cabeca == g.inicio)) marcar(0);
     for (int t = m; t >= 0; --t) {
       for (int v = 0; v < regra.variaveis; ++v)
         if (usada[v]) vivas_[r][t].push_back(v);

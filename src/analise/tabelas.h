@@ -40,8 +40,15 @@ struct ArestaTabela {
 class Tabelas {
  public:
   // `argumentos`: DCG arguments are followed; otherwise every tuple is
-  // empty and the tables are the context-free forest.
-  Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos, Orcamento& orcamento);
+  // empty and the tables are the context-free forest. `so_contar`: the
+  // start symbol's own arguments are not wanted (see projeta_inicio).
+  Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos, Orcamento& orcamento,
+          bool so_contar = false);
+
+  // Whether the start rules' head variables were left out of their
+  // partial nodes: the roots' tuples then bind none of them, but the trees
+  // and their counts are those of the full tables.
+  bool projeta_inicio() const { return projeta_inicio_; }
 
   // Fills the tables; false when the budget stopped it.
   bool construir();
@@ -89,6 +96,7 @@ class Tabelas {
   const Carta& c_;
   const std::vector<int>& w_;
   bool argumentos_;
+  bool projeta_inicio_ = false;
   Orcamento& orcamento_;
   std::vector<NoTabela> nos_;
   std::vector<std::vector<int>> arestas_de_;  // per node, into arestas_
