@@ -34,7 +34,7 @@ namespace {
 // Trees listed when the count is infinite and no limit was asked for.
 constexpr std::size_t kArvoresSemLimite = 1000;
 // The table entries spent on listing the start symbol's bindings.
-constexpr std::uint64_t kItensLigacoes = 1u << 15;
+constexpr std::uint64_t kItensLigacoes = 1u << 12;
 
 }  // namespace
 
