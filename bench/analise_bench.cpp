@@ -138,6 +138,21 @@ void BM_AnalisarAnexacao(benchmark::State& estado) {
 }
 BENCHMARK(BM_AnalisarAnexacao)->Arg(2)->Arg(5)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
+// The same work as tabled Prolog's answers: decided and counted, one tree
+// built (--limite 1) instead of the first 100.
+void BM_ContarAnexacao(benchmark::State& estado) {
+  Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
+  std::vector<std::string> frase = {"o", "menino", "viu", "o", "menino"};
+  for (int k = 0; k < estado.range(0); ++k) frase.insert(frase.end(), {"com", "o", "telescopio"});
+  OpcoesAnalise o;
+  o.limite = 1;
+  for (auto _ : estado) {
+    ResultadoAnalise r = Analisador(a, Formalismo::DCG, o).analisar(frase);
+    benchmark::DoNotOptimize(r.total);
+  }
+}
+BENCHMARK(BM_ContarAnexacao)->Arg(2)->Arg(5)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
+
 void BM_GerarAnexacao(benchmark::State& estado) {
   Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
   gerar(estado, a, Formalismo::DCG, 6);

@@ -3,10 +3,11 @@
 # the lengths nearest 10, 20, 40 and 80 that it has), timed inside each
 # process: SWI-Prolog with every nonterminal tabled, statistics(cputime)
 # around all the answers of phrase/2 with the tables emptied before each run
-# (start-up excluded); Velcora by the benchmark BM_AnalisarAnexacao (the
-# whole analysis: chart, tables, exact count, the first 100 trees). Prints
-# both side by side with the ratio and the growth from one length to the
-# next (the exponent e in time ~ words^e).
+# (start-up excluded); Velcora by the benchmarks BM_ContarAnexacao (decided,
+# counted exactly, one tree built: the work of Prolog's answers) and
+# BM_AnalisarAnexacao (the same and the first 100 trees built, as
+# --analisar prints them). Prints them side by side with the ratio and the
+# growth from one length to the next (the exponent e in time ~ words^e).
 #
 # Uso: tools/comparar_swipl_interno.sh [PASTA_DE_BUILD]     (padrão: build/)
 set -euo pipefail
@@ -65,17 +66,22 @@ main(Vezes) :-
 PL
 
 swipl -q -g "main($VEZES)" -t halt anexacao.pl > prolog.txt
-"$BENCH" --benchmark_filter='BM_AnalisarAnexacao/' --benchmark_repetitions="$VEZES" \
-  --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
-  awk -F, '/_median"/ { split($1, a, "/"); k = a[2] + 0
-    f = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
-    printf "%d %.4f\n", 5 + 3 * k, $3 * f }' > velcora.txt
+# The median of each benchmark, as "palavras ms" lines.
+medianas() {
+  "$BENCH" --benchmark_filter="$1/" --benchmark_repetitions="$VEZES" \
+    --benchmark_report_aggregates_only=true --benchmark_format=csv 2>/dev/null |
+    awk -F, '/_median"/ { split($1, a, "/"); k = a[2] + 0
+      f = ($5 == "ns") ? 1e-6 : ($5 == "us") ? 1e-3 : ($5 == "s") ? 1e3 : 1
+      printf "%d %.4f\n", 5 + 3 * k, $3 * f }'
+}
+medianas BM_ContarAnexacao > contar.txt
+medianas BM_AnalisarAnexacao > analisar.txt
 
-echo "| Palavras | Velcora (ms) | swipl com tabelas (ms) | swipl / Velcora | expoente Velcora | expoente swipl |"
-echo "|---:|---:|---:|---:|---:|---:|"
-join velcora.txt prolog.txt | awk '
-  { w = $1; v = $2; p = $3
-    ev = (NR > 1 && v0 > 0) ? sprintf("%.2f", log(v / v0) / log(w / w0)) : "-"
+echo "| Palavras | swipl com tabelas (ms) | Velcora, contar (ms) | swipl / Velcora | Velcora, 100 árvores (ms) | expoente swipl | expoente Velcora (contar) |"
+echo "|---:|---:|---:|---:|---:|---:|---:|"
+join prolog.txt contar.txt | join - analisar.txt | awk '
+  { w = $1; p = $2; v = $3; a = $4
     ep = (NR > 1 && p0 > 0) ? sprintf("%.2f", log(p / p0) / log(w / w0)) : "-"
-    printf "| %d | %.3f | %.3f | %.1f | %s | %s |\n", w, v, p, (v > 0 ? p / v : 0), ev, ep
+    ev = (NR > 1 && v0 > 0) ? sprintf("%.2f", log(v / v0) / log(w / w0)) : "-"
+    printf "| %d | %.3f | %.3f | %.1f | %.3f | %s | %s |\n", w, p, v, (v > 0 ? p / v : 0), a, ep, ev
     w0 = w; v0 = v; p0 = p }'
