@@ -249,10 +249,13 @@ bool Tabelas::vao(int i, int j) {
       if (t >= static_cast<int>(regra.corpo.size())) continue;
       const int gs = achar(k, j, chave(true, regra.corpo[t], 0));
       if (gs < 0) continue;
-      // Both groups are finished, but the vector of groups may grow.
-      for (size_t a = 0; a < grupos_[gp].ids.size(); ++a)
-        for (size_t b = 0; b < grupos_[gs].ids.size(); ++b)
-          if (!combinar(grupos_[gp].ids[a], grupos_[gs].ids[b], novos)) return false;
+      // Both groups are finished, and groups do not move as others are
+      // added.
+      const std::vector<int>& ys = grupos_[gp].ids;
+      const std::vector<int>& xs = grupos_[gs].ids;
+      for (int y : ys)
+        for (int x : xs)
+          if (!combinar(y, x, novos)) return false;
     }
   }
   // The span closed under its rules.
