@@ -119,7 +119,7 @@ void BM_ContarArgumentos(benchmark::State& estado) {
     benchmark::DoNotOptimize(r.total);
   }
 }
-BENCHMARK(BM_ContarArgumentos)->Arg(8)->Arg(12)->Arg(16)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ContarArgumentos)->Arg(8)->Arg(12)->Arg(16)->Arg(21)->Unit(benchmark::kMillisecond);
 
 void BM_GerarAmbigua(benchmark::State& estado) {
   Armazem a = armazem_de("s --> s, s.\r\ns --> [a].\r\ns --> [b].\r\n", Formalismo::DCG);
@@ -127,7 +127,9 @@ void BM_GerarAmbigua(benchmark::State& estado) {
 }
 BENCHMARK(BM_GerarAmbigua)->Unit(benchmark::kMillisecond);
 
-// "o menino viu o menino" and then "com o telescopio" k times (20 words for k = 5).
+// "o menino viu o menino" and then "com o telescopio" k times: 11, 20, 41 and
+// 80 words, the lengths nearest 10, 20, 40 and 80 that the grammar has
+// (tools/comparar_swipl_interno.sh times tabled Prolog on the same ones).
 void BM_AnalisarAnexacao(benchmark::State& estado) {
   Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
   std::vector<std::string> frase = {"o", "menino", "viu", "o", "menino"};
@@ -135,6 +137,21 @@ void BM_AnalisarAnexacao(benchmark::State& estado) {
   analisar(estado, a, Formalismo::DCG, frase);
 }
 BENCHMARK(BM_AnalisarAnexacao)->Arg(2)->Arg(5)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The same work as tabled Prolog's answers: decided and counted, one tree
+// built (--limite 1) instead of the first 100.
+void BM_ContarAnexacao(benchmark::State& estado) {
+  Armazem a = armazem_de(kAnexacao, Formalismo::DCG);
+  std::vector<std::string> frase = {"o", "menino", "viu", "o", "menino"};
+  for (int k = 0; k < estado.range(0); ++k) frase.insert(frase.end(), {"com", "o", "telescopio"});
+  OpcoesAnalise o;
+  o.limite = 1;
+  for (auto _ : estado) {
+    ResultadoAnalise r = Analisador(a, Formalismo::DCG, o).analisar(frase);
+    benchmark::DoNotOptimize(r.total);
+  }
+}
+BENCHMARK(BM_ContarAnexacao)->Arg(2)->Arg(5)->Arg(12)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_GerarAnexacao(benchmark::State& estado) {
   Armazem a = armazem_de(kAnexacao, Formalismo::DCG);

@@ -44,6 +44,16 @@ std::string cadeia(int regras) {
   return g + "x" + std::to_string(regras) + " --> [a].\n";
 }
 
+// s(X0,...,Xn-1) --> a(X0), ..., a(Xn-1), each a(_) two ways.
+std::string tuplas(int n) {
+  std::string cabeca, corpo;
+  for (int k = 0; k < n; ++k) {
+    cabeca += (k ? "," : "") + std::string("X") + std::to_string(k);
+    corpo += (k ? ", " : "") + std::string("a(X") + std::to_string(k) + ")";
+  }
+  return "s(" + cabeca + ") --> " + corpo + ".\na(p) --> [w].\na(q) --> [w].\n";
+}
+
 const char* const kCicloUnitario = "s --> a(X, Y), b(Y).\na(P, y) --> a(P, Q).\na(z, z) --> [w].\nb(y) --> [v].\n";
 const char* const kLfgFolhas = "s --> s<(i L)=!> s<(i R)=!,(! Folha)=sim,(i Folha)=nao>\na: s, (i Folha)=sim\n";
 
@@ -79,6 +89,11 @@ TEST(AnaliseDesfechos, CasosDcgDecididosPelasTabelas) {
        {"(s w)"}, {"s(f)"}},
       {"ciclo_listado_por_profundidade", "a --> [w].\na --> b.\nb --> a.\n", "w", 3, Desfecho::analises, "infinitas",
        {"(a w)", "(a (b (a w)))", "(a (b (a (b (a w)))))"}, {"a"}},
+      // 3: 2^21 distinct tuples of the start symbol, counted exactly
+      // without listing them; a free head variable still listed.
+      {"inicio_com_2_elevado_a_21_ligacoes", tuplas(21), repetir("w", 21), 1, Desfecho::analises, "2097152", {}, {}},
+      {"inicio_com_variavel_livre", "s(X, Y) --> a(X).\na(p) --> [w].\na(p) --> [w].\n", "w", 1, Desfecho::analises,
+       "2", {}, {"s(p,_A)"}},
       // None, with the whole space explored: the clash named.
       {"nenhuma_com_conflito", "s --> n(X), v(X).\nn(sg) --> [ele].\nv(pl) --> [correm].\n", "ele correm", 1,
        Desfecho::nenhuma, "0", {}, {}},
@@ -96,6 +111,7 @@ TEST(AnaliseDesfechos, CasosDcgDecididosPelasTabelas) {
       EXPECT_EQ(texto_arvore(r.analises[k].arvore), c.arvores[k]);
     }
     EXPECT_EQ(r.ligacoes_inicio, c.ligacoes);
+    EXPECT_EQ(r.ligacoes_completas, !c.ligacoes.empty() || c.desfecho != Desfecho::analises);
   }
 }
 

@@ -33,6 +33,8 @@ namespace {
 
 // Trees listed when the count is infinite and no limit was asked for.
 constexpr std::size_t kArvoresSemLimite = 1000;
+// The table entries spent on listing the start symbol's bindings.
+constexpr std::uint64_t kItensLigacoes = 1u << 12;
 
 }  // namespace
 
@@ -93,6 +95,34 @@ struct Analisador::Impl {
     return s + ")";
   }
 
+  // Whether some start rule binds a variable of its head.
+  bool inicio_com_variaveis() const {
+    for (int r : g.regras_de[g.inicio])
+      for (const ArgumentoDCG& a : g.regras[r].dcg[0])
+        if (a.variavel >= 0) return true;
+    return false;
+  }
+
+  // The start symbol's bindings into `saida`; false when they were not all
+  // found. Tables that left the start rules' heads out are built again in
+  // full, under a small bound of their own: the distinct bindings may be
+  // exponentially many (s(X1..Xn) over n binary choices) while the count
+  // is not, and are then not listed.
+  bool ligacoes(const Tabelas& tabelas, const Carta& c, const std::vector<int>& w,
+                std::vector<std::string>& saida) const {
+    if (!tabelas.projeta_inicio() || !inicio_com_variaveis()) {
+      for (int raiz : tabelas.raizes()) saida.push_back(ligacao(tabelas.no(raiz).tupla));
+      return true;
+    }
+    OpcoesAnalise curtas = opcoes;
+    curtas.itens_maximos = std::min<std::uint64_t>(opcoes.itens_maximos, kItensLigacoes);
+    Orcamento orcamento(curtas);
+    Tabelas completas(g, c, w, true, orcamento);
+    if (!completas.construir()) return false;
+    for (int raiz : completas.raizes()) saida.push_back(ligacao(completas.no(raiz).tupla));
+    return true;
+  }
+
   // Why no tree's DCG arguments unify: the first clash of the first tree of
   // the skeleton, as Prolog would meet it.
   std::string conflito(const Carta& c, const std::vector<int>& w, Orcamento& orcamento) const {
@@ -149,7 +179,7 @@ struct Analisador::Impl {
       x.posicao_falha = -1;
       return x;
     };
-    Tabelas tabelas(g, c, w, argumentos(), orcamento);
+    Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
     if (!tabelas.construir()) return parar(r);
     if (tabelas.raizes().empty()) {
       r.motivo = conflito(c, w, orcamento);
@@ -167,7 +197,7 @@ struct Analisador::Impl {
       r.total = arvores;
       if (so_aceitar) return r;
       if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
-        for (int raiz : tabelas.raizes()) r.ligacoes_inicio.push_back(ligacao(tabelas.no(raiz).tupla));
+        r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
       enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
         if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) {

@@ -139,6 +139,9 @@ struct ResultadoAnalise {
   // of them ("s(sg,_A)"), each variant once, in the order first found;
   // what a tabled Prolog answers for the start symbol with free arguments.
   std::vector<std::string> ligacoes_inicio;
+  // False when the bindings were too many to list (ligacoes_inicio is then
+  // empty; the count is still exact).
+  bool ligacoes_completas = true;
 
   // interrompida: the limit, and the trees the search examined.
   Parada parada = Parada::nenhuma;

@@ -48,7 +48,7 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento,
       objetivos.resize(e.objetivos);
       derivacao.resize(e.derivacao);
       profundidade.resize(e.derivacao);
-      const std::vector<int>& arestas = t.arestas_de(e.objetivo.no);
+      const std::span<const int> arestas = t.arestas_de(e.objetivo.no);
       if (e.proxima == arestas.size()) {
         objetivos.push_back(e.objetivo);
         escolhas.pop_back();

@@ -10,6 +10,19 @@
 //
 // A rule's partial node keeps only the variables that the head or the terms
 // still to come use, so what dies with a term costs nothing afterwards.
+// When only the trees are wanted and no body calls the start symbol, nothing
+// above a start rule reads its head: its partial nodes then keep only what
+// the terms to come use. Nodes that differed only in head variables merge,
+// and a merged node's trees are the sum of theirs (every hyperedge that used
+// one of them now uses the merged one, and what it makes is the merge of
+// what they made), so the counts are those of the full tables: s(X1..Xn)
+// over n binary choices has n + 1 partial nodes instead of 2^(n+1).
+//
+// Splits i..k..j are tried only at the ends k where some partial node over
+// i..k still wants a term (a chain of unit rules leaves one such end per
+// start). Groups of up to a few tuples are searched in place rather than
+// indexed, and the edges are kept in one array, put in order by node once
+// the tables are finished: most nodes have one tuple and one edge.
 //
 // Every way a node is made is kept as a hyperedge; the trees of a node are
 // counted on them (contar) with an iterative Tarjan walk: a node on a cycle
@@ -105,7 +118,7 @@ std::vector<int> itens(const std::vector<ArgumentoDCG>& args) {
 }  // namespace
 
 Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos,
-                 Orcamento& orcamento)
+                 Orcamento& orcamento, bool so_contar)
     : g_(g), c_(c), w_(palavras), argumentos_(argumentos), orcamento_(orcamento) {
   usos_.resize(g.simbolos());
   vivas_.resize(g.regras.size());
@@ -113,6 +126,11 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     const Regra& regra = g.regras[r];
     const int m = static_cast<int>(regra.corpo.size());
     for (int t = 1; t <= m; ++t) usos_[regra.corpo[t - 1]].push_back({static_cast<int>(r), t});
+  }
+  projeta_inicio_ = so_contar && argumentos_ && g.inicio >= 0 && usos_[g.inicio].empty();
+  for (size_t r = 0; r < g.regras.size(); ++r) {
+    const Regra& regra = g.regras[r];
+    const int m = static_cast<int>(regra.corpo.size());
     vivas_[r].resize(m + 1);
     if (!argumentos_) continue;
     std::vector<char> usada(regra.variaveis, 0);
@@ -120,7 +138,7 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
       for (const ArgumentoDCG& a : regra.dcg[slot])
         if (a.variavel >= 0) usada[a.variavel] = 1;
     };
-    marcar(0);
+    if (!(projeta_inicio_ && regra.cabeca == g.inicio)) marcar(0);
     for (int t = m; t >= 0; --t) {
       for (int v = 0; v < regra.variaveis; ++v)
         if (usada[v]) vivas_[r][t].push_back(v);
@@ -145,15 +163,32 @@ bool Tabelas::adicionar(NoTabela no, ArestaTabela aresta, std::vector<int>& novo
   auto [pg, novo_grupo] = abertos_.try_emplace(k, static_cast<int>(grupos_.size()));
   if (novo_grupo) grupos_.emplace_back();
   Grupo& gr = grupos_[pg->second];
-  auto [it, novo] = gr.indice.try_emplace(no.tupla, static_cast<int>(nos_.size()));
-  if (novo) {
-    if (!orcamento_.guardar(1 + no.tupla.size() / 4)) return false;
-    gr.ids.push_back(it->second);
-    nos_.push_back(std::move(no));
-    arestas_de_.emplace_back();
-    novos.push_back(it->second);
+  int id = -1;
+  if (gr.indice.empty()) {
+    for (int x : gr.ids)
+      if (nos_[x].tupla == no.tupla) id = x;
+  } else {
+    auto it = gr.indice.find(no.tupla);
+    if (it != gr.indice.end()) id = it->second;
   }
-  arestas_de_[it->second].push_back(static_cast<int>(arestas_.size()));
+  if (id < 0) {
+    if (!orcamento_.guardar(1 + no.tupla.size() / 4)) return false;
+    id = static_cast<int>(nos_.size());
+    gr.ids.push_back(id);
+    if (!gr.indice.empty()) {
+      gr.indice.emplace(no.tupla, id);
+    } else if (gr.ids.size() > kGrupoPequeno) {
+      nos_.push_back(std::move(no));
+      for (int x : gr.ids) gr.indice.emplace(nos_[x].tupla, x);
+      novos.push_back(id);
+      alvo_.push_back(id);
+      arestas_.push_back(aresta);
+      return true;
+    }
+    nos_.push_back(std::move(no));
+    novos.push_back(id);
+  }
+  alvo_.push_back(id);
   arestas_.push_back(aresta);
   return true;
 }
@@ -201,9 +236,12 @@ bool Tabelas::vao(int i, int j) {
       if (!adicionar(std::move(no), {-1, -1, e}, novos)) return false;
     }
   }
-  // Splits strictly inside the span: both parts are finished.
+  // Splits strictly inside the span: both parts are finished. Only the
+  // ends k where some partial node still wants a term are tried.
   const size_t largura = static_cast<size_t>(c_.n() + 1);
-  for (int k = i + 1; k < j; ++k) {
+  for (int k : fins_abertos_[i]) {
+    if (k <= i) continue;
+    if (k >= j) break;
     for (const auto& [chave_p, gp] : vaos_[static_cast<size_t>(i) * largura + static_cast<size_t>(k)].grupos) {
       if (chave_p >> 62) break;  // the symbols' groups come last
       const int r = static_cast<int>(chave_p >> 16), t = static_cast<int>(chave_p & 0xFFFF);
@@ -211,10 +249,13 @@ bool Tabelas::vao(int i, int j) {
       if (t >= static_cast<int>(regra.corpo.size())) continue;
       const int gs = achar(k, j, chave(true, regra.corpo[t], 0));
       if (gs < 0) continue;
-      // Both groups are finished, but the vector of groups may grow.
-      for (size_t a = 0; a < grupos_[gp].ids.size(); ++a)
-        for (size_t b = 0; b < grupos_[gs].ids.size(); ++b)
-          if (!combinar(grupos_[gp].ids[a], grupos_[gs].ids[b], novos)) return false;
+      // Both groups are finished, and groups do not move as others are
+      // added.
+      const std::vector<int>& ys = grupos_[gp].ids;
+      const std::vector<int>& xs = grupos_[gs].ids;
+      for (int y : ys)
+        for (int x : xs)
+          if (!combinar(y, x, novos)) return false;
     }
   }
   // The span closed under its rules.
@@ -257,9 +298,13 @@ bool Tabelas::vao(int i, int j) {
 }
 
 bool Tabelas::construir() {
-  if (g_.inicio < 0) return true;
+  if (g_.inicio < 0) {
+    agrupar_arestas();
+    return true;
+  }
   const int n = c_.n();
   vaos_.assign(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), {});
+  fins_abertos_.assign(static_cast<size_t>(n + 1), {});
   for (int l = 0; l <= n; ++l)
     for (int i = 0; i + l <= n; ++i) {
       const int j = i + l;
@@ -270,10 +315,30 @@ bool Tabelas::construir() {
       auto& v = vaos_[static_cast<size_t>(i) * static_cast<size_t>(n + 1) + static_cast<size_t>(j)].grupos;
       v.assign(abertos_.begin(), abertos_.end());
       std::sort(v.begin(), v.end());
+      for (const auto& [k, gr] : v) {
+        if (k >> 62) break;
+        if ((k & 0xFFFF) < static_cast<std::int64_t>(g_.regras[k >> 16].corpo.size())) {
+          fins_abertos_[i].push_back(j);
+          break;
+        }
+      }
       atual_i_ = atual_j_ = -1;
       if (!ok) return false;
     }
+  agrupar_arestas();
   return true;
+}
+
+void Tabelas::agrupar_arestas() {
+  // A counting sort of the edges by node, stable, so each node's edges keep
+  // the order they were found in.
+  inicio_arestas_.assign(nos_.size() + 1, 0);
+  for (int v : alvo_) ++inicio_arestas_[static_cast<size_t>(v) + 1];
+  for (size_t k = 1; k < inicio_arestas_.size(); ++k) inicio_arestas_[k] += inicio_arestas_[k - 1];
+  std::vector<int> proxima(inicio_arestas_.begin(), inicio_arestas_.end() - 1);
+  arestas_por_no_.assign(alvo_.size(), 0);
+  for (size_t e = 0; e < alvo_.size(); ++e) arestas_por_no_[static_cast<size_t>(proxima[alvo_[e]]++)] = static_cast<int>(e);
+  std::vector<int>().swap(alvo_);
 }
 
 std::vector<Contagem> Tabelas::contar() const {
@@ -289,7 +354,7 @@ std::vector<Contagem> Tabelas::contar() const {
   int proximo_indice = 0;
   // The successor at position p of node v's inputs, or -1.
   auto entrada = [&](int v, size_t p) {
-    const ArestaTabela& a = arestas_[arestas_de_[v][p / 2]];
+    const ArestaTabela& a = arestas_[arestas_de(v)[p / 2]];
     return p % 2 == 0 ? a.a : a.b;
   };
   for (int raiz : raizes()) {
@@ -301,7 +366,7 @@ std::vector<Contagem> Tabelas::contar() const {
     while (!quadros.empty()) {
       Quadro& q = quadros.back();
       const int v = q.no;
-      if (q.proximo < 2 * arestas_de_[v].size()) {
+      if (q.proximo < 2 * arestas_de(v).size()) {
         int w = entrada(v, q.proximo++);
         if (w < 0) continue;
         if (indice[w] < 0) {
@@ -324,12 +389,12 @@ std::vector<Contagem> Tabelas::contar() const {
           componente.push_back(w);
         } while (w != v);
         bool ciclo = componente.size() > 1;
-        for (int e : arestas_de_[v]) ciclo = ciclo || arestas_[e].a == v || arestas_[e].b == v;
+        for (int e : arestas_de(v)) ciclo = ciclo || arestas_[e].a == v || arestas_[e].b == v;
         if (ciclo) {
           for (int c : componente) contagem[c] = Contagem::infinita();
         } else {
           Contagem soma;
-          for (int e : arestas_de_[v]) {
+          for (int e : arestas_de(v)) {
             const ArestaTabela& a = arestas_[e];
             if (a.a < 0) soma += Contagem(1);
             else if (a.b < 0) soma += contagem[a.a];

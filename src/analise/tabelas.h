@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -40,8 +42,15 @@ struct ArestaTabela {
 class Tabelas {
  public:
   // `argumentos`: DCG arguments are followed; otherwise every tuple is
-  // empty and the tables are the context-free forest.
-  Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos, Orcamento& orcamento);
+  // empty and the tables are the context-free forest. `so_contar`: the
+  // start symbol's own arguments are not wanted (see projeta_inicio).
+  Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos, Orcamento& orcamento,
+          bool so_contar = false);
+
+  // Whether the start rules' head variables were left out of their
+  // partial nodes: the roots' tuples then bind none of them, but the trees
+  // and their counts are those of the full tables.
+  bool projeta_inicio() const { return projeta_inicio_; }
 
   // Fills the tables; false when the budget stopped it.
   bool construir();
@@ -54,8 +63,11 @@ class Tabelas {
   }
 
   const NoTabela& no(int id) const { return nos_[id]; }
-  // The hyperedges that make node `id`, in the order they were found.
-  const std::vector<int>& arestas_de(int id) const { return arestas_de_[id]; }
+  // The hyperedges that make node `id`, in the order they were found
+  // (once construir has succeeded).
+  std::span<const int> arestas_de(int id) const {
+    return {arestas_por_no_.data() + inicio_arestas_[id], arestas_por_no_.data() + inicio_arestas_[id + 1]};
+  }
   const ArestaTabela& aresta(int e) const { return arestas_[e]; }
   size_t nos() const { return nos_.size(); }
 
@@ -65,6 +77,9 @@ class Tabelas {
 
  private:
   // The nodes of one symbol, or of one rule after t terms, over one span.
+  // Most groups hold a tuple or two: they are searched in place, and
+  // indexed only past kGrupoPequeno nodes.
+  static constexpr size_t kGrupoPequeno = 8;
   struct Grupo {
     std::vector<int> ids;
     std::map<Tupla, int> indice;
@@ -89,12 +104,19 @@ class Tabelas {
   const Carta& c_;
   const std::vector<int>& w_;
   bool argumentos_;
+  bool projeta_inicio_ = false;
   Orcamento& orcamento_;
   std::vector<NoTabela> nos_;
-  std::vector<std::vector<int>> arestas_de_;  // per node, into arestas_
   std::vector<ArestaTabela> arestas_;
-  std::vector<Grupo> grupos_;
+  std::vector<int> alvo_;  // per edge, the node it makes
+  // The edges by node, made from alvo_ when the tables are finished.
+  std::vector<int> inicio_arestas_, arestas_por_no_;
+  void agrupar_arestas();
+  std::deque<Grupo> grupos_;  // grows without moving its groups
   std::vector<Vao> vaos_;  // by i * (n + 1) + j
+  // Per start i, the finished ends k, increasing, where a partial node over
+  // i..k wants another term: the only splits worth trying.
+  std::vector<std::vector<int>> fins_abertos_;
   int atual_i_ = -1, atual_j_ = -1;
   std::unordered_map<std::int64_t, int> abertos_;  // the groups of the span being filled
   std::vector<std::vector<std::pair<int, int>>> usos_;  // per symbol: (rule, t) with corpo[t - 1] == symbol
