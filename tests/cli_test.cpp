@@ -186,6 +186,11 @@ TEST(Cli, SaidaPadraoQueFalhaEhErro) {
 // Want of memory ends every mode the same way: "memória insuficiente", exit
 // 4. The memory is capped below what reading a large grammar takes.
 TEST(Cli, MemoriaInsuficienteEmTodoModo) {
+#ifdef VELCORA_SANITIZADORES
+  // AddressSanitizer reserves terabytes of address space at start, so no
+  // command can even start under `ulimit -v`: the ordinary build checks this.
+  GTEST_SKIP() << "limite de memória não se aplica sob os sanitizadores";
+#endif
   PastaTemporaria pasta;
   std::string grande = "s --> a.\r";
   grande.resize(48u << 20, 'x');  // one long line, read whole before it is cut
