@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -64,6 +65,19 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome);
 // receives its name. For writing a file whole before it replaces `destino`.
 Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
                           std::filesystem::path& criado);
+
+// The name criar_temporario tries: `destino`, ".velcora-" and 12 letters
+// drawn from `fonte` (the system's entropy), so no one can place a link there
+// beforehand. Shared by both systems' files.
+inline std::filesystem::path nome_temporario(const std::filesystem::path& destino, std::random_device& fonte) {
+  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
+  std::string sufixo = ".velcora-";
+  for (int i = 0; i < 12; ++i) sufixo += kLetras[letra(fonte)];
+  std::filesystem::path nome = destino;
+  nome += sufixo;
+  return nome;
+}
 
 // Descriptors for reading, with errno set on failure as the C library sets
 // it. abrir_para_ler gives -1 on failure; the descriptor is binary and not

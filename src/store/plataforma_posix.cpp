@@ -66,14 +66,9 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome) {
 
 Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
                           std::filesystem::path& criado) {
-  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device fonte;
-  std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    std::string sufixo = ".velcora-";
-    for (int i = 0; i < 12; ++i) sufixo += kLetras[letra(fonte)];
-    criado = destino;
-    criado += sufixo;
+    criado = nome_temporario(destino, fonte);
     // O_EXCL with O_CREAT fails on any existing name, a symbolic link
     // included; O_NOFOLLOW says so again for systems that would follow it.
     int fd = ::open(criado.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);

@@ -118,14 +118,9 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome) {
 
 Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
                           std::filesystem::path& criado) {
-  static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::random_device fonte;
-  std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
   for (int tentativa = 0; tentativa < 100; ++tentativa) {
-    std::string sufixo = ".velcora-";
-    for (int i = 0; i < 12; ++i) sufixo += kLetras[letra(fonte)];
-    criado = destino;
-    criado += sufixo;
+    criado = nome_temporario(destino, fonte);
     // _O_EXCL fails on any existing name, a link included, and never follows one.
     // Windows keeps only a read-only bit: a replaced file's is kept once the
     // new one is written.
