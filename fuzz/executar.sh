@@ -2,12 +2,14 @@
 # Runs every fuzz target for SEGUNDOS seconds each, from a seed corpus made of
 # exemplos/, tests/fixtures/ and grammars at the store's limits, and reports.
 # Usage: fuzz/executar.sh BUILD SEGUNDOS  (BUILD configured with VELCORA_FUZZ=ON)
+# VELCORA_FUZZ_ALVOS="analisar gerar" runs only those targets.
 set -euo pipefail
 
 BUILD="$(cd "$1" && pwd)"
 SEGUNDOS="$2"
 RAIZ="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-ALVOS=(extrai_dcg extrai_lfg extrai_gpsg reduzir analisar gerar verificar prolog)
+# shellcheck disable=SC2206
+ALVOS=(${VELCORA_FUZZ_ALVOS:-extrai_dcg extrai_lfg extrai_gpsg reduzir analisar gerar verificar prolog})
 TRABALHO="$BUILD/fuzz/execucao"      # corpora kept from run to run, seeds, logs, findings
 PARALELOS="${VELCORA_FUZZ_PARALELOS:-$(( $(nproc) < 2 ? 1 : 2 ))}"
 
