@@ -230,8 +230,9 @@ class LeitorDcg : LeitorDeLinhas {
 
   // Marks the argument positions past the 100th of the slot's term.
   void marcar_argumentos_alem(const OcorrenciaDeTermo& o) {
-    const Trecho& t = argumentos_alem_.at({o.regra, o.termo});
-    marcar_posicoes(t.lida, t.de, t.ate, "argumentos cortados: os além dos 100 primeiros de um termo não foram recuperados");
+    const char* motivo = "argumentos cortados: os além dos 100 primeiros de um termo não foram recuperados";
+    const auto t = argumentos_alem_.find({o.regra, o.termo});
+    if (t != argumentos_alem_.end()) marcar_posicoes(t->second.lida, t->second.de, t->second.ate, motivo);
   }
 
   // A kept line and two positions in it.
