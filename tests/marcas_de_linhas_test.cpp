@@ -12,8 +12,12 @@
 #include "testing/testing.h"
 
 namespace velcora {
-// Shown as "line: reason" in failure messages.
-void PrintTo(const MarcaDeLinha& marca, std::ostream* saida) { *saida << marca.linha << ": " << marca.motivo; }
+// Shown as "line[from, to): reason" in failure messages.
+void PrintTo(const MarcaDeLinha& marca, std::ostream* saida) {
+  *saida << marca.linha;
+  if (marca.ate > 0) *saida << "[" << marca.de << ", " << marca.ate << ")";
+  *saida << ": " << marca.motivo;
+}
 }  // namespace velcora
 
 namespace velcora::testing {
@@ -50,6 +54,20 @@ std::string termos(int n, const std::string& separador) {
   return texto;
 }
 
+// The mark of line `linha` of `gramatica` that covers its text from the
+// first `de` up to the end of the first `ate` after it.
+MarcaDeLinha trecho(const std::string& gramatica, int linha, const std::string& de, const std::string& ate,
+                    const std::string& motivo) {
+  size_t inicio = 0;
+  for (int i = 1; i < linha; ++i) inicio = gramatica.find('\r', inicio) + 1;
+  if (gramatica[inicio] == '\n') ++inicio;
+  const std::string texto = gramatica.substr(inicio, gramatica.find('\r', inicio) - inicio);
+  const size_t coluna = texto.find(de);
+  const size_t fim = texto.find(ate, coluna) + ate.size();
+  EXPECT_NE(coluna, std::string::npos) << de;
+  return {linha, motivo, static_cast<int>(coluna), static_cast<int>(fim)};
+}
+
 struct Caso {
   const char* nome;
   Formalismo formalismo;
@@ -67,19 +85,27 @@ TEST_P(MarcasDoLeitor, MarcaAsLinhasPuladasOuCortadasComOMotivo) {
   EXPECT_EQ(marcas_do_leitor(GetParam().formalismo, GetParam().gramatica), GetParam().esperadas);
 }
 
+const std::string kDcgCortada = "a --> [o].\r\n\r\ns --> " + termos(105, ", ") + ".\r\n";
+const std::string kDcgArgumentos = "a --> v(x).\r\nx --> v(" + termos(102, ",") + "), w.\r\nv(a) --> [w].\r\n";
+const std::string kLfgCortada = "a --> { b\r\n" + termos(104, " ") + " }\r\n";
+// Characters the reader drops and runs of blanks before the cut: the mark
+// still covers the file's own text of the terms left out.
+const std::string kLfgComDescartados = "s --> x%%  " + termos(103, "   ") + "\r\n";
+const std::string kGpsgCortada = "s --> H[1]\r\nv --> " + termos(100, ", ") + "\r\n";
+
 const Caso kCasos[] = {
     // Blank lines are nothing to read and stay unmarked; a line of dropped
     // characters only is marked.
     {"dcg_linha_so_de_descartados", Formalismo::DCG, "s --> a.\r\n%% ?!\r\n \t\r\n\r\na --> [o].\r\n",
      {{2, kSoDescartados}}},
     // Numbers count the file's lines, blank ones included; a rule that loses
-    // its terms past the 99th is marked once.
-    {"dcg_corpo_cortado", Formalismo::DCG, "a --> [o].\r\n\r\ns --> " + termos(105, ", ") + ".\r\n",
-     {{3, std::string(kMotivoCorpoCortado)}}},
+    // its terms past the 99th is marked once, over the terms it lost.
+    {"dcg_corpo_cortado", Formalismo::DCG, kDcgCortada,
+     {trecho(kDcgCortada, 3, "t100", "t105", kMotivoCorpoCortado)}},
     {"dcg_corpo_no_limite", Formalismo::DCG, "s --> " + termos(99, ", ") + ".\r\n", {}},
-    // The rule line whose term holds the positions past the 100th.
-    {"dcg_argumentos_cortados", Formalismo::DCG,
-     "a --> v(x).\r\nx --> v(" + termos(102, ",") + ").\r\nv(a) --> [w].\r\n", {{2, kArgumentosCortados}}},
+    // The term whose argument positions past the 100th were not recovered.
+    {"dcg_argumentos_cortados", Formalismo::DCG, kDcgArgumentos,
+     {trecho(kDcgArgumentos, 2, "t101", "t102", kArgumentosCortados)}},
     {"dcg_alem_de_100_linhas", Formalismo::DCG, vezes(50, "s --> a.") + "\r\n" + vezes(52, "s --> a."),
      {{102, std::string(kMotivoAlemDoLimite)}, {103, std::string(kMotivoAlemDoLimite)}}},
     // A schema line after an entry without a comma belongs to nothing; schema
@@ -87,8 +113,10 @@ const Caso kCasos[] = {
     {"lfg_linha_sem_dois_pontos_nem_hifen", Formalismo::LFG,
      "s --> a\r\no: d\r\n(i Num)=sg\r\nx: d, (i Num)=sg\r\n  (i Gen)=m\r\n", {{3, kSemDoisPontosNemHifen}}},
     // The alternative of a disjunction that is cut is marked on its own line.
-    {"lfg_corpo_cortado_numa_alternativa", Formalismo::LFG, "a --> { b\r\n" + termos(104, " ") + " }\r\n",
-     {{2, std::string(kMotivoCorpoCortado)}}},
+    {"lfg_corpo_cortado_numa_alternativa", Formalismo::LFG, kLfgCortada,
+     {trecho(kLfgCortada, 2, "t100", "t104", kMotivoCorpoCortado)}},
+    {"lfg_corpo_cortado_apos_descartados", Formalismo::LFG, kLfgComDescartados,
+     {trecho(kLfgComDescartados, 1, "t99", "t103", kMotivoCorpoCortado)}},
     {"lfg_so_descartados_e_alem_de_100_linhas", Formalismo::LFG, "#.'\r\n" + vezes(101, "s --> a"),
      {{1, kSoDescartados}, {102, std::string(kMotivoAlemDoLimite)}}},
     // A line with "<" but no ">" closed by a CR is dropped (a precedence
@@ -96,8 +124,8 @@ const Caso kCasos[] = {
     // CR it is read.
     {"gpsg_precedencia", Formalismo::GPSG, "s --> a\r\n[SUBCAT] < ~[SUBCAT]\r\n< o, d\r\n< x, d", {{2, kPrecedencia}, {3, kPrecedencia}}},
     {"gpsg_ultima_linha_sem_cr", Formalismo::GPSG, "s --> a\r\n[SUBCAT] < ~[SUBCAT]", {}},
-    {"gpsg_corpo_cortado", Formalismo::GPSG, "s --> H[1]\r\nv --> " + termos(100, ", ") + "\r\n",
-     {{2, std::string(kMotivoCorpoCortado)}}},
+    {"gpsg_corpo_cortado", Formalismo::GPSG, kGpsgCortada,
+     {trecho(kGpsgCortada, 2, "t100", "t100", kMotivoCorpoCortado)}},
     {"gpsg_alem_de_100_linhas", Formalismo::GPSG, vezes(100, "s --> a") + "...\r\n" + "s --> a\r\n",
      {{101, kSoDescartados}, {102, std::string(kMotivoAlemDoLimite)}}},
 };

@@ -1,12 +1,14 @@
 // The grammar editor. The line-number margin is a child widget painted by
 // the editor over the viewport margin it reserves (Qt's usual way); the
-// marked lines are extra selections spanning the whole width, and a tooltip
-// over one of them shows its reason.
+// marks are extra selections, spanning the whole width for a line left out
+// or covering the part of a line the reader dropped, and a tooltip over one
+// of them shows its reason.
 #include "app/editor_gramatica.h"
 
 #include "app/dicas_leitura.h"
 
 #include <QKeyEvent>
+#include <algorithm>
 
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -27,6 +29,20 @@ QTextCharFormat formato(const QColor& cor, bool negrito = false, bool italico = 
 }
 
 const QColor kMarca(255, 228, 200);
+
+// The column of `linha` where its byte `byte` lies, the text read from a
+// file in `codificacao`; the line's length past its last byte.
+int coluna_do_byte(const QString& linha, int byte, Codificacao codificacao) {
+  if (codificacao == Codificacao::windows1252) return std::min<int>(byte, static_cast<int>(linha.size()));
+  int bytes = 0;
+  for (int coluna = 0; coluna < linha.size(); ++coluna) {
+    if (bytes >= byte) return coluna;
+    const char16_t c = linha[coluna].unicode();
+    // A surrogate pair is one four-byte character: four bytes at its first half.
+    bytes += c < 0x80 ? 1 : c < 0x800 ? 2 : QChar::isHighSurrogate(c) ? 4 : QChar::isLowSurrogate(c) ? 0 : 3;
+  }
+  return static_cast<int>(linha.size());
+}
 
 }  // namespace
 
@@ -125,7 +141,7 @@ EditorGramatica::EditorGramatica(QWidget* pai) : Memo(pai) {
   });
   // An edit moves lines: the marks of the last reduction no longer hold.
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
-    if (!marcadas_.empty()) marcar_linhas({});
+    if (!trechos_.empty()) marcar({});
     atualizar_dicas();
   });
   ajustar_margem();
@@ -191,8 +207,24 @@ void EditorGramatica::pintar_margem(QPaintEvent* evento) {
   }
 }
 
-void EditorGramatica::marcar_linhas(const std::map<int, QString>& motivos) {
-  marcadas_ = motivos;
+void EditorGramatica::marcar(const std::vector<MarcaDeLinha>& marcas) {
+  trechos_.clear();
+  marcadas_.clear();
+  for (const MarcaDeLinha& marca : marcas) {
+    TrechoMarcado trecho{marca.linha, 0, -1, QString::fromStdString(marca.motivo)};
+    if (marca.ate > 0) {
+      const QString linha = document()->findBlockByNumber(marca.linha - 1).text();
+      trecho.de = coluna_do_byte(linha, marca.de, codificacao());
+      trecho.ate = coluna_do_byte(linha, marca.ate, codificacao());
+    }
+    // A reader may name the same part twice (one term's arguments, met for
+    // each entry of its category).
+    if (std::find(trechos_.begin(), trechos_.end(), trecho) != trechos_.end()) continue;
+    trechos_.push_back(trecho);
+    QString& motivos = marcadas_[marca.linha];
+    if (motivos.split(QLatin1Char('\n')).contains(trecho.motivo)) continue;
+    motivos += (motivos.isEmpty() ? QString() : QStringLiteral("\n")) + trecho.motivo;
+  }
   atualizar_marcas();
 }
 
@@ -217,13 +249,20 @@ void EditorGramatica::atualizar_marcas() {
     selecao.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
     selecoes.append(selecao);
   }
-  for (const auto& [linha, motivo] : marcadas_) {
-    QTextBlock bloco = document()->findBlockByNumber(linha - 1);
+  for (const TrechoMarcado& trecho : trechos_) {
+    QTextBlock bloco = document()->findBlockByNumber(trecho.linha - 1);
     if (!bloco.isValid()) continue;
     QTextEdit::ExtraSelection selecao;
-    selecao.format.setBackground(kMarca);
-    selecao.format.setProperty(QTextFormat::FullWidthSelection, true);
     selecao.cursor = QTextCursor(bloco);
+    if (trecho.ate < 0) {
+      selecao.format.setBackground(kMarca);
+      selecao.format.setProperty(QTextFormat::FullWidthSelection, true);
+    } else {
+      // Darker than a whole line's, so that it shows on one too.
+      selecao.format.setBackground(kMarca.darker(125));
+      selecao.cursor.setPosition(bloco.position() + trecho.de);
+      selecao.cursor.setPosition(bloco.position() + trecho.ate, QTextCursor::KeepAnchor);
+    }
     selecoes.append(selecao);
   }
   setExtraSelections(selecoes);
@@ -233,9 +272,17 @@ void EditorGramatica::atualizar_marcas() {
 bool EditorGramatica::viewportEvent(QEvent* evento) {
   if (evento->type() == QEvent::ToolTip) {
     auto* ajuda = static_cast<QHelpEvent*>(evento);
-    const int linha = cursorForPosition(ajuda->pos()).blockNumber() + 1;
-    QString texto;
-    if (const auto marcada = marcadas_.find(linha); marcada != marcadas_.end()) texto = marcada->second;
+    const QTextCursor cursor = cursorForPosition(ajuda->pos());
+    const int linha = cursor.blockNumber() + 1;
+    const int coluna = cursor.positionInBlock();
+    // The reasons of the marks under the pointer: a whole line's anywhere on
+    // it, a part's over that part.
+    QStringList motivos;
+    for (const TrechoMarcado& t : trechos_) {
+      const bool sob = t.linha == linha && (t.ate < 0 || (coluna >= t.de && coluna <= t.ate));
+      if (sob && !motivos.contains(t.motivo)) motivos.append(t.motivo);
+    }
+    QString texto = motivos.join(QLatin1Char('\n'));
     if (const auto dica = dicas_.find(linha); dica != dicas_.end())
       texto += (texto.isEmpty() ? QString() : QStringLiteral("\n")) + dica->second;
     if (!texto.isEmpty())

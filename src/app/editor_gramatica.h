@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "app/memo.h"
 #include "reducao/despacho.h"
@@ -44,10 +45,23 @@ class EditorGramatica : public Memo {
     atualizar_dicas();
   }
   std::optional<Formalismo> formalismo_realcado() const;
-  // Marks the lines (numbered from 1) with the reason each was left out;
-  // an empty map clears the marks. Any edit of the text clears them too.
-  void marcar_linhas(const std::map<int, QString>& motivos);
+  // Marks what the reader left out, whole lines or the part of a line a
+  // mark names (its byte columns read in the code page the text came in),
+  // with the reason shown on hover; an empty list clears the marks. Any
+  // edit of the text clears them too.
+  void marcar(const std::vector<MarcaDeLinha>& marcas);
+  // The marked lines, numbered from 1, each with its reasons one under the other.
   const std::map<int, QString>& linhas_marcadas() const { return marcadas_; }
+  // One mark as the editor shows it: the columns de..ate-1 of the line (from
+  // 0), or the whole line when ate is -1.
+  struct TrechoMarcado {
+    int linha;
+    int de;
+    int ate;
+    QString motivo;
+    bool operator==(const TrechoMarcado&) const = default;
+  };
+  const std::vector<TrechoMarcado>& trechos_marcados() const { return trechos_; }
   // The lines whose reading may surprise (dicas_de_leitura), underlined with
   // the reading on hover; kept up to date with the text.
   const std::map<int, QString>& dicas() const { return dicas_; }
@@ -73,6 +87,7 @@ class EditorGramatica : public Memo {
   QWidget* margem_;
   RealceGramatica* realce_;
   std::map<int, QString> marcadas_;
+  std::vector<TrechoMarcado> trechos_;
   std::map<int, QString> dicas_;
 };
 

@@ -245,7 +245,7 @@ void TMainForm::Novo1Click() {
     std::optional<Formalismo> escolha = NovoMain_->escolher(plataforma_);
     if (!escolha) return;
     Memo1->limpar();
-    Memo1->marcar_linhas({});
+    Memo1->marcar({});
     estado_.criar_gramatica(*escolha);
     FinsDeLinha1->setText(QStringLiteral("Fins de linha: CR LF"));
     statusBar()->clearMessage();
@@ -268,7 +268,7 @@ void TMainForm::abrir_arquivo(const QString& escolhido) {
   const std::filesystem::path arquivo = caminho_de(escolhido);
   TextoDeArquivo lido = carregar_texto(arquivo);
   Memo1->mostrar(lido);
-  Memo1->marcar_linhas({});
+  Memo1->marcar({});
   const bool so_lf = lido.fins == FinsDeLinha::lf;
   const std::optional<Formalismo> fonte = estado_.abrir_gramatica(arquivo, lido.texto.isEmpty(), so_lf);
   FinsDeLinha1->setText(QStringLiteral("Fins de linha: ") + nome_fins_de_linha(lido.fins));
@@ -347,19 +347,9 @@ void TMainForm::reduzir_para(Formalismo alvo) {
     const ResultadoReducao resultado = estado_.reduzir_para(alvo, plataforma_);
     mostrar_estado();
     Resultados1->setText(QStringLiteral("Resultados em ") + exibir(estado_.pasta_da_reducao()));
-    // The lines the reader skipped or cut short, marked where the editor
-    // shows the file as it was read (unless the text has changed since); a
-    // line with several reasons shows them one under the other.
-    std::map<int, QString> marcas;
-    if (!estado_.modificada()) {
-      for (const MarcaDeLinha& marca : resultado.marcas_de_linhas) {
-        QString& motivos = marcas[marca.linha];
-        const QString motivo = QString::fromStdString(marca.motivo);
-        if (motivos.split(QLatin1Char('\n')).contains(motivo)) continue;
-        motivos += (motivos.isEmpty() ? QString() : QStringLiteral("\n")) + motivo;
-      }
-    }
-    Memo1->marcar_linhas(marcas);
+    // What the reader skipped or cut short, marked where the editor shows
+    // the file as it was read (unless the text has changed since).
+    Memo1->marcar(estado_.modificada() ? std::vector<MarcaDeLinha>{} : resultado.marcas_de_linhas);
     // What did not fit in the store is in the trace; say so at once too.
     if (!resultado.limites_excedidos.empty()) {
       std::string aviso = "A gramática excede os limites do sistema:";

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "app/largura_titulo.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -43,42 +44,87 @@ std::optional<QString> escolhido(const QString& nome) {
 
 }  // namespace
 
+std::unique_ptr<QMessageBox> caixa_de_mensagem(QWidget* pai, const QString& titulo, const QString& texto,
+                                               QMessageBox::Icon icone, QMessageBox::StandardButtons botoes) {
+  auto caixa = std::make_unique<QMessageBox>(icone, titulo, texto, botoes, pai);
+  caber_titulo(caixa.get());
+  return caixa;
+}
+
+std::unique_ptr<QInputDialog> caixa_de_entrada(QWidget* pai, const QString& titulo, const QString& prompt,
+                                               const QString& padrao) {
+  auto caixa = std::make_unique<QInputDialog>(pai);
+  caixa->setWindowTitle(titulo);
+  caixa->setLabelText(prompt);
+  caixa->setTextValue(padrao);
+  caber_titulo(caixa.get());
+  return caixa;
+}
+
+std::unique_ptr<QFileDialog> dialogo_de_arquivo(QWidget* pai, const PedidoArquivo& pedido, bool salvar) {
+  const QString titulo = !salvar                  ? QStringLiteral("Abrir")
+                         : pedido.titulo.isEmpty() ? QStringLiteral("Salvar Como")
+                                                   : pedido.titulo;
+  auto dialogo = std::make_unique<QFileDialog>(pai, titulo, inicio(pedido), filtros(pedido));
+  if (salvar) {
+    dialogo->setAcceptMode(QFileDialog::AcceptSave);
+    dialogo->setFileMode(QFileDialog::AnyFile);
+    // The windows ask themselves, naming the file really written.
+    dialogo->setOption(QFileDialog::DontConfirmOverwrite);
+  } else {
+    dialogo->setFileMode(QFileDialog::ExistingFile);
+  }
+  caber_titulo(dialogo.get());
+  return dialogo;
+}
+
+namespace {
+
+std::optional<QString> escolher(QFileDialog& dialogo) {
+  if (dialogo.exec() != QDialog::Accepted) return std::nullopt;
+  return escolhido(dialogo.selectedFiles().value(0));
+}
+
+}  // namespace
+
 std::optional<QString> PlataformaQt::OpenDialog(QWidget* janela, const PedidoArquivo& pedido) {
-  return escolhido(QFileDialog::getOpenFileName(janela, QStringLiteral("Abrir"), inicio(pedido), filtros(pedido)));
+  return escolher(*dialogo_de_arquivo(janela, pedido, false));
 }
 
 std::optional<QString> PlataformaQt::SaveDialog(QWidget* janela, const PedidoArquivo& pedido) {
-  return escolhido(QFileDialog::getSaveFileName(janela, pedido.titulo.isEmpty() ? QStringLiteral("Salvar Como") : pedido.titulo, inicio(pedido), filtros(pedido),
-                                                nullptr, QFileDialog::DontConfirmOverwrite));
+  return escolher(*dialogo_de_arquivo(janela, pedido, true));
 }
 
-void PlataformaQt::ShowModal(QDialog* janela) { janela->exec(); }
+void PlataformaQt::ShowModal(QDialog* janela) {
+  caber_titulo(janela);
+  janela->exec();
+}
 
 void PlataformaQt::mostrar_erro(QWidget* janela, const QString& mensagem) {
-  QMessageBox::critical(janela, QStringLiteral("Velcora 2.0"), mensagem);
+  caixa_de_mensagem(janela, QStringLiteral("Velcora 2.0"), mensagem, QMessageBox::Critical, QMessageBox::Ok)->exec();
 }
 
 Botao PlataformaQt::MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) {
-  QMessageBox caixa(janela_ativa());
+  QMessageBox::Icon icone = QMessageBox::NoIcon;
+  QString titulo;
   switch (tipo) {
     case TipoMensagem::aviso:
-      caixa.setIcon(QMessageBox::Warning);
-      caixa.setWindowTitle(QStringLiteral("Aviso"));
+      icone = QMessageBox::Warning;
+      titulo = QStringLiteral("Aviso");
       break;
     case TipoMensagem::erro:
-      caixa.setIcon(QMessageBox::Critical);
-      caixa.setWindowTitle(QStringLiteral("Erro"));
+      icone = QMessageBox::Critical;
+      titulo = QStringLiteral("Erro");
       break;
     case TipoMensagem::informacao:
-      caixa.setIcon(QMessageBox::Information);
-      caixa.setWindowTitle(QStringLiteral("Informação"));
+      icone = QMessageBox::Information;
+      titulo = QStringLiteral("Informação");
       break;
     case TipoMensagem::confirmacao:
-      caixa.setIcon(QMessageBox::Question);
-      caixa.setWindowTitle(QStringLiteral("Confirmação"));
+      icone = QMessageBox::Question;
+      titulo = QStringLiteral("Confirmação");
       break;
   }
-  caixa.setText(texto_de(texto));
   QMessageBox::StandardButtons padrao;
   for (Botao b : botoes) {
     switch (b) {
@@ -89,9 +135,9 @@ Botao PlataformaQt::MessageDlg(const std::string& texto, TipoMensagem tipo, cons
       case Botao::nenhum: break;
     }
   }
-  caixa.setStandardButtons(padrao);
-  caixa.exec();
-  switch (caixa.standardButton(caixa.clickedButton())) {
+  const auto caixa = caixa_de_mensagem(janela_ativa(), titulo, texto_de(texto), icone, padrao);
+  caixa->exec();
+  switch (caixa->standardButton(caixa->clickedButton())) {
     case QMessageBox::Ok: return Botao::ok;
     case QMessageBox::Cancel: return Botao::cancelar;
     case QMessageBox::Yes: return Botao::sim;
@@ -101,11 +147,9 @@ Botao PlataformaQt::MessageDlg(const std::string& texto, TipoMensagem tipo, cons
 }
 
 std::string PlataformaQt::InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) {
-  bool confirmado = false;
-  QString digitado = QInputDialog::getText(janela_ativa(), texto_de(titulo), texto_de(prompt), QLineEdit::Normal,
-                                           texto_de(padrao), &confirmado);
-  if (!confirmado) return padrao;
-  return cp1252(digitado.toStdString());
+  const auto caixa = caixa_de_entrada(janela_ativa(), texto_de(titulo), texto_de(prompt), texto_de(padrao));
+  if (caixa->exec() != QDialog::Accepted) return padrao;
+  return cp1252(caixa->textValue().toStdString());
 }
 
 }  // namespace velcora

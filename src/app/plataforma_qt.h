@@ -2,9 +2,25 @@
 // QMessageBox and QInputDialog.
 #pragma once
 
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <memory>
+
 #include "app/plataforma.h"
 
 namespace velcora {
+
+// The dialogs PlataformaQt shows, built as shown and each made wide enough
+// for its title (caber_titulo); apart for the tests to measure them.
+std::unique_ptr<QMessageBox> caixa_de_mensagem(QWidget* pai, const QString& titulo, const QString& texto,
+                                               QMessageBox::Icon icone, QMessageBox::StandardButtons botoes);
+std::unique_ptr<QInputDialog> caixa_de_entrada(QWidget* pai, const QString& titulo, const QString& prompt,
+                                               const QString& padrao);
+// An open dialog (titled "Abrir") or a save dialog (titled by the request,
+// "Salvar Como" when it has no title of its own), with the request's folder,
+// name and filters.
+std::unique_ptr<QFileDialog> dialogo_de_arquivo(QWidget* pai, const PedidoArquivo& pedido, bool salvar);
 
 class PlataformaQt : public Plataforma {
  public:

@@ -2,6 +2,7 @@
 // pre-terminals, recovers each word's argument names, and traces every step.
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,17 +20,36 @@ namespace {
 
 constexpr int MAX_POSICOES = 100;  // argument positions of one lexical category
 
+// Where a term's argument positions past the 100th begin in its kept line
+// and where its argument text ends; `de` npos when it has no more than 100.
+struct ArgumentosAlem {
+  size_t de = std::string::npos;
+  size_t ate = 0;
+  int virgulas = 0;
+};
+
+// Appends to `termo` the argument text from `pos` up to the next ")" or the
+// end of the line, leaving `pos` there, and notes in `alem` where the
+// positions past the 100th lie.
+void ler_argumentos(const std::string& linha, size_t& pos, Termo& termo, ArgumentosAlem& alem) {
+  for (; pos < linha.size() && linha[pos] != ')'; ++pos) {
+    termo.argumentos += linha[pos];
+    if (linha[pos] == ',' && ++alem.virgulas == MAX_POSICOES) alem.de = pos + 1;
+    alem.ate = pos + 1;
+  }
+}
+
 // Reads a head or a lexical category from the start of the line up to the
 // first "-" outside parentheses; the text inside parentheses is the term's
 // argument text, the parentheses themselves are dropped. Leaves `pos` on that
 // "-", or at the end of the line when there is none.
-Termo ler_lado_esquerdo(const std::string& linha, size_t& pos) {
+Termo ler_lado_esquerdo(const std::string& linha, size_t& pos, ArgumentosAlem& alem) {
   Termo termo;
   pos = 0;
   while (pos < linha.size() && linha[pos] != '-') {
     if (linha[pos] == '(') {
       ++pos;
-      while (pos < linha.size() && linha[pos] != ')') termo.argumentos += linha[pos++];
+      ler_argumentos(linha, pos, termo, alem);
       if (pos < linha.size()) ++pos;  // the ")"
     } else {
       termo.categoria += linha[pos++];
@@ -91,7 +111,8 @@ class LeitorDcg : LeitorDeLinhas {
   // is left out: an empty word would end the lexicon.
   void extrair_item_lexical(size_t n, const std::string& linha) {
     size_t pos = 0;
-    Termo categoria = ler_lado_esquerdo(linha, pos);
+    ArgumentosAlem alem;
+    Termo categoria = ler_lado_esquerdo(linha, pos, alem);
     pular_ate_identificador(linha, pos);
     std::string item;
     while (pos < linha.size() && linha[pos] != ']') item += linha[pos++];
@@ -121,36 +142,47 @@ class LeitorDcg : LeitorDeLinhas {
   // is stored as it is and ends the rule list.
   void extrair_regra(size_t n, const std::string& linha) {
     size_t pos = 0;
-    Termo cabeca = ler_lado_esquerdo(linha, pos);
+    ArgumentosAlem alem;
+    Termo cabeca = ler_lado_esquerdo(linha, pos, alem);
     // Emptied: the filter took characters where the name stands, before its arguments.
     if (cabeca.categoria.empty() && esvaziado(n, 0, std::min(pos, linha.find('(')))) {
       deixar_de_fora(n, kMotivoCabecaEsvaziada);
       return;
     }
-    comecar_regra(regra_ + 1, no_arquivo_);
-    linha_da_regra_.push_back(no_arquivo_);
+    comecar_regra(regra_ + 1, n);
     std::string bloco = secao_da_regra(n + 1);
-    guardar_no_proximo_slot(cabeca);
+    guardar(cabeca, 0, alem);
     acrescentar_campos(bloco, cabeca);
 
     Termo termo;
+    alem = ArgumentosAlem{};
     pular_ate_identificador(linha, pos);
+    size_t inicio = pos;
     while (pos < linha.size()) {
       if (linha[pos] == '(') {
         ++pos;
-        while (pos < linha.size() && linha[pos] != ')') termo.argumentos += linha[pos++];
+        ler_argumentos(linha, pos, termo, alem);
       } else {
         termo.categoria += linha[pos];
       }
       ++pos;
       if (pos < linha.size() && (linha[pos] == ',' || linha[pos] == '.')) {
-        if (guardar_no_proximo_slot(termo)) acrescentar_campos(bloco, termo);
+        if (guardar(termo, inicio, alem)) acrescentar_campos(bloco, termo);
         termo = Termo{};
-        ++pos;
+        alem = ArgumentosAlem{};
+        inicio = ++pos;
       }
     }
-    if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar_no_proximo_slot(termo);
+    if (!termo.categoria.empty() || !termo.argumentos.empty()) guardar(termo, inicio, alem);
     trace_.escrever(bloco);
+  }
+
+  // guardar_no_proximo_slot, noting where a term stored with more than 100
+  // argument positions has them, for the mark of the ones not recovered.
+  bool guardar(const Termo& termo, size_t inicio, const ArgumentosAlem& alem) {
+    if (!guardar_no_proximo_slot(termo, inicio)) return false;
+    if (alem.de != std::string::npos) argumentos_alem_[{regra_, termo_}] = {lida_, alem.de, alem.ate};
+    return true;
   }
 
   // The argument names of an entry come from the argument texts of the terms
@@ -170,8 +202,7 @@ class LeitorDcg : LeitorDeLinhas {
           if (pedaco.empty()) continue;  // an empty piece never replaces a value
           if (p >= posicoes.size()) {
             cortados = true;
-            trace_.marcar_linha(linha_da_regra_[o.regra - 1],
-                                "argumentos cortados: os além dos 100 primeiros de um termo não foram recuperados");
+            marcar_argumentos_alem(o);
             continue;
           }
           std::string& valor = posicoes[p];
@@ -197,7 +228,19 @@ class LeitorDcg : LeitorDeLinhas {
     });
   }
 
-  std::vector<int> linha_da_regra_;  // the file's number of the line of each rule
+  // Marks the argument positions past the 100th of the slot's term.
+  void marcar_argumentos_alem(const OcorrenciaDeTermo& o) {
+    const char* motivo = "argumentos cortados: os além dos 100 primeiros de um termo não foram recuperados";
+    const auto t = argumentos_alem_.find({o.regra, o.termo});
+    if (t != argumentos_alem_.end()) marcar_posicoes(t->second.lida, t->second.de, t->second.ate, motivo);
+  }
+
+  // A kept line and two positions in it.
+  struct Trecho {
+    size_t lida, de, ate;
+  };
+  // For each (rule, slot) whose term has more than 100 argument positions.
+  std::map<std::pair<int, int>, Trecho> argumentos_alem_;
   int itens_com_argumentos_ignorados_ = 0;
 };
 

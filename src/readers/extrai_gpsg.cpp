@@ -110,21 +110,20 @@ class LeitorGpsg : LeitorDeLinhas {
       return;
     }
     trace_.escrever(secao_da_regra(n + 1));
-    comecar_regra(regra_ + 1, no_arquivo_);
-    guardar_termo(cabeca);
+    comecar_regra(regra_ + 1, n);
+    guardar_termo(cabeca, 0);
     pular(linha, pos, "-> ");
-    guardar_termo(ler_termo(linha, pos, ","));
-    pular(linha, pos, ", ");
-    while (pos < linha.size()) {
-      guardar_termo(ler_termo(linha, pos, ","));
+    do {
+      const size_t inicio = pos;
+      guardar_termo(ler_termo(linha, pos, ","), inicio);
       pular(linha, pos, ", ");
-    }
+    } while (pos < linha.size());
   }
 
   // Stores the term in the next slot of the current rule and traces it; a
   // term past the last slot is only counted.
-  void guardar_termo(const Termo& termo) {
-    if (!guardar_no_proximo_slot(termo)) return;
+  void guardar_termo(const Termo& termo, size_t inicio) {
+    if (!guardar_no_proximo_slot(termo, inicio)) return;
     std::string texto;
     acrescentar_termo(texto, termo, "features");
     trace_.escrever(texto);

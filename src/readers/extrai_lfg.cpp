@@ -164,9 +164,10 @@ class LeitorLfg : LeitorDeLinhas {
     iniciar_regra(n, cabeca);
     while (pos < linha.size()) {
       pular_brancos(linha, pos);
+      const size_t inicio = pos;
       Termo termo = ler_termo(linha, pos, false);
       pular_brancos(linha, pos);
-      guardar_termo(termo);
+      guardar_termo(termo, inicio);
     }
     while (disjuncao && n + 1 < lidas_.linhas.size()) {
       const std::string& alternativa = lidas_.linhas[++n];
@@ -174,13 +175,14 @@ class LeitorLfg : LeitorDeLinhas {
       size_t p = 0;
       pular_brancos(alternativa, p);
       while (p < alternativa.size()) {
+        const size_t inicio = p;
         Termo termo = ler_termo(alternativa, p, true);
         pular_brancos(alternativa, p);
         if (p < alternativa.size() && alternativa[p] == '}') {
           disjuncao = false;
           ++p;
         }
-        guardar_termo(termo);
+        guardar_termo(termo, inicio);
       }
     }
     return n;
@@ -188,19 +190,19 @@ class LeitorLfg : LeitorDeLinhas {
 
   // Starts rule r (one more alternative, or a rule of its own) with its head.
   void iniciar_regra(size_t n, const std::string& cabeca) {
-    comecar_regra(regra_ + 1, lidas_.no_arquivo[n]);
+    comecar_regra(regra_ + 1, n);
     if (regra_ > MAX_REGRAS) {
       ++regras_ignoradas_;
       trace_.marcar_linha(no_arquivo_, "regra além das 100 primeiras: não foi extraída");
       return;
     }
     trace_.escrever(secao_da_regra(n + 1));
-    guardar_no_proximo_slot(Termo{cabeca, ""});
+    guardar_no_proximo_slot(Termo{cabeca, ""}, 0);
     trace_.escrever("categoria: " + cabeca + CR + CR);
   }
 
-  void guardar_termo(const Termo& termo) {
-    if (regra_ > MAX_REGRAS || !guardar_no_proximo_slot(termo)) return;
+  void guardar_termo(const Termo& termo, size_t inicio) {
+    if (regra_ > MAX_REGRAS || !guardar_no_proximo_slot(termo, inicio)) return;
     std::string texto;
     acrescentar_termo(texto, termo, "esquemas");
     trace_.escrever(texto);

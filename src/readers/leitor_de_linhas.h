@@ -30,25 +30,41 @@ class LeitorDeLinhas {
     secao(trace_, "Formatação do arquivo para leitura");
   }
 
-  // Starts rule `regra` (at most MAX_REGRAS), read from line `no_arquivo` of
-  // the file: the next term stored goes to its slot 1.
-  void comecar_regra(int regra, int no_arquivo) {
+  // Starts rule `regra` (at most MAX_REGRAS), read from kept line n
+  // (0-based): the next term stored goes to its slot 1.
+  void comecar_regra(int regra, size_t n) {
     regra_ = regra;
     termo_ = 0;
-    no_arquivo_ = no_arquivo;
+    lida_ = n;
+    no_arquivo_ = lidas_.no_arquivo[n];
   }
 
-  // Stores the term in the next slot of the current rule and returns true; a
-  // term past the last slot is counted, its line marked as cut short, and
-  // false returned.
-  bool guardar_no_proximo_slot(const Termo& termo) {
+  // Stores the term, which begins at position `inicio` of the rule's kept
+  // line, in the next slot of the current rule and returns true; a term past
+  // the last slot is counted and false returned. The first such term marks
+  // the text it begins, up to the end of the line, as cut off.
+  bool guardar_no_proximo_slot(const Termo& termo, size_t inicio) {
     if (++termo_ > MAX_TERMOS) {
       ++termos_ignorados_;
-      trace_.marcar_linha(no_arquivo_, kMotivoCorpoCortado);
+      if (termo_ == MAX_TERMOS + 1) marcar_ate_o_fim(lida_, inicio, kMotivoCorpoCortado);
       return false;
     }
     guardar_termo_em(armazem_.regras(regra_, termo_), termo);
     return true;
+  }
+
+  // Marks kept line n (0-based) from its position `de` to position `ate`
+  // (exclusive), as the file holds them.
+  void marcar_posicoes(size_t n, size_t de, size_t ate, const char* motivo) {
+    trace_.marcar_trecho(lidas_.no_arquivo[n], coluna_no_arquivo(lidas_, n, de, *modo_),
+                         coluna_no_arquivo(lidas_, n, ate, *modo_), motivo);
+  }
+  // The same up to the end of the line's last term: the "." that ends a
+  // clause, the "}" that ends a disjunction and blanks after them are left out.
+  void marcar_ate_o_fim(size_t n, size_t de, const char* motivo) {
+    const std::string& linha = lidas_.linhas[n];
+    const size_t ultimo = linha.find_last_not_of(" .,}");
+    marcar_posicoes(n, de, ultimo == std::string::npos || ultimo < de ? linha.size() : ultimo + 1, motivo);
   }
 
   // True when kept line n (0-based) lost a visible character to the
@@ -67,6 +83,7 @@ class LeitorDeLinhas {
   Tutorial& trace_;
   LinhasLidas lidas_;
   int no_arquivo_ = 0;  // the file's number of the line being extracted
+  size_t lida_ = 0;     // the kept line of the current rule
   int num_lexico_ = 0;
   int regra_ = 0;
   int termo_ = 0;

@@ -112,6 +112,24 @@ bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate
   return false;
 }
 
+int coluna_no_arquivo(const LinhasLidas& lidas, size_t n, size_t posicao, const ModoDeCorte& modo) {
+  // Cut again as descartou_visivel does, until the kept character counted
+  // `posicao` is met.
+  size_t linha = lidas.inicio_no_texto.at(n);
+  if (linha < lidas.texto.size() && lidas.texto[linha] == '\n') ++linha;
+  size_t contados = 0;
+  size_t apos_ultimo = linha;
+  bool branco_antes = false;
+  for (size_t i = linha; i < lidas.texto.size() && lidas.texto[i] != CR; ++i) {
+    const char c = lidas.texto[i];
+    if (!mantido(modo, c) || (c == ' ' && branco_antes)) continue;
+    branco_antes = c == ' ';
+    if (contados++ == posicao) return static_cast<int>(i - linha);
+    apos_ultimo = i + 1;
+  }
+  return static_cast<int>(apos_ultimo - linha);
+}
+
 LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo) {
   std::string texto = gramatica.ler();
   LinhasLidas lidas = cortar_linhas(texto, modo);

@@ -61,6 +61,13 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo);
 // left empty by the writer. Positions count in the kept line, blanks reduced.
 bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate, const ModoDeCorte& modo);
 
+// The byte column, in line n of `lidas` (0-based) as the file holds it, of
+// the kept character at position `posicao` (0-based, blanks reduced); for a
+// position past the kept text, the column just after its last character.
+// Columns count from 0 after the line's CR and a LF right after it, as
+// MarcaDeLinha does.
+int coluna_no_arquivo(const LinhasLidas& lidas, size_t n, size_t posicao, const ModoDeCorte& modo);
+
 // Reads the grammar, cuts it, and hands the marks of the lines not kept to
 // the trace. Throws ErroES when the grammar cannot be read.
 LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo);

@@ -11,8 +11,10 @@ void Tutorial::avisar_limite(const std::string& descricao) {
   escrever(cp1252(linha) + CR);
 }
 
-void Tutorial::marcar_linha(int linha, const std::string& motivo) {
-  MarcaDeLinha marca{linha, motivo};
+void Tutorial::marcar_linha(int linha, const std::string& motivo) { marcar_trecho(linha, 0, 0, motivo); }
+
+void Tutorial::marcar_trecho(int linha, int de, int ate, const std::string& motivo) {
+  MarcaDeLinha marca{linha, motivo, de, ate};
   if (marcas_.size() >= kMaxMarcas || (!marcas_.empty() && marcas_.back() == marca)) return;
   marcas_.push_back(std::move(marca));
 }

@@ -22,9 +22,15 @@ struct Excedente {
 
 // A line of the grammar file that the reader skipped or cut short, and why
 // (UTF-8), for the window to mark. Lines are those ended by a CR, from 1.
+// When only part of the line is meant (the terms a rule lost), `de` and
+// `ate` are the byte columns of that part, from `de` up to but not including
+// `ate`, counted from 0 after the CR that ends the line before and a LF
+// right after it; `ate` 0 means the whole line.
 struct MarcaDeLinha {
   int linha;
   std::string motivo;
+  int de = 0;
+  int ate = 0;
   bool operator==(const MarcaDeLinha&) const = default;
 };
 
@@ -65,10 +71,11 @@ class Tutorial : public Saida {
   void relatar_limites(std::initializer_list<Excedente> excedentes);
   // The lines kept, in order, UTF-8.
   const std::vector<std::string>& limites_excedidos() const { return limites_excedidos_; }
-  // Keeps the mark, unless it repeats the last one (a rule cut short is
-  // marked once however many terms it loses). At most kMaxMarcas are kept,
-  // the first ones: a huge file must not make the list huge too.
+  // Keeps the mark, unless it repeats the last one. At most kMaxMarcas are
+  // kept, the first ones: a huge file must not make the list huge too.
   void marcar_linha(int linha, const std::string& motivo);
+  // The same for the bytes de..ate-1 of the line (see MarcaDeLinha).
+  void marcar_trecho(int linha, int de, int ate, const std::string& motivo);
   static constexpr size_t kMaxMarcas = 10000;
   // A line the reader leaves out whole: writes "linha <linha> (linha
   // <no_arquivo> do arquivo) deixada de fora: <motivo>" and an empty line to

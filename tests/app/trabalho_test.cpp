@@ -2,6 +2,7 @@
 // silent loss of work, where the reductions write, the focus, line ends, the
 // editor's aids, the recent files and the shortcuts.
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QHelpEvent>
@@ -345,27 +346,46 @@ TEST_F(Trabalho, LinhasNaoLidasMarcadasDepoisDaReducao) {
   EXPECT_TRUE(janela.Memo1->linhas_marcadas().empty());
 }
 
-// A rule cut past its 99th term and a line the reader skips are marked with
-// their reasons; a line with two reasons would show both.
-TEST_F(Trabalho, RegraCortadaELinhaIgnoradaMarcadasComOMotivo) {
+// A rule of 101 terms, cut past its 99th, is marked over the two terms it
+// lost and nothing else, in either code page of the file (an accented word
+// before them takes two bytes in UTF-8), with the reason on hover there; a
+// line the reader skips is marked whole.
+TEST_F(Trabalho, RegraCortadaMarcadaSoNosTermosPerdidos) {
   std::string corpo;
-  for (int i = 1; i <= 105; ++i) corpo += " t" + std::to_string(i);
-  gravar(pasta / "cortada.lfg", "o: d\r\ns -->" + corpo + "\r\n(i Num)=sg\r\nv --> d\r\n");
-  abrir(pasta / "cortada.lfg");
-  janela.BitBtn1Click();
-  const std::map<int, QString> esperadas = {
-      {2, QStringLiteral("corpo cortado: termos além dos 99 não foram extraídos")},
-      {3, QStringLiteral("linha ignorada pelo leitor: sem \":\" nem \"-\", não é regra nem item lexical")},
-  };
-  EXPECT_EQ(janela.Memo1->linhas_marcadas(), esperadas);
+  for (int i = 2; i <= 101; ++i) corpo += " t" + std::to_string(i);
+  const QString motivo = QStringLiteral("corpo cortado: termos além dos 99 não foram extraídos");
+  const QString ignorada = QStringLiteral("linha ignorada pelo leitor: sem \":\" nem \"-\", não é regra nem item lexical");
+  for (const auto& [arquivo, palavra] : {std::pair{"cp1252.lfg", "p\xe9"}, std::pair{"utf8.lfg", "p\xc3\xa9"}}) {
+    SCOPED_TRACE(arquivo);
+    gravar(pasta / arquivo, std::string("o: d\r\ns -->  ") + palavra + corpo + "\r\n(i Num)=sg\r\nv --> d\r\n");
+    abrir(pasta / arquivo);
+    janela.BitBtn1Click();
+    const QString linha = janela.Memo1->document()->findBlockByNumber(1).text();
+    const int de = static_cast<int>(linha.indexOf(QStringLiteral("t100")));
+    using Trecho = EditorGramatica::TrechoMarcado;
+    const std::vector<Trecho> esperados = {{2, de, static_cast<int>(linha.size()), motivo}, {3, 0, -1, ignorada}};
+    EXPECT_EQ(janela.Memo1->trechos_marcados(), esperados);
+    EXPECT_EQ(linha.mid(de), QStringLiteral("t100 t101"));
+    EXPECT_EQ(janela.Memo1->linhas_marcadas(), (std::map<int, QString>{{2, motivo}, {3, ignorada}}));
 
-  janela.show();
-  const QTextBlock bloco = janela.Memo1->document()->findBlockByNumber(1);
-  const QPoint ponto = janela.Memo1->cursorRect(QTextCursor(bloco)).center();
-  QHelpEvent dica(QEvent::ToolTip, ponto, janela.Memo1->viewport()->mapToGlobal(ponto));
-  QApplication::sendEvent(janela.Memo1->viewport(), &dica);
-  EXPECT_EQ(QToolTip::text(), esperadas.at(2));
-  QToolTip::hideText();
+    // The reason shows over the lost terms, not over the terms kept.
+    janela.show();
+    auto dica_na_coluna = [&](int coluna) {
+      // The last tooltip fades out first.
+      QToolTip::hideText();
+      QElapsedTimer relogio;
+      relogio.start();
+      while (QToolTip::isVisible() && relogio.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+      QTextCursor cursor(janela.Memo1->document()->findBlockByNumber(1));
+      cursor.setPosition(cursor.position() + coluna);
+      const QPoint ponto = janela.Memo1->cursorRect(cursor).center() + QPoint(2, 0);
+      QHelpEvent dica(QEvent::ToolTip, ponto, janela.Memo1->viewport()->mapToGlobal(ponto));
+      QApplication::sendEvent(janela.Memo1->viewport(), &dica);
+      return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    EXPECT_EQ(dica_na_coluna(de + 1), motivo);
+    EXPECT_EQ(dica_na_coluna(static_cast<int>(linha.indexOf(QStringLiteral("t99")))), QString());
+  }
 }
 
 TEST_F(Trabalho, ArquivosRecentesNoMenuArquivo) {
