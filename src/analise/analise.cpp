@@ -185,9 +185,7 @@ struct Analisador::Impl {
       r.motivo = conflito(c, w, orcamento);
       return r;
     }
-    const std::vector<Contagem> contagens = tabelas.contar();
-    Contagem arvores;
-    for (int raiz : tabelas.raizes()) arvores += contagens[raiz];
+    const Contagem arvores = tabelas.contar();
     const bool ciclica = arvores.infinito();
     const size_t limite = opcoes.limite > 0 ? opcoes.limite : ciclica ? kArvoresSemLimite : std::numeric_limits<size_t>::max();
 

@@ -49,6 +49,49 @@ inline std::uint64_t mac(std::uint64_t a, std::uint64_t b, std::uint64_t c, std:
 
 }  // namespace
 
+namespace contagem_interna {
+
+void somar_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an) {
+  if (soma.size() < an) soma.resize(an, 0);
+  std::uint64_t vai = 0;
+  for (std::size_t k = 0; k < soma.size(); ++k) {
+    const std::uint64_t b = k < an ? a[k] : 0;
+    std::uint64_t s = soma[k] + b;
+    std::uint64_t v = s < b;
+    s += vai;
+    v += s < vai;
+    soma[k] = s;
+    vai = v;
+    if (!vai && k + 1 >= an) return;
+  }
+  if (vai) soma.push_back(vai);
+}
+
+void somar_produto_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an,
+                           const std::uint64_t* b, std::size_t bn) {
+  if (an == 0 || bn == 0) return;
+  if (soma.size() < an + bn + 1) soma.resize(an + bn + 1, 0);
+  for (std::size_t i = 0; i < an; ++i) {
+    std::uint64_t vai = 0;
+    for (std::size_t j = 0; j < bn; ++j) soma[i + j] = mac(a[i], b[j], soma[i + j], vai);
+    for (std::size_t k = i + bn; vai; ++k) {
+      if (k == soma.size()) soma.push_back(0);
+      soma[k] += vai;
+      vai = soma[k] < vai;
+    }
+  }
+}
+
+}  // namespace contagem_interna
+
+Contagem Contagem::de_digitos(const std::uint64_t* d, std::size_t n) {
+  while (n > 0 && d[n - 1] == 0) --n;
+  Contagem c;
+  if (n == 1) c.baixo_ = d[0];
+  if (n > 1) c.alto_.assign(d, d + n);
+  return c;
+}
+
 Contagem Contagem::infinita() {
   Contagem c;
   c.infinito_ = true;
@@ -131,19 +174,7 @@ Contagem& Contagem::operator+=(const Contagem& o) {
   std::size_t on;
   const std::uint64_t* od = o.digitos(on);
   abrir();
-  if (alto_.size() < on) alto_.resize(on, 0);
-  std::uint64_t vai = 0;
-  for (std::size_t k = 0; k < alto_.size(); ++k) {
-    const std::uint64_t b = k < on ? od[k] : 0;
-    std::uint64_t s = alto_[k] + b;
-    std::uint64_t v = s < b;
-    s += vai;
-    v += s < vai;
-    alto_[k] = s;
-    vai = v;
-    if (!vai && k + 1 >= on) break;
-  }
-  if (vai) alto_.push_back(vai);
+  contagem_interna::somar_digitos(alto_, od, on);
   normalizar();
   return *this;
 }
@@ -180,16 +211,7 @@ void Contagem::somar_produto(const Contagem& a, const Contagem& b) {
   const std::uint64_t* ad = a.digitos(an);
   const std::uint64_t* bd = b.digitos(bn);
   abrir();
-  if (alto_.size() < an + bn + 1) alto_.resize(an + bn + 1, 0);
-  for (std::size_t i = 0; i < an; ++i) {
-    std::uint64_t vai = 0;
-    for (std::size_t j = 0; j < bn; ++j) alto_[i + j] = mac(ad[i], bd[j], alto_[i + j], vai);
-    for (std::size_t k = i + bn; vai; ++k) {
-      if (k == alto_.size()) alto_.push_back(0);
-      alto_[k] += vai;
-      vai = alto_[k] < vai;
-    }
-  }
+  contagem_interna::somar_produto_digitos(alto_, ad, an, bd, bn);
   normalizar();
 }
 

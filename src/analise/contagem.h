@@ -14,6 +14,8 @@ class Contagem {
  public:
   Contagem(std::uint64_t n = 0) : baixo_(n) {}  // NOLINT: a count is read as a number
   static Contagem infinita();
+  // The value of n digits in base 2^64, least significant first.
+  static Contagem de_digitos(const std::uint64_t* d, std::size_t n);
 
   bool infinito() const { return infinito_; }
   bool zero() const { return !infinito_ && alto_.empty() && baixo_ == 0; }
@@ -59,6 +61,15 @@ namespace contagem_interna {
 // no 128-bit integer.
 std::uint64_t multiplicar_somar_portatil(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
                                          std::uint64_t& alto);
+
+// Arithmetic on digits in base 2^64 (least significant first) that the
+// caller keeps, for sums over many counts held in one array. `soma` grows as
+// needed and may keep leading zero digits.
+// soma += a
+void somar_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an);
+// soma += a * b
+void somar_produto_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an,
+                           const std::uint64_t* b, std::size_t bn);
 
 }  // namespace contagem_interna
 
