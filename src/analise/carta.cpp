@@ -14,6 +14,7 @@
 #include "analise/carta.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace velcora::analise_interna {
 
@@ -69,6 +70,13 @@ bool Carta::completo(int s, int i, int j) const {
   const auto& v = completos_[j];
   return std::binary_search(v.begin(), v.end(), static_cast<std::uint32_t>(s) * static_cast<std::uint32_t>(n_ + 1) +
                                                      static_cast<std::uint32_t>(i));
+}
+
+size_t Carta::tamanho() const {
+  size_t t = 0;
+  for (const auto& v : itens_) t += v.size();
+  for (const auto& v : completos_) t += v.size();
+  return t;
 }
 
 int Carta::analisar() {
@@ -147,10 +155,10 @@ void Carta::fechar(int k) {
   Marcas& m = completos_marcados_[k & 1];
   auto& completos = completos_[k];
   for (int s : m.chaves)
-    for (int origem = 0; origem <= k; ++origem)
-      if (m.bits[static_cast<size_t>(m.desloc[s]) + static_cast<size_t>(origem >> 6)] >> (origem & 63) & 1)
+    for (int p = 0; p < m.palavras; ++p)
+      for (std::uint64_t b = m.bits[static_cast<size_t>(m.desloc[s] + p)]; b != 0; b &= b - 1)
         completos.push_back(static_cast<std::uint32_t>(s) * static_cast<std::uint32_t>(n_ + 1) +
-                            static_cast<std::uint32_t>(origem));
+                            static_cast<std::uint32_t>(p * 64 + std::countr_zero(b)));
   std::sort(completos.begin(), completos.end());
   // Both sets of position k are free for position k + 2.
   m.abrir(k + 2);

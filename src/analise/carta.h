@@ -25,6 +25,9 @@ class Carta {
   int analisar();
 
   bool aceita() const { return completo(g_.inicio, 0, n_); }
+  // How many items and completions the chart holds: as many as the nodes of
+  // the context-free forest.
+  size_t tamanho() const;
   int n() const { return n_; }
   // Whether symbol s was completed over i..j.
   bool completo(int s, int i, int j) const;

@@ -280,8 +280,9 @@ bool Tabelas::vao(int i, int j) {
   // Splits strictly inside the span: both parts are finished. Only the
   // ends k where some partial node still wants a term are tried, and only
   // those nodes.
-  for (const Aberta& p : abertas_[i]) {
-    if (p.fim <= i) continue;
+  const std::vector<Aberta>& abertas = abertas_[i];
+  for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
+    const Aberta& p = abertas[a];
     if (p.fim >= j) break;
     const int hs = achar(p.fim, j, true, p.termo, 0);
     if (hs < 0) continue;
@@ -349,6 +350,7 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
     const int r = static_cast<int>(k >> 16), t = static_cast<int>(k & 0xFFFF);
     if (t < static_cast<int>(g_.regras[r].corpo.size())) abertas_[i].push_back({j, h, r, t, g_.regras[r].corpo[t]});
   }
+  if (i == j) depois_do_vazio_[i] = abertas_[i].size();
 
   // A counting sort of the span's edges by node, stable, so each node's
   // edges keep the order they were found in.
@@ -376,6 +378,9 @@ bool Tabelas::construir() {
   const int n = c_.n();
   vaos_.assign(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), {});
   abertas_.assign(static_cast<size_t>(n + 1), {});
+  depois_do_vazio_.assign(static_cast<size_t>(n + 1), 0);
+  // Without arguments each node is a completion or an item of the chart.
+  nos_.reserve(c_.tamanho());
   // By end, and at each end from the shortest span: every span a split
   // reads is finished, those ending at j were made just before, and each
   // start's open partial nodes are appended in order of end.
@@ -390,6 +395,9 @@ bool Tabelas::construir() {
       if (!ok) return false;
       fechar_vao(i, j, primeiro_no, primeira_aresta);
     }
+  // What only the filling reads is given back before trees are built.
+  std::vector<std::vector<Aberta>>().swap(abertas_);
+  std::vector<int>().swap(aberto_);
   return true;
 }
 

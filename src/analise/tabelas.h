@@ -153,6 +153,9 @@ class Tabelas {
     int fim, grupo, regra, t, termo;
   };
   std::vector<std::vector<Aberta>> abertas_;
+  // Per start i, where its list passes the empty span i..i (the first span
+  // of each start to be filed), whose nodes no split reads.
+  std::vector<size_t> depois_do_vazio_;
   std::vector<std::vector<std::pair<int, int>>> usos_;  // per symbol: (rule, t) with corpo[t - 1] == symbol
   std::vector<std::vector<std::vector<int>>> vivas_;    // per rule and t: the variables still in use
 };
