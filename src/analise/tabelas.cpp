@@ -122,6 +122,15 @@ std::vector<int> itens(const std::vector<ArgumentoDCG>& args) {
   return r;
 }
 
+// A hint to the cache, where the compiler has one.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 }  // namespace
 
 Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos,
@@ -413,8 +422,21 @@ Contagem Tabelas::contar() const {
     const std::uint64_t um = 1;
     for (int v = 0; v < total; ++v) {
       soma.clear();
-      for (int e : arestas_de(v)) {
-        const Ligacao& a = arestas_[e];
+      const std::span<const int> es = arestas_de(v);
+      for (size_t q = 0; q < es.size(); ++q) {
+        // The inputs of a long sum lie far apart: their places are asked
+        // for a few edges ahead, and their digits a little nearer.
+        if (q + 8 < es.size()) {
+          const Ligacao& adiante = arestas_[es[q + 8]];
+          if (adiante.a >= 0) prefetch(&onde[adiante.a]);
+          if (adiante.b >= 0) prefetch(&onde[adiante.b]);
+        }
+        if (q + 4 < es.size()) {
+          const Ligacao& adiante = arestas_[es[q + 4]];
+          if (adiante.a >= 0) prefetch(digitos.data() + onde[adiante.a].first);
+          if (adiante.b >= 0) prefetch(digitos.data() + onde[adiante.b].first);
+        }
+        const Ligacao& a = arestas_[es[q]];
         if (a.a < 0) {
           contagem_interna::somar_digitos(soma, &um, 1);
         } else if (a.b < 0) {
