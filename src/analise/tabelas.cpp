@@ -1,6 +1,7 @@
 // DCG by tables. For every (symbol, span) the chart completed, the set of
-// argument tuples the symbol derives there is computed bottom-up, spans by
-// increasing length; within one span a symbol may feed itself (unit rules,
+// argument tuples the symbol derives there is computed bottom-up, span
+// after span, each after every span inside it (by end, and at each end from
+// the shortest); within one span a symbol may feed itself (unit rules,
 // or other terms spanning nothing), so each span is closed under its rules
 // with a worklist until no new tuple appears: each pair of a rule's partial
 // node and a term's symbol node is combined exactly once, when the later of
