@@ -94,6 +94,14 @@ TEST(AnaliseDesfechos, CasosDcgDecididosPelasTabelas) {
       {"inicio_com_2_elevado_a_21_ligacoes", tuplas(21), repetir("w", 21), 1, Desfecho::analises, "2097152", {}, {}},
       {"inicio_com_variavel_livre", "s(X, Y) --> a(X).\na(p) --> [w].\na(p) --> [w].\n", "w", 1, Desfecho::analises,
        "2", {}, {"s(p,_A)"}},
+      // Terms that derive nothing, met over an empty span in the order
+      // where a partial node appears before the symbol it waits for is
+      // taken from the worklist: each pair is combined once, each tree
+      // counted once (with arguments and without).
+      {"termos_vazios_combinados_uma_vez", "s --> a, a, c.\na --> .\nc --> [x].\n", "x", 2, Desfecho::analises, "1",
+       {"(s (a) (a) (c x))"}, {"s"}},
+      {"termos_vazios_com_argumentos", "s --> a(X), a(X), c.\na(p) --> .\nc --> [x].\n", "x", 2,
+       Desfecho::analises, "1", {"(s (a) (a) (c x))"}, {"s"}},
       // None, with the whole space explored: the clash named.
       {"nenhuma_com_conflito", "s --> n(X), v(X).\nn(sg) --> [ele].\nv(pl) --> [correm].\n", "ele correm", 1,
        Desfecho::nenhuma, "0", {}, {}},

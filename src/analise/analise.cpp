@@ -185,9 +185,13 @@ struct Analisador::Impl {
       r.motivo = conflito(c, w, orcamento);
       return r;
     }
-    const std::vector<Contagem> contagens = tabelas.contar();
-    Contagem arvores;
-    for (int raiz : tabelas.raizes()) arvores += contagens[raiz];
+    if (!lfg() && so_aceitar) {
+      // Every tree of the tables is an analysis; only whether there is one
+      // is asked, so the trees are not counted (total stays 0).
+      r.desfecho = Desfecho::analises;
+      return r;
+    }
+    const Contagem arvores = tabelas.contar();
     const bool ciclica = arvores.infinito();
     const size_t limite = opcoes.limite > 0 ? opcoes.limite : ciclica ? kArvoresSemLimite : std::numeric_limits<size_t>::max();
 
@@ -195,7 +199,6 @@ struct Analisador::Impl {
       // Every tree of the tables is an analysis: the count is exact.
       r.desfecho = Desfecho::analises;
       r.total = arvores;
-      if (so_aceitar) return r;
       if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
       enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {

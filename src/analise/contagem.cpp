@@ -1,16 +1,95 @@
-// Schoolbook arithmetic in base 2^32: the counts reach a few hundred digits
-// at most (Catalan(199) has 117), so nothing faster pays.
+// Schoolbook arithmetic in base 2^64: the counts reach a few hundred bits at
+// most (Catalan(199) has 390, seven digits), so nothing asymptotically
+// faster pays; what pays is not allocating. A digit product is one 128-bit
+// multiplication where the compiler has the type, four 32-bit ones where it
+// does not. Counts below 2^64, most of those a forest holds, are one machine
+// word with no digits on the heap.
 #include "analise/contagem.h"
 
 #include <algorithm>
 
 namespace velcora {
 
-Contagem::Contagem(std::uint64_t n) {
-  while (n) {
-    d_.push_back(static_cast<std::uint32_t>(n));
-    n >>= 32;
+namespace contagem_interna {
+
+std::uint64_t multiplicar_somar_portatil(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
+                                         std::uint64_t& alto) {
+  constexpr std::uint64_t m = 0xFFFFFFFFu;
+  const std::uint64_t a0 = a & m, a1 = a >> 32, b0 = b & m, b1 = b >> 32;
+  const std::uint64_t p00 = a0 * b0, p01 = a0 * b1, p10 = a1 * b0, p11 = a1 * b1;
+  const std::uint64_t meio = (p00 >> 32) + (p01 & m) + (p10 & m);
+  std::uint64_t baixo = (meio << 32) | (p00 & m);
+  alto = p11 + (p01 >> 32) + (p10 >> 32) + (meio >> 32);
+  baixo += c;
+  alto += baixo < c;
+  baixo += d;
+  alto += baixo < d;
+  return baixo;
+}
+
+}  // namespace contagem_interna
+
+namespace {
+
+// a * b + c + vai; the high half goes back into vai. Never overflows:
+// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1.
+inline std::uint64_t mac(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& vai) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ using u128 = unsigned __int128;
+  const u128 t = static_cast<u128>(a) * b + c + vai;
+  vai = static_cast<std::uint64_t>(t >> 64);
+  return static_cast<std::uint64_t>(t);
+#else
+  std::uint64_t alto;
+  const std::uint64_t baixo = contagem_interna::multiplicar_somar_portatil(a, b, c, vai, alto);
+  vai = alto;
+  return baixo;
+#endif
+}
+
+}  // namespace
+
+namespace contagem_interna {
+
+void somar_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an) {
+  if (soma.size() < an) soma.resize(an, 0);
+  std::uint64_t vai = 0;
+  for (std::size_t k = 0; k < soma.size(); ++k) {
+    const std::uint64_t b = k < an ? a[k] : 0;
+    std::uint64_t s = soma[k] + b;
+    std::uint64_t v = s < b;
+    s += vai;
+    v += s < vai;
+    soma[k] = s;
+    vai = v;
+    if (!vai && k + 1 >= an) return;
   }
+  if (vai) soma.push_back(vai);
+}
+
+void somar_produto_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an,
+                           const std::uint64_t* b, std::size_t bn) {
+  if (an == 0 || bn == 0) return;
+  if (soma.size() < an + bn + 1) soma.resize(an + bn + 1, 0);
+  for (std::size_t i = 0; i < an; ++i) {
+    std::uint64_t vai = 0;
+    for (std::size_t j = 0; j < bn; ++j) soma[i + j] = mac(a[i], b[j], soma[i + j], vai);
+    for (std::size_t k = i + bn; vai; ++k) {
+      if (k == soma.size()) soma.push_back(0);
+      soma[k] += vai;
+      vai = soma[k] < vai;
+    }
+  }
+}
+
+}  // namespace contagem_interna
+
+Contagem Contagem::de_digitos(const std::uint64_t* d, std::size_t n) {
+  while (n > 0 && d[n - 1] == 0) --n;
+  Contagem c;
+  if (n == 1) c.baixo_ = d[0];
+  if (n > 1) c.alto_.assign(d, d + n);
+  return c;
 }
 
 Contagem Contagem::infinita() {
@@ -19,22 +98,51 @@ Contagem Contagem::infinita() {
   return c;
 }
 
+const std::uint64_t* Contagem::digitos(std::size_t& n) const {
+  if (!alto_.empty()) {
+    n = alto_.size();
+    return alto_.data();
+  }
+  n = baixo_ != 0 ? 1 : 0;
+  return &baixo_;
+}
+
+void Contagem::abrir() {
+  if (!alto_.empty()) return;
+  if (baixo_ != 0) alto_.push_back(baixo_);
+  baixo_ = 0;
+}
+
+void Contagem::normalizar() {
+  while (!alto_.empty() && alto_.back() == 0) alto_.pop_back();
+  if (alto_.size() <= 1) {
+    baixo_ = alto_.empty() ? 0 : alto_[0];
+    alto_.clear();
+  }
+}
+
 std::optional<std::uint64_t> Contagem::em_64_bits() const {
-  if (infinito_ || d_.size() > 2) return std::nullopt;
-  std::uint64_t n = 0;
-  for (size_t k = d_.size(); k-- > 0;) n = (n << 32) | d_[k];
-  return n;
+  if (infinito_ || !alto_.empty()) return std::nullopt;
+  return baixo_;
 }
 
 std::string Contagem::texto() const {
   if (infinito_) return "infinitas";
-  if (d_.empty()) return "0";
-  std::vector<std::uint32_t> v = d_;
+  std::size_t n;
+  const std::uint64_t* d = digitos(n);
+  if (n == 0) return "0";
+  // Base 2^32 pieces, divided by 10^9 again and again, each remainder
+  // nine decimal digits.
+  std::vector<std::uint32_t> v;
+  for (std::size_t k = 0; k < n; ++k) {
+    v.push_back(static_cast<std::uint32_t>(d[k]));
+    v.push_back(static_cast<std::uint32_t>(d[k] >> 32));
+  }
+  while (!v.empty() && v.back() == 0) v.pop_back();
   std::string s;
   while (!v.empty()) {
-    // Divides by 10^9 and keeps the remainder's nine digits.
     std::uint64_t resto = 0;
-    for (size_t k = v.size(); k-- > 0;) {
+    for (std::size_t k = v.size(); k-- > 0;) {
       std::uint64_t atual = (resto << 32) | v[k];
       v[k] = static_cast<std::uint32_t>(atual / 1'000'000'000u);
       resto = atual % 1'000'000'000u;
@@ -52,33 +160,28 @@ std::string Contagem::texto() const {
 
 Contagem& Contagem::operator+=(const Contagem& o) {
   if (infinito_ || o.infinito_) return *this = infinita();
-  if (d_.size() < o.d_.size()) d_.resize(o.d_.size(), 0);
-  std::uint64_t vai = 0;
-  for (size_t k = 0; k < d_.size(); ++k) {
-    std::uint64_t s = std::uint64_t(d_[k]) + (k < o.d_.size() ? o.d_[k] : 0) + vai;
-    d_[k] = static_cast<std::uint32_t>(s);
-    vai = s >> 32;
-    if (!vai && k >= o.d_.size()) break;
+  if (alto_.empty() && o.alto_.empty()) {
+    const std::uint64_t s = baixo_ + o.baixo_;
+    if (s >= baixo_) {
+      baixo_ = s;
+    } else {
+      alto_ = {s, 1};
+      baixo_ = 0;
+    }
+    return *this;
   }
-  if (vai) d_.push_back(static_cast<std::uint32_t>(vai));
+  if (&o == this) return *this += Contagem(o);
+  std::size_t on;
+  const std::uint64_t* od = o.digitos(on);
+  abrir();
+  contagem_interna::somar_digitos(alto_, od, on);
+  normalizar();
   return *this;
 }
 
 Contagem operator*(const Contagem& a, const Contagem& b) {
-  if (a.zero() || b.zero()) return Contagem();
-  if (a.infinito_ || b.infinito_) return Contagem::infinita();
   Contagem r;
-  r.d_.assign(a.d_.size() + b.d_.size(), 0);
-  for (size_t i = 0; i < a.d_.size(); ++i) {
-    std::uint64_t vai = 0;
-    for (size_t j = 0; j < b.d_.size(); ++j) {
-      std::uint64_t t = std::uint64_t(a.d_[i]) * b.d_[j] + r.d_[i + j] + vai;
-      r.d_[i + j] = static_cast<std::uint32_t>(t);
-      vai = t >> 32;
-    }
-    r.d_[i + b.d_.size()] = static_cast<std::uint32_t>(vai);
-  }
-  while (!r.d_.empty() && r.d_.back() == 0) r.d_.pop_back();
+  r.somar_produto(a, b);
   return r;
 }
 
@@ -88,30 +191,38 @@ void Contagem::somar_produto(const Contagem& a, const Contagem& b) {
     *this = infinita();
     return;
   }
-  if (d_.size() < a.d_.size() + b.d_.size() + 1) d_.resize(a.d_.size() + b.d_.size() + 1, 0);
-  for (size_t i = 0; i < a.d_.size(); ++i) {
-    std::uint64_t vai = 0;
-    size_t j = 0;
-    for (; j < b.d_.size(); ++j) {
-      std::uint64_t t = std::uint64_t(a.d_[i]) * b.d_[j] + d_[i + j] + vai;
-      d_[i + j] = static_cast<std::uint32_t>(t);
-      vai = t >> 32;
-    }
-    for (size_t k = i + j; vai; ++k) {
-      if (k == d_.size()) d_.push_back(0);
-      std::uint64_t t = std::uint64_t(d_[k]) + vai;
-      d_[k] = static_cast<std::uint32_t>(t);
-      vai = t >> 32;
-    }
+  if (&a == this || &b == this) {
+    const Contagem x = a, y = b;
+    somar_produto(x, y);
+    return;
   }
-  while (!d_.empty() && d_.back() == 0) d_.pop_back();
+  if (alto_.empty() && a.alto_.empty() && b.alto_.empty()) {
+    std::uint64_t vai = 0;
+    const std::uint64_t baixo = mac(a.baixo_, b.baixo_, baixo_, vai);
+    if (vai == 0) {
+      baixo_ = baixo;
+    } else {
+      alto_ = {baixo, vai};
+      baixo_ = 0;
+    }
+    return;
+  }
+  std::size_t an, bn;
+  const std::uint64_t* ad = a.digitos(an);
+  const std::uint64_t* bd = b.digitos(bn);
+  abrir();
+  contagem_interna::somar_produto_digitos(alto_, ad, an, bd, bn);
+  normalizar();
 }
 
 std::strong_ordering operator<=>(const Contagem& a, const Contagem& b) {
   if (a.infinito_ || b.infinito_) return a.infinito_ <=> b.infinito_;
-  if (a.d_.size() != b.d_.size()) return a.d_.size() <=> b.d_.size();
-  for (size_t k = a.d_.size(); k-- > 0;)
-    if (a.d_[k] != b.d_[k]) return a.d_[k] <=> b.d_[k];
+  std::size_t an, bn;
+  const std::uint64_t* ad = a.digitos(an);
+  const std::uint64_t* bd = b.digitos(bn);
+  if (an != bn) return an <=> bn;
+  for (std::size_t k = an; k-- > 0;)
+    if (ad[k] != bd[k]) return ad[k] <=> bd[k];
   return std::strong_ordering::equal;
 }
 

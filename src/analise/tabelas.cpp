@@ -1,6 +1,7 @@
 // DCG by tables. For every (symbol, span) the chart completed, the set of
-// argument tuples the symbol derives there is computed bottom-up, spans by
-// increasing length; within one span a symbol may feed itself (unit rules,
+// argument tuples the symbol derives there is computed bottom-up, span
+// after span, each after every span inside it (by end, and at each end from
+// the shortest); within one span a symbol may feed itself (unit rules,
 // or other terms spanning nothing), so each span is closed under its rules
 // with a worklist until no new tuple appears: each pair of a rule's partial
 // node and a term's symbol node is combined exactly once, when the later of
@@ -20,14 +21,21 @@
 //
 // Splits i..k..j are tried only at the ends k where some partial node over
 // i..k still wants a term (a chain of unit rules leaves one such end per
-// start). Groups of up to a few tuples are searched in place rather than
-// indexed, and the edges are kept in one array, put in order by node once
-// the tables are finished: most nodes have one tuple and one edge.
+// start), and over i..k only the partial nodes that want one are read. The
+// span being filled finds its nodes through an array indexed by key (every
+// symbol, every rule after t terms); a finished span keeps its keys sorted
+// in one shared array, searched by halving. Groups of up to a few tuples
+// are searched in place rather than indexed; without arguments there are
+// no groups at all, a key having one node, the empty tuple's. Each span's
+// edges are put in order by node when the span is finished.
 //
 // Every way a node is made is kept as a hyperedge; the trees of a node are
 // counted on them (contar) with an iterative Tarjan walk: a node on a cycle
 // has infinitely many trees (every node of the tables has at least one), and
 // the others sum, over their hyperedges, the product of their inputs' counts.
+// When every edge's inputs were made before its node (no unit cycle, no
+// later node feeding an earlier one), the order of the nodes is already
+// bottom-up and one pass over them does the same sums.
 // With `argumentos` false every tuple is empty and the same walk is the
 // context-free forest of the skeleton.
 #include "analise/tabelas.h"
@@ -115,6 +123,15 @@ std::vector<int> itens(const std::vector<ArgumentoDCG>& args) {
   return r;
 }
 
+// A hint to the cache, where the compiler has one.
+inline void prefetch(const void* p) {
+#if defined(__GNUC__)
+  __builtin_prefetch(p);
+#else
+  (void)p;
+#endif
+}
+
 }  // namespace
 
 Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos,
@@ -122,11 +139,18 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     : g_(g), c_(c), w_(palavras), argumentos_(argumentos), orcamento_(orcamento) {
   usos_.resize(g.simbolos());
   vivas_.resize(g.regras.size());
+  int chaves = g.simbolos();
   for (size_t r = 0; r < g.regras.size(); ++r) {
     const Regra& regra = g.regras[r];
     const int m = static_cast<int>(regra.corpo.size());
     for (int t = 1; t <= m; ++t) usos_[regra.corpo[t - 1]].push_back({static_cast<int>(r), t});
+    base_.push_back(chaves - g.simbolos());
+    chaves += m + 1;
   }
+  aberto_.assign(static_cast<size_t>(chaves), -1);
+  for (int s = 0; s < g.simbolos(); ++s) chave_densa_.push_back(chave(true, s, 0));
+  for (size_t r = 0; r < g.regras.size(); ++r)
+    for (size_t t = 0; t <= g.regras[r].corpo.size(); ++t) chave_densa_.push_back(chave(false, static_cast<int>(r), static_cast<int>(t)));
   projeta_inicio_ = so_contar && argumentos_ && g.inicio >= 0 && usos_[g.inicio].empty();
   for (size_t r = 0; r < g.regras.size(); ++r) {
     const Regra& regra = g.regras[r];
@@ -147,47 +171,74 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
   }
 }
 
-int Tabelas::achar(int i, int j, std::int64_t k) const {
-  if (i == atual_i_ && j == atual_j_) {
-    auto it = abertos_.find(k);
-    return it == abertos_.end() ? -1 : it->second;
-  }
-  const auto& v = vaos_[static_cast<size_t>(i) * static_cast<size_t>(c_.n() + 1) + static_cast<size_t>(j)].grupos;
-  auto it = std::lower_bound(v.begin(), v.end(), std::pair<std::int64_t, int>{k, -1});
-  return it != v.end() && it->first == k ? it->second : -1;
+std::vector<int> Tabelas::raizes() const {
+  if (vaos_.empty()) return {};
+  const int h = achar(0, c_.n(), true, g_.inicio, 0);
+  if (h < 0) return {};
+  return argumentos_ ? grupos_[h].ids : std::vector<int>{h};
 }
 
-bool Tabelas::adicionar(NoTabela no, ArestaTabela aresta, std::vector<int>& novos) {
+int Tabelas::achar(int i, int j, bool simbolo, int s, int t) const {
+  if (i == atual_i_ && j == atual_j_) return aberto_[densa(simbolo, s, t)];
+  const Vao& v = vaos_[indice_vao(i, j)];
+  const auto fim = chaves_.begin() + v.fim_chaves;
+  const std::int64_t k = chave(simbolo, s, t);
+  auto it = std::lower_bound(chaves_.begin() + v.chaves, fim, std::pair<std::int64_t, int>{k, -1});
+  return it != fim && it->first == k ? it->second : -1;
+}
+
+template <class F>
+bool Tabelas::cada(int h, size_t quantos, F&& f) const {
+  if (!argumentos_) return quantos == 0 || f(h);
+  // Nothing f adds goes to group h itself, so its nodes stay where they are.
+  const std::vector<int>& ids = grupos_[h].ids;
+  for (size_t q = 0; q < quantos; ++q)
+    if (!f(ids[q])) return false;
+  return true;
+}
+
+bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta, std::vector<int>& novos) {
   if (!orcamento_.gastar() || !orcamento_.guardar()) return false;
-  const std::int64_t k = chave(no.simbolo, no.s, no.t);
-  auto [pg, novo_grupo] = abertos_.try_emplace(k, static_cast<int>(grupos_.size()));
-  if (novo_grupo) grupos_.emplace_back();
-  Grupo& gr = grupos_[pg->second];
+  const int k = densa(simbolo, s, t);
+  int& h = aberto_[k];
   int id = -1;
-  if (gr.indice.empty()) {
-    for (int x : gr.ids)
-      if (nos_[x].tupla == no.tupla) id = x;
-  } else {
-    auto it = gr.indice.find(no.tupla);
-    if (it != gr.indice.end()) id = it->second;
-  }
-  if (id < 0) {
-    if (!orcamento_.guardar(1 + no.tupla.size() / 4)) return false;
-    id = static_cast<int>(nos_.size());
-    gr.ids.push_back(id);
-    if (!gr.indice.empty()) {
-      gr.indice.emplace(no.tupla, id);
-    } else if (gr.ids.size() > kGrupoPequeno) {
-      nos_.push_back(std::move(no));
-      for (int x : gr.ids) gr.indice.emplace(nos_[x].tupla, x);
+  if (!argumentos_) {
+    if (h < 0) {
+      tocadas_.push_back(k);
+      if (!orcamento_.guardar(1)) return false;
+      id = h = static_cast<int>(nos_.size());
+      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_, {}});
       novos.push_back(id);
-      alvo_.push_back(id);
-      arestas_.push_back(aresta);
-      return true;
     }
-    nos_.push_back(std::move(no));
-    novos.push_back(id);
+    id = h;
+  } else {
+    if (h < 0) {
+      tocadas_.push_back(k);
+      h = static_cast<int>(grupos_.size());
+      grupos_.emplace_back();
+    }
+    Grupo& gr = grupos_[h];
+    if (gr.indice.empty()) {
+      for (int x : gr.ids)
+        if (nos_[x].tupla == tupla) id = x;
+    } else {
+      auto it = gr.indice.find(tupla);
+      if (it != gr.indice.end()) id = it->second;
+    }
+    if (id < 0) {
+      if (!orcamento_.guardar(1 + tupla.size() / 4)) return false;
+      id = static_cast<int>(nos_.size());
+      gr.ids.push_back(id);
+      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_, std::move(tupla)});
+      if (!gr.indice.empty()) {
+        gr.indice.emplace(nos_.back().tupla, id);
+      } else if (gr.ids.size() > kGrupoPequeno) {
+        for (int x : gr.ids) gr.indice.emplace(nos_[x].tupla, x);
+      }
+      novos.push_back(id);
+    }
   }
+  if (aresta.a >= id || aresta.b >= id) crescente_ = false;
   alvo_.push_back(id);
   arestas_.push_back(aresta);
   return true;
@@ -195,10 +246,10 @@ bool Tabelas::adicionar(NoTabela no, ArestaTabela aresta, std::vector<int>& novo
 
 bool Tabelas::combinar(int y, int x, std::vector<int>& novos) {
   const NoTabela& p = nos_[y];
-  const NoTabela& s = nos_[x];
   const int r = p.s, t = p.t + 1;
-  NoTabela no{false, r, t, p.i, s.j, {}};
+  Tupla tupla;
   if (argumentos_) {
+    const NoTabela& s = nos_[x];
     const Regra& regra = g_.regras[r];
     const size_t base = static_cast<size_t>(regra.variaveis);
     Unificador u(base + s.tupla.size());
@@ -209,9 +260,9 @@ bool Tabelas::combinar(int y, int x, std::vector<int>& novos) {
     const std::vector<int> termo = itens(regra.dcg[t]);
     for (size_t k = 0; k < termo.size() && k < lugares.size(); ++k)
       if (!u.unir(termo[k], lugares[k])) return orcamento_.gastar();
-    no.tupla = u.tupla(vivas_[r][t]);
+    tupla = u.tupla(vivas_[r][t]);
   }
-  return adicionar(std::move(no), {y, x, -1}, novos);
+  return adicionar(false, r, t, std::move(tupla), {y, x}, novos);
 }
 
 bool Tabelas::vao(int i, int j) {
@@ -219,10 +270,10 @@ bool Tabelas::vao(int i, int j) {
   const int l = j - i;
   if (l == 0) {
     for (size_t r = 0; r < g_.regras.size(); ++r) {
-      if (!c_.tem_item(static_cast<int>(r), 0, i, i)) continue;
-      NoTabela no{false, static_cast<int>(r), 0, i, i, {}};
-      for (size_t k = 0; k < vivas_[r][0].size(); ++k) no.tupla.push_back(-static_cast<int>(k) - 1);
-      if (!adicionar(std::move(no), {}, novos)) return false;
+      if (!c_.previsto(static_cast<int>(r), i)) continue;
+      Tupla tupla;
+      for (size_t k = 0; k < vivas_[r][0].size(); ++k) tupla.push_back(-static_cast<int>(k) - 1);
+      if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {}, novos)) return false;
     }
   }
   if (l == 1 && w_[i] != -1) {
@@ -231,119 +282,190 @@ bool Tabelas::vao(int i, int j) {
       const int e = w_[i] >= 0 ? g_.entradas_de[w_[i]][q] : q;
       const Entrada& en = g_.entradas[e];
       if (!c_.completo(en.simbolo, i, j)) continue;
-      NoTabela no{true, en.simbolo, 0, i, j, {}};
-      if (argumentos_) no.tupla = Unificador(static_cast<size_t>(en.variaveis)).tupla(itens(en.dcg));
-      if (!adicionar(std::move(no), {-1, -1, e}, novos)) return false;
+      Tupla tupla;
+      if (argumentos_) tupla = Unificador(static_cast<size_t>(en.variaveis)).tupla(itens(en.dcg));
+      if (!adicionar(true, en.simbolo, 0, std::move(tupla), {-2 - e, -1}, novos)) return false;
     }
   }
   // Splits strictly inside the span: both parts are finished. Only the
-  // ends k where some partial node still wants a term are tried.
-  const size_t largura = static_cast<size_t>(c_.n() + 1);
-  for (int k : fins_abertos_[i]) {
-    if (k <= i) continue;
-    if (k >= j) break;
-    for (const auto& [chave_p, gp] : vaos_[static_cast<size_t>(i) * largura + static_cast<size_t>(k)].grupos) {
-      if (chave_p >> 62) break;  // the symbols' groups come last
-      const int r = static_cast<int>(chave_p >> 16), t = static_cast<int>(chave_p & 0xFFFF);
-      const Regra& regra = g_.regras[r];
-      if (t >= static_cast<int>(regra.corpo.size())) continue;
-      const int gs = achar(k, j, chave(true, regra.corpo[t], 0));
-      if (gs < 0) continue;
-      // Both groups are finished, and groups do not move as others are
-      // added.
-      const std::vector<int>& ys = grupos_[gp].ids;
-      const std::vector<int>& xs = grupos_[gs].ids;
-      for (int y : ys)
-        for (int x : xs)
-          if (!combinar(y, x, novos)) return false;
+  // ends k where some partial node still wants a term are tried, and only
+  // those nodes.
+  const std::vector<Aberta>& abertas = abertas_[i];
+  for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
+    const Aberta& p = abertas[a];
+    if (p.fim >= j) break;
+    const int hs = achar(p.fim, j, true, p.termo, 0);
+    if (hs < 0) continue;
+    if (!argumentos_) {
+      if (!adicionar(false, p.regra, p.t + 1, {}, {p.grupo, hs}, novos)) return false;
+      continue;
     }
+    // Both groups are finished, and groups do not move as others are
+    // added.
+    const bool ok = cada(p.grupo, tamanho(p.grupo), [&](int y) {
+      return cada(hs, tamanho(hs), [&](int x) { return combinar(y, x, novos); });
+    });
+    if (!ok) return false;
   }
-  // The span closed under its rules.
+  // The span closed under its rules. A node of this span is processed when
+  // the worklist has passed it: nodes are made, and taken, in order.
+  auto processados = [&](int h, int x) -> size_t {
+    if (argumentos_) return grupos_[h].processados;
+    return l > 0 || h < x ? 1 : 0;
+  };
   for (size_t p = 0; p < novos.size(); ++p) {
     const int x = novos[p];
-    const NoTabela no = nos_[x];
-    if (no.simbolo) {
-      for (auto [r, t] : usos_[no.s]) {
-        const int ig = achar(i, i, chave(false, r, t - 1));
-        if (ig < 0) continue;
-        const Grupo* gp = &grupos_[ig];
-        const std::vector<int> ys(gp->ids.begin(), gp->ids.begin() + static_cast<long>(gp->processados));
-        for (int y : ys)
-          if (!combinar(y, x, novos)) return false;
+    const bool simbolo = nos_[x].simbolo;
+    const int s = nos_[x].s, t = nos_[x].t;
+    if (simbolo) {
+      for (auto [r, tu] : usos_[s]) {
+        const int hy = achar(i, i, false, r, tu - 1);
+        if (hy < 0) continue;
+        if (!cada(hy, processados(hy, x), [&](int y) { return combinar(y, x, novos); })) return false;
       }
     } else {
-      const Regra& regra = g_.regras[no.s];
+      const Regra& regra = g_.regras[s];
       const int m = static_cast<int>(regra.corpo.size());
-      if (no.t < m) {
-        const int ig = achar(j, j, chave(true, regra.corpo[no.t], 0));
-        if (ig >= 0) {
-          const Grupo* gs = &grupos_[ig];
-          const std::vector<int> xs(gs->ids.begin(), gs->ids.begin() + static_cast<long>(gs->processados));
-          for (int s : xs)
-            if (!combinar(x, s, novos)) return false;
-        }
+      if (t < m) {
+        const int hs = achar(j, j, true, regra.corpo[t], 0);
+        if (hs >= 0 && !cada(hs, processados(hs, x), [&](int y) { return combinar(x, y, novos); })) return false;
       } else {
-        NoTabela cabeca{true, regra.cabeca, 0, i, j, {}};
+        Tupla tupla;
         if (argumentos_) {
           Unificador u(static_cast<size_t>(regra.variaveis));
-          u.carregar(no.tupla, vivas_[no.s][m]);
-          cabeca.tupla = u.tupla(itens(regra.dcg[0]));
+          u.carregar(nos_[x].tupla, vivas_[s][m]);
+          tupla = u.tupla(itens(regra.dcg[0]));
         }
-        if (!adicionar(std::move(cabeca), {x, -1, -1}, novos)) return false;
+        if (!adicionar(true, regra.cabeca, 0, std::move(tupla), {x, -1}, novos)) return false;
       }
     }
-    ++grupos_[abertos_.at(chave(no.simbolo, no.s, no.t))].processados;
+    if (argumentos_) ++grupos_[aberto_[densa(simbolo, s, t)]].processados;
   }
   return true;
+}
+
+void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) {
+  Vao& v = vaos_[indice_vao(i, j)];
+  v.chaves = static_cast<std::uint32_t>(chaves_.size());
+  for (int k : tocadas_) {
+    chaves_.push_back({chave_densa_[static_cast<size_t>(k)], aberto_[k]});
+    aberto_[k] = -1;
+  }
+  tocadas_.clear();
+  std::sort(chaves_.begin() + v.chaves, chaves_.end());
+  v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
+  for (std::uint32_t a = v.chaves; a < v.fim_chaves; ++a) {
+    const auto [k, h] = chaves_[a];
+    if (k >> 62) break;  // the symbols' keys come last
+    const int r = static_cast<int>(k >> 16), t = static_cast<int>(k & 0xFFFF);
+    if (t < static_cast<int>(g_.regras[r].corpo.size())) abertas_[i].push_back({j, h, r, t, g_.regras[r].corpo[t]});
+  }
+  if (i == j) depois_do_vazio_[i] = abertas_[i].size();
+
+  // A counting sort of the span's edges by node, stable, so each node's
+  // edges keep the order they were found in.
+  const size_t nos = nos_.size() - static_cast<size_t>(primeiro_no);
+  proxima_.assign(nos, 0);
+  for (int alvo : alvo_) ++proxima_[static_cast<size_t>(alvo - primeiro_no)];
+  int inicio = inicio_arestas_.back();
+  inicio_arestas_.pop_back();
+  for (size_t q = 0; q < nos; ++q) {
+    inicio_arestas_.push_back(inicio);
+    const int quantas = proxima_[q];
+    proxima_[q] = inicio;
+    inicio += quantas;
+  }
+  inicio_arestas_.push_back(inicio);
+  arestas_por_no_.resize(static_cast<size_t>(inicio));
+  for (size_t e = 0; e < alvo_.size(); ++e)
+    arestas_por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] =
+        static_cast<int>(primeira_aresta + e);
+  alvo_.clear();
 }
 
 bool Tabelas::construir() {
-  if (g_.inicio < 0) {
-    agrupar_arestas();
-    return true;
-  }
+  if (g_.inicio < 0) return true;
   const int n = c_.n();
   vaos_.assign(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), {});
-  fins_abertos_.assign(static_cast<size_t>(n + 1), {});
-  for (int l = 0; l <= n; ++l)
-    for (int i = 0; i + l <= n; ++i) {
-      const int j = i + l;
+  abertas_.assign(static_cast<size_t>(n + 1), {});
+  depois_do_vazio_.assign(static_cast<size_t>(n + 1), 0);
+  // Without arguments each node is a completion or an item of the chart.
+  nos_.reserve(c_.tamanho());
+  // By end, and at each end from the shortest span: every span a split
+  // reads is finished, those ending at j were made just before, and each
+  // start's open partial nodes are appended in order of end.
+  for (int j = 0; j <= n; ++j)
+    for (int i = j; i >= 0; --i) {
       atual_i_ = i;
       atual_j_ = j;
-      abertos_.clear();
-      bool ok = vao(i, j);
-      auto& v = vaos_[static_cast<size_t>(i) * static_cast<size_t>(n + 1) + static_cast<size_t>(j)].grupos;
-      v.assign(abertos_.begin(), abertos_.end());
-      std::sort(v.begin(), v.end());
-      for (const auto& [k, gr] : v) {
-        if (k >> 62) break;
-        if ((k & 0xFFFF) < static_cast<std::int64_t>(g_.regras[k >> 16].corpo.size())) {
-          fins_abertos_[i].push_back(j);
-          break;
-        }
-      }
+      const int primeiro_no = static_cast<int>(nos_.size());
+      const size_t primeira_aresta = arestas_.size();
+      const bool ok = vao(i, j);
       atual_i_ = atual_j_ = -1;
       if (!ok) return false;
+      fechar_vao(i, j, primeiro_no, primeira_aresta);
     }
-  agrupar_arestas();
+  // What only the filling reads is given back before trees are built.
+  std::vector<std::vector<Aberta>>().swap(abertas_);
+  std::vector<int>().swap(aberto_);
   return true;
 }
 
-void Tabelas::agrupar_arestas() {
-  // A counting sort of the edges by node, stable, so each node's edges keep
-  // the order they were found in.
-  inicio_arestas_.assign(nos_.size() + 1, 0);
-  for (int v : alvo_) ++inicio_arestas_[static_cast<size_t>(v) + 1];
-  for (size_t k = 1; k < inicio_arestas_.size(); ++k) inicio_arestas_[k] += inicio_arestas_[k - 1];
-  std::vector<int> proxima(inicio_arestas_.begin(), inicio_arestas_.end() - 1);
-  arestas_por_no_.assign(alvo_.size(), 0);
-  for (size_t e = 0; e < alvo_.size(); ++e) arestas_por_no_[static_cast<size_t>(proxima[alvo_[e]]++)] = static_cast<int>(e);
-  std::vector<int>().swap(alvo_);
-}
-
-std::vector<Contagem> Tabelas::contar() const {
+Contagem Tabelas::contar() const {
   const int total = static_cast<int>(nos_.size());
+  if (crescente_) {
+    // Bottom-up in the order the nodes were made, each count's digits
+    // appended to one array as it is finished: the sums read their inputs
+    // from a few hundred kilobytes instead of an object each.
+    std::vector<std::uint64_t> digitos;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> onde(static_cast<size_t>(total));  // first digit, digits
+    std::vector<std::uint64_t> soma;
+    const std::uint64_t um = 1;
+    for (int v = 0; v < total; ++v) {
+      soma.clear();
+      const std::span<const int> es = arestas_de(v);
+      for (size_t q = 0; q < es.size(); ++q) {
+        // The inputs of a long sum lie far apart: their places are asked
+        // for a few edges ahead, and their digits a little nearer.
+        if (q + 8 < es.size()) {
+          const Ligacao& adiante = arestas_[es[q + 8]];
+          if (adiante.a >= 0) prefetch(&onde[adiante.a]);
+          if (adiante.b >= 0) prefetch(&onde[adiante.b]);
+        }
+        if (q + 4 < es.size()) {
+          const Ligacao& adiante = arestas_[es[q + 4]];
+          if (adiante.a >= 0) prefetch(digitos.data() + onde[adiante.a].first);
+          if (adiante.b >= 0) prefetch(digitos.data() + onde[adiante.b].first);
+        }
+        const Ligacao& a = arestas_[es[q]];
+        if (a.a < 0) {
+          contagem_interna::somar_digitos(soma, &um, 1);
+        } else if (a.b < 0) {
+          contagem_interna::somar_digitos(soma, digitos.data() + onde[a.a].first, onde[a.a].second);
+        } else {
+          contagem_interna::somar_produto_digitos(soma, digitos.data() + onde[a.a].first, onde[a.a].second,
+                                                  digitos.data() + onde[a.b].first, onde[a.b].second);
+        }
+      }
+      while (!soma.empty() && soma.back() == 0) soma.pop_back();
+      onde[v] = {static_cast<std::uint32_t>(digitos.size()), static_cast<std::uint32_t>(soma.size())};
+      digitos.insert(digitos.end(), soma.begin(), soma.end());
+    }
+    Contagem arvores;
+    for (int raiz : raizes()) arvores += Contagem::de_digitos(digitos.data() + onde[raiz].first, onde[raiz].second);
+    return arvores;
+  }
   std::vector<Contagem> contagem(total);
+  // The sum over a node's edges of the product of its inputs' counts.
+  auto somar = [&](int v) {
+    Contagem& soma = contagem[v];
+    for (int e : arestas_de(v)) {
+      const Ligacao& a = arestas_[e];
+      if (a.a < 0) soma += Contagem(1);
+      else if (a.b < 0) soma += contagem[a.a];
+      else soma.somar_produto(contagem[a.a], contagem[a.b]);
+    }
+  };
   std::vector<int> indice(total, -1), baixo(total, 0);
   std::vector<char> na_pilha(total, 0);
   std::vector<int> pilha;
@@ -354,7 +476,7 @@ std::vector<Contagem> Tabelas::contar() const {
   int proximo_indice = 0;
   // The successor at position p of node v's inputs, or -1.
   auto entrada = [&](int v, size_t p) {
-    const ArestaTabela& a = arestas_[arestas_de(v)[p / 2]];
+    const Ligacao& a = arestas_[arestas_de(v)[p / 2]];
     return p % 2 == 0 ? a.a : a.b;
   };
   for (int raiz : raizes()) {
@@ -393,21 +515,16 @@ std::vector<Contagem> Tabelas::contar() const {
         if (ciclo) {
           for (int c : componente) contagem[c] = Contagem::infinita();
         } else {
-          Contagem soma;
-          for (int e : arestas_de(v)) {
-            const ArestaTabela& a = arestas_[e];
-            if (a.a < 0) soma += Contagem(1);
-            else if (a.b < 0) soma += contagem[a.a];
-            else soma.somar_produto(contagem[a.a], contagem[a.b]);
-          }
-          contagem[v] = std::move(soma);
+          somar(v);
         }
       }
       quadros.pop_back();
       if (!quadros.empty()) baixo[quadros.back().no] = std::min(baixo[quadros.back().no], baixo[v]);
     }
   }
-  return contagem;
+  Contagem arvores;
+  for (int raiz : raizes()) arvores += contagem[raiz];
+  return arvores;
 }
 
 }  // namespace velcora::analise_interna

@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "analise/carta.h"
@@ -56,11 +55,7 @@ class Tabelas {
   bool construir();
 
   // The nodes of the start symbol over the whole sentence.
-  std::vector<int> raizes() const {
-    if (vaos_.empty()) return {};
-    int gr = achar(0, c_.n(), chave(true, g_.inicio, 0));
-    return gr < 0 ? std::vector<int>{} : grupos_[gr].ids;
-  }
+  std::vector<int> raizes() const;
 
   const NoTabela& no(int id) const { return nos_[id]; }
   // The hyperedges that make node `id`, in the order they were found
@@ -68,35 +63,57 @@ class Tabelas {
   std::span<const int> arestas_de(int id) const {
     return {arestas_por_no_.data() + inicio_arestas_[id], arestas_por_no_.data() + inicio_arestas_[id + 1]};
   }
-  const ArestaTabela& aresta(int e) const { return arestas_[e]; }
+  ArestaTabela aresta(int e) const {
+    const Ligacao l = arestas_[e];
+    return l.a <= -2 ? ArestaTabela{-1, -1, -2 - l.a} : ArestaTabela{l.a, l.b, -1};
+  }
   size_t nos() const { return nos_.size(); }
 
-  // The trees of each node reachable from the roots (infinite when a cycle
-  // of the forest lies under it); indexed by node.
-  std::vector<Contagem> contar() const;
+  // The trees of the roots, all together (infinite when a cycle of the
+  // forest lies under one of them).
+  Contagem contar() const;
 
  private:
-  // The nodes of one symbol, or of one rule after t terms, over one span.
-  // Most groups hold a tuple or two: they are searched in place, and
-  // indexed only past kGrupoPequeno nodes.
+  // An edge in two numbers: a lexical entry e is a = -2 - e.
+  struct Ligacao {
+    int a = -1, b = -1;
+  };
+  // The nodes of one symbol, or of one rule after t terms, over one span,
+  // when arguments are followed (without them a key has one node, the
+  // empty tuple's, and stands for it directly). Most groups hold a tuple or
+  // two: they are searched in place, and indexed only past kGrupoPequeno
+  // nodes.
   static constexpr size_t kGrupoPequeno = 8;
   struct Grupo {
     std::vector<int> ids;
     std::map<Tupla, int> indice;
     size_t processados = 0;
   };
-  // A span's groups by key, sorted once the span is finished.
-  struct Vao {
-    std::vector<std::pair<std::int64_t, int>> grupos;
-  };
+  // The order of a span's keys: the rules' partial nodes by rule and t,
+  // then the symbols.
   static std::int64_t chave(bool simbolo, int s, int t) {
     return simbolo ? (std::int64_t(1) << 62) | s : (std::int64_t(s) << 16) | t;
   }
-  // The group of a key over i..j, or -1.
-  int achar(int i, int j, std::int64_t k) const;
+  // The same keys numbered densely, to index the span being filled.
+  int densa(bool simbolo, int s, int t) const { return simbolo ? s : g_.simbolos() + base_[s] + t; }
+  // The spans that end together lie together.
+  size_t indice_vao(int i, int j) const {
+    return static_cast<size_t>(j) * static_cast<size_t>(c_.n() + 1) + static_cast<size_t>(i);
+  }
+  // The group of a key over i..j (without arguments, its node), or -1.
+  int achar(int i, int j, bool simbolo, int s, int t) const;
+  // Calls f on the first `quantos` nodes of group h (or on node h itself
+  // when there are no arguments); false as soon as f is.
+  template <class F>
+  bool cada(int h, size_t quantos, F&& f) const;
+  size_t tamanho(int h) const { return argumentos_ ? grupos_[h].ids.size() : 1; }
   bool vao(int i, int j);
-  // Adds the edge to the node (made when new); false when over budget.
-  bool adicionar(NoTabela no, ArestaTabela aresta, std::vector<int>& novos);
+  // Files the span just filled: its keys sorted, its open partial nodes,
+  // its edges in order by node.
+  void fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta);
+  // Adds the edge to the node of the span being filled (made when new);
+  // false when over budget.
+  bool adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta, std::vector<int>& novos);
   // Rule r's partial node y extended by symbol node x; false over budget.
   bool combinar(int y, int x, std::vector<int>& novos);
 
@@ -107,18 +124,38 @@ class Tabelas {
   bool projeta_inicio_ = false;
   Orcamento& orcamento_;
   std::vector<NoTabela> nos_;
-  std::vector<ArestaTabela> arestas_;
-  std::vector<int> alvo_;  // per edge, the node it makes
-  // The edges by node, made from alvo_ when the tables are finished.
-  std::vector<int> inicio_arestas_, arestas_por_no_;
-  void agrupar_arestas();
+  std::vector<Ligacao> arestas_;
+  // Whether every edge's inputs were made before its node: the nodes'
+  // order is then bottom-up, and counting needs no search for cycles.
+  bool crescente_ = true;
+  std::vector<int> alvo_;  // per edge of the span being filled, the node it makes
+  // The edges by node, filed span by span.
+  std::vector<int> inicio_arestas_{0}, arestas_por_no_;
   std::deque<Grupo> grupos_;  // grows without moving its groups
-  std::vector<Vao> vaos_;  // by i * (n + 1) + j
-  // Per start i, the finished ends k, increasing, where a partial node over
-  // i..k wants another term: the only splits worth trying.
-  std::vector<std::vector<int>> fins_abertos_;
+  std::vector<int> base_;     // per rule: where its keys (one per t) start after the symbols'
+  // The span being filled: per dense key, its group (or node), or -1; and
+  // the keys set.
   int atual_i_ = -1, atual_j_ = -1;
-  std::unordered_map<std::int64_t, int> abertos_;  // the groups of the span being filled
+  std::vector<int> aberto_;
+  std::vector<int> tocadas_;
+  std::vector<std::int64_t> chave_densa_;  // per dense key, its key
+  std::vector<int> proxima_;  // scratch of fechar_vao
+  // The finished spans, by indice_vao: their (key, group) pairs sorted,
+  // each a range of one array.
+  std::vector<std::pair<std::int64_t, int>> chaves_;
+  struct Vao {
+    std::uint32_t chaves = 0, fim_chaves = 0;
+  };
+  std::vector<Vao> vaos_;
+  // Per start i, the groups of partial nodes over i..fim that want another
+  // term (termo), by end and then by key: the only splits worth trying.
+  struct Aberta {
+    int fim, grupo, regra, t, termo;
+  };
+  std::vector<std::vector<Aberta>> abertas_;
+  // Per start i, where its list passes the empty span i..i (the first span
+  // of each start to be filed), whose nodes no split reads.
+  std::vector<size_t> depois_do_vazio_;
   std::vector<std::vector<std::pair<int, int>>> usos_;  // per symbol: (rule, t) with corpo[t - 1] == symbol
   std::vector<std::vector<std::vector<int>>> vivas_;    // per rule and t: the variables still in use
 };
