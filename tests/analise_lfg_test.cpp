@@ -1,7 +1,8 @@
 // LFG f-structures: shared substructures solved once and written once with
 // a tag, the chain whose copies used to double with every rule, an atom
 // that cannot take attributes in either order, and the solver compared with
-// a plain one on random derivations, also when a search undoes nodes.
+// a plain one on random derivations, also when a search undoes nodes, and
+// the search that cuts refused parts compared with solving every tree.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,11 +10,15 @@
 #include <chrono>
 #include <map>
 #include <random>
+#include <set>
 
 #include "analise/analise.h"
+#include "analise/carta.h"
+#include "analise/enumeracao.h"
 #include "analise/gramatica.h"
 #include "analise/leitura.h"
 #include "analise/lfg.h"
+#include "analise/tabelas.h"
 #include "testing/lfg_referencia.h"
 #include "testing/testing.h"
 
@@ -375,4 +380,167 @@ TEST(LfgReferencia, DesfazerVoltaAoEstadoDaMarca) {
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(comparadas, 100);
+}
+
+namespace {
+
+// Random LFG grammars as text: three phrase categories (unit cycles among
+// them make forests with infinitely many trees), two word categories, terms
+// and entries with schemas over a few attributes, atoms, semantic forms
+// and paths, so that clashes met early and late, incomplete and incoherent
+// structures, sharing and ambiguity all occur.
+class GramaticaLfgAleatoria {
+ public:
+  explicit GramaticaLfgAleatoria(unsigned semente) : rng_(semente) {}
+
+  std::string texto() {
+    static const char* const kCategorias[] = {"s", "x", "y", "p", "q"};
+    std::string g;
+    const int regras = 2 + n(4);
+    for (int r = 0; r < regras; ++r) {
+      g += r == 0 ? "s" : kCategorias[n(3)];
+      g += " -->";
+      for (int t = 1 + n(3); t > 0; --t) {
+        g += std::string(" ") + kCategorias[n(5)];
+        if (n(10) < 6) {
+          g += "<" + esquema(true);
+          if (n(3) == 0) g += "," + esquema(true);
+          g += ">";
+        }
+      }
+      g += "\n";
+    }
+    for (int e = 0; e < 5; ++e) {
+      g += "w" + std::to_string(n(3)) + ": " + kCategorias[1 + n(4)];
+      for (int k = n(3); k > 0; --k) g += (k == 1 ? ", " : "") + esquema(false) + (k > 1 ? "\n  " : "");
+      g += "\n";
+    }
+    return g;
+  }
+
+ private:
+  int n(int k) { return std::uniform_int_distribution<int>(0, k - 1)(rng_); }
+
+  std::string designador(bool termo, int min_passos) {
+    static const char* const kAtributos[] = {"A", "B", "Suj", "Obj"};
+    std::string d = termo && n(2) ? "!" : "i";
+    const int passos = min_passos + n(3 - min_passos);
+    if (passos == 0) return d;
+    d = "(" + d;
+    for (int k = 0; k < passos; ++k) d += std::string(" ") + kAtributos[n(4)];
+    return d + ")";
+  }
+
+  std::string esquema(bool termo) {
+    const int tipo = n(10);
+    if (tipo < 4) return designador(termo, 0) + "=" + designador(termo, 0);
+    if (tipo < 8) return designador(termo, 1) + "=" + (n(2) ? "u" : "v");
+    std::string f = "'p" + std::to_string(n(3));
+    if (n(2)) f += n(2) ? "<(i Suj)>" : "<(i Suj)(i Obj)>";
+    return std::string(termo && n(2) ? "(!" : "(i") + " Pred)=" + f + "'";
+  }
+
+  std::mt19937 rng_;
+};
+
+// The plain way: every tree of the forest, in the enumeration's order,
+// each decided by the plain solver.
+struct Ingenua {
+  bool completa = false;
+  std::uint64_t aceitas = 0;
+  std::vector<std::string> primeiras;  // the accepted trees, up to 100
+  std::set<std::string> falhas;        // the kinds of refusal met
+};
+
+std::string texto_derivacao(const Gramatica& g, const std::vector<NoDerivacao>& d, int k) {
+  const NoDerivacao& no = d[static_cast<size_t>(k)];
+  std::string s = "(" + g.nomes[static_cast<size_t>(no.simbolo)];
+  if (no.entrada >= 0) return s + " " + g.entradas[static_cast<size_t>(no.entrada)].item + ")";
+  for (int f : no.filhos) s += " " + texto_derivacao(g, d, f);
+  return s + ")";
+}
+
+Ingenua analisar_ingenuo(const Armazem& armazem, const std::vector<std::string>& palavras) {
+  Ingenua r;
+  Gramatica g = compilar(armazem, Formalismo::LFG, false);
+  std::vector<int> w;
+  for (const std::string& p : palavras) w.push_back(g.palavra_id.at(p));
+  Carta c(g, w);
+  if (c.analisar() >= 0 || !c.aceita()) {
+    r.completa = true;
+    return r;
+  }
+  OpcoesAnalise o;
+  o.passos_maximos = 30'000;
+  Orcamento orcamento(o);
+  Tabelas t(g, c, w, false, orcamento);
+  if (!t.construir()) return r;
+  const std::vector<Contagem> contagens = t.contar();
+  bool ciclica = false;
+  for (int raiz : t.raizes()) ciclica = ciclica || contagens[static_cast<size_t>(raiz)].infinito();
+  const bool fim = enumerar(t, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
+    velcora::testing::SolucaoLfgReferencia s = velcora::testing::resolver_lfg_referencia(g, d);
+    if (!s.aceita) {
+      r.falhas.insert(s.falha);
+    } else if (++r.aceitas <= 100) {
+      r.primeiras.push_back(texto_derivacao(g, d, 0));
+    }
+    return false;
+  });
+  r.completa = fim && !orcamento.parou();
+  return r;
+}
+
+}  // namespace
+
+// Random grammars and sentences of their skeletons: the search that cuts
+// refused parts accepts exactly the trees that the plain solver accepts
+// among all trees, in the same order, with the same count; when every tree
+// is refused, the reason is of a kind the plain solver met. Where the plain
+// way runs out of budget (a cyclic forest has no end), what it found is a
+// prefix of what the search lists.
+TEST(LfgReferencia, BuscaComPodaIgualAEnumerarTodasAsArvores) {
+  std::map<std::string, int> vistos;
+  for (unsigned semente = 1; semente <= 300; ++semente) {
+    SCOPED_TRACE(semente);
+    const std::string texto = GramaticaLfgAleatoria(semente).texto();
+    SCOPED_TRACE(texto);
+    Armazem g = ler(texto);
+    OpcoesAnalise esqueleto;
+    esqueleto.sem_restricoes = true;
+    esqueleto.limite = 12;
+    OpcoesAnalise o;
+    o.passos_maximos = 100'000;
+    Analisador analisador(g, Formalismo::LFG, o);
+    for (const std::vector<std::string>& frase : Analisador(g, Formalismo::LFG, esqueleto).gerar(5).frases) {
+      std::string f;
+      for (const std::string& p : frase) f += p + " ";
+      SCOPED_TRACE(f);
+      const Ingenua ingenua = analisar_ingenuo(g, frase);
+      const ResultadoAnalise r = analisador.analisar(frase);
+      std::vector<std::string> listadas;
+      for (const Analise& a : r.analises) listadas.push_back(texto_arvore(a.arvore));
+      if (ingenua.completa) {
+        ASSERT_NE(r.desfecho, Desfecho::interrompida);
+        ASSERT_EQ(r.total, ingenua.aceitas);
+        ASSERT_EQ(listadas, ingenua.primeiras);
+        if (ingenua.aceitas == 0) {
+          ASSERT_EQ(r.posicao_falha, -1);
+          EXPECT_TRUE(ingenua.falhas.count(r.motivo.substr(0, r.motivo.find_first_of(" :")))) << r.motivo;
+        }
+        ++vistos[ingenua.aceitas == 0 ? "nenhuma" : ingenua.aceitas == 1 ? "uma" : "varias"];
+        if (ingenua.aceitas == 0 && ingenua.falhas.size() > 1) ++vistos["nenhuma_com_falhas_diversas"];
+      } else {
+        const size_t comum = std::min(listadas.size(), ingenua.primeiras.size());
+        ASSERT_TRUE(std::equal(listadas.begin(), listadas.begin() + static_cast<long>(comum), ingenua.primeiras.begin()));
+        if (r.desfecho != Desfecho::interrompida) {
+          ASSERT_GE(r.total, ingenua.aceitas);
+        }
+        ++vistos[r.desfecho == Desfecho::interrompida ? "ambas_interrompidas" : "so_a_busca_decide"];
+      }
+    }
+  }
+  for (const auto& [tipo, n] : vistos) std::printf("%s: %d\n", tipo.c_str(), n);
+  for (const char* tipo : {"nenhuma", "uma", "varias", "ambas_interrompidas"})
+    EXPECT_GE(vistos[tipo], 10) << tipo;
 }

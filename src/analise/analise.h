@@ -114,7 +114,9 @@ struct Analise {
 //                there may be more.
 // A DCG sentence is decided by tables of argument tuples, exactly, so it is
 // stopped only by memory, time or cancellation; an LFG sentence is decided
-// tree by tree, so a forest with too many trees (or infinitely many) stops.
+// by a search over its trees that cuts every tree sharing a clash, so only
+// a forest with too many trees that are consistent, or that clash only late
+// (or infinitely many trees), stops.
 // Generation and verification carry the same distinction per length.
 
 // The limit that stopped a piece of work.
@@ -143,7 +145,9 @@ struct ResultadoAnalise {
   // empty; the count is still exact).
   bool ligacoes_completas = true;
 
-  // interrompida: the limit, and the trees the search examined.
+  // interrompida: the limit, and the trees the search examined (an LFG
+  // search refuses most trees before they are whole: each part it refuses
+  // counts as one tree, for it stands for every tree that has it).
   Parada parada = Parada::nenhuma;
   std::uint64_t arvores_examinadas = 0;
 
@@ -152,8 +156,10 @@ struct ResultadoAnalise {
   //     (0-based); equal to palavras.size() when the sentence ends before
   //     any analysis can;
   //   posicao_falha == -1: trees exist but the constraints refuse them all;
-  //     `motivo` says why the first of them is refused ("conflito em Num: sg
-  //     e pl", "incompleta: falta Obj", "incoerente: Obj").
+  //     `motivo` says why ("conflito em Num: sg e pl", "incompleta: falta
+  //     Obj", "incoerente: Obj"): for DCG, why the first tree is refused;
+  //     for LFG, why the refused tree whose solving got furthest is (one
+  //     refused whole before one with a clash; the first among equals).
   int posicao_falha = -1;
   std::string motivo;
 

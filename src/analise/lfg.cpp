@@ -21,6 +21,10 @@
 // a structure; an attribute added) is written on a trail, so a search that
 // enters the nodes of a derivation one at a time can take back to a mark
 // what the nodes entered after it did, in the reverse order, without a copy.
+// A search opens a node (abrir) rather than entering it: a rule's term
+// schemas are applied when the rule is picked, each daughter's f-structure
+// made then and kept for the daughter, so that a clash between a term and
+// its mother or sisters is met before any daughter's subtree is walked.
 //
 // The export walks the graph depth first from the root (attributes in the
 // order they were first set), numbering each structure once where the walk
@@ -223,6 +227,64 @@ bool ResolvedorLFG::entrar(const std::vector<NoDerivacao>& d, int k) {
     for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
       if (!aplicar(e, f, f)) return false;
   return true;
+}
+
+// Makes the f-structures of rule `regra`'s daughters under the mother's f
+// and applies their term schemas, appending them to filhas_.
+bool ResolvedorLFG::abrir_filhas(int regra, int f) {
+  const Regra& r = g_.regras[regra];
+  for (size_t t = 1; t < r.esquemas.size(); ++t) {
+    if (r.sem_esquema[t]) {
+      filhas_.push_back(f);
+      continue;
+    }
+    const int filha = novo(Tipo::livre);
+    filhas_.push_back(filha);
+    for (const EsquemaLFG& e : r.esquemas[t])
+      if (!aplicar(e, f, filha)) return false;
+  }
+  return true;
+}
+
+bool ResolvedorLFG::abrir(const std::vector<NoDerivacao>& d, int k) {
+  const NoDerivacao& no = d[k];
+  const size_t ku = static_cast<size_t>(k);
+  if (f_.size() <= ku) {
+    f_.resize(ku + 1, -1);
+    primeira_filha_.resize(ku + 1, 0);
+    fim_filhas_.resize(ku + 1, 0);
+  }
+  // The daughters of nodes after k-1 belong to a subtree taken back.
+  filhas_.resize(k == 0 ? 0 : fim_filhas_[ku - 1]);
+  primeira_filha_[ku] = fim_filhas_[ku] = filhas_.size();
+  const int f = no.pai < 0 ? novo(Tipo::estrutura)
+                           : filhas_[primeira_filha_[static_cast<size_t>(no.pai)] + static_cast<size_t>(no.slot) - 1];
+  f_[ku] = f;
+  bool ok = true;
+  if (no.entrada >= 0) {
+    for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
+      if (!(ok = aplicar(e, f, f))) break;
+  } else if (no.regra >= 0) {
+    ok = abrir_filhas(no.regra, f);
+  }
+  fim_filhas_[ku] = filhas_.size();
+  return ok;
+}
+
+bool ResolvedorLFG::admite(int pai, int slot, int regra, int entrada) {
+  const int f = filhas_[primeira_filha_[static_cast<size_t>(pai)] + static_cast<size_t>(slot) - 1];
+  const Marca m = marca();
+  const size_t filhas = filhas_.size();
+  bool ok = true;
+  if (regra >= 0) {
+    ok = abrir_filhas(regra, f);
+  } else {
+    for (const EsquemaLFG& e : g_.entradas[entrada].esquemas)
+      if (!(ok = aplicar(e, f, f))) break;
+  }
+  desfazer(m);
+  filhas_.resize(filhas);
+  return ok;
 }
 
 // Numbers in `indice` the structures that `raiz` reaches, depth first in

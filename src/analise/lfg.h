@@ -26,6 +26,23 @@ class ResolvedorLFG {
   // taken before the node was entered.
   bool entrar(const std::vector<NoDerivacao>& d, int k);
 
+  // A search's way of entering node k, for a walk that adds each node when
+  // it picks how the node is made, in preorder: the node's f-structure is
+  // the one made for its slot when its mother was opened (a fresh structure
+  // for the root); an entry's schemas apply to it; a rule makes its
+  // daughters' f-structures at once and applies all their term schemas,
+  // before any daughter's subtree is walked. The same equations as entrar's
+  // once the tree is whole, so the same verdict, but a clash between the
+  // terms of one rule is met when the rule is picked. False on a clash.
+  bool abrir(const std::vector<NoDerivacao>& d, int k);
+
+  // Whether the node that fills slot `slot` of opened node `pai` can be
+  // made by rule `regra` (or, when regra < 0, by entry `entrada`) without a
+  // clash with what is known now: the test that abrir would make, taken
+  // back at once. Since equations only add, false means false in every
+  // tree that gives the slot that making.
+  bool admite(int pai, int slot, int regra, int entrada);
+
   // Completeness and coherence of every f-structure that the root's reaches
   // (node 0 entered); false with motivo() naming the first fault.
   bool verificar();
@@ -75,6 +92,7 @@ class ResolvedorLFG {
   int designar(const Designador& d, int mae, int filha);
   bool aplicar(const EsquemaLFG& e, int mae, int filha);
   bool unificar(int a, int b, int atributo);
+  bool abrir_filhas(int regra, int f);
   void percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const;
   const No* predicado(int f) const;
 
@@ -82,6 +100,10 @@ class ResolvedorLFG {
   std::vector<No> nos_;
   std::vector<Registro> trilha_;
   std::vector<int> f_;  // per derivation node entered: its f-structure node
+  // abrir: the daughters' f-structure nodes of the opened nodes, node k's
+  // from primeira_filha_[k] on; fim_filhas_[k] is the size after node k.
+  std::vector<int> filhas_;
+  std::vector<std::size_t> primeira_filha_, fim_filhas_;
   std::unordered_map<std::string, int> ids_;
   std::vector<std::string> nomes_;  // per attribute id
   std::vector<Par> pendentes_;
