@@ -180,6 +180,133 @@ TEST(LfgCompartilhada, ControleEscritoUmaVezEmTextoEJson) {
 
 namespace {
 
+const char* const kConcordancia =
+    "S --> NP<(i Suj)=!> VP<i=!>\n"
+    "VP --> V\n"
+    "VP --> V NP<(i Obj)=!>\n"
+    "NP --> Det N\n"
+    "NP --> Pron\n"
+    "NP --> Pron<(! Caso)=obl>\n"
+    "o: Det, (i Num)=sg\n"
+    "os: Det, (i Num)=pl\n"
+    "menino: N, (i Num)=sg\n"
+    "  (i Pred)='menino'\n"
+    "meninos: N, (i Num)=pl\n"
+    "  (i Pred)='menino'\n"
+    "caiu: V, (i Suj Num)=sg\n"
+    "  (i Pred)='cair<(i Suj)>'\n"
+    "viu: V, (i Pred)='ver<(i Suj)(i Obj)>'\n"
+    "ela: Pron, (i Num)=sg\n"
+    "  (i Pred)='ela'\n"
+    "  (i Caso)=reto\n";
+
+// The structure that a path of attributes reaches from the root.
+int estrutura_em(const EstruturasF& e, const std::vector<std::string>& caminho) {
+  int k = 0;
+  for (const std::string& a : caminho) k = e.estruturas[static_cast<size_t>(k)].valor(a)->estrutura;
+  return k;
+}
+
+}  // namespace
+
+// A refused sentence keeps the tree that got furthest, its f-structures as
+// far as they were built with the nodes numbered, and the attribute at
+// fault: the one whose values clash, the function missing where a Pred
+// governs it, the function that no Pred governs; the text marks its line.
+TEST(LfgRecusa, ArvoreQueMaisAvancouEAtributoEmFalta) {
+  struct Caso {
+    const char* frase;
+    const char* motivo;
+    const char* arvore;
+    RecusaLFG::Falta falta;
+    std::vector<std::string> caminho;  // from the root to the structure at fault
+    const char* atributo;
+    const char* linha;  // the marked line of the text, as written
+  } casos[] = {
+      {"os meninos caiu", "conflito em Num: pl e sg", "(S (NP (Det os) (N meninos)) (VP (V caiu)))",
+       RecusaLFG::Falta::conflito, {"Suj"}, "Num", "[ Suj [ Num  pl  <- conflito"},
+      {"o meninos caiu", "conflito em Num: sg e pl", "(S (NP (Det o) (N meninos)) (VP (V caiu)))",
+       RecusaLFG::Falta::conflito, {"Suj"}, "Num", "[ Suj [ Num sg ] ]  <- conflito"},
+      {"ela viu", "incompleta: falta Obj", "(S (NP (Pron ela)) (VP (V viu)))", RecusaLFG::Falta::incompleta, {},
+       "Obj", "  Obj  — ]  <- falta"},
+      {"ela caiu o menino", "incoerente: Obj", "(S (NP (Pron ela)) (VP (V caiu) (NP (Det o) (N menino))))",
+       RecusaLFG::Falta::incoerente, {}, "Obj", "  Obj  [ Num  sg  <- incoerente"},
+  };
+  Analisador a(ler(kConcordancia), Formalismo::LFG);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.frase);
+    ResultadoAnalise r = a.analisar(dividir_frase(c.frase));
+    ASSERT_EQ(r.desfecho, Desfecho::nenhuma);
+    EXPECT_EQ(r.motivo, c.motivo);
+    ASSERT_TRUE(r.recusa);
+    const RecusaLFG& x = *r.recusa;
+    EXPECT_EQ(texto_arvore(x.analise.arvore), c.arvore);
+    EXPECT_EQ(x.falta, c.falta);
+    EXPECT_EQ(x.estrutura_em_falta, estrutura_em(x.analise.estrutura_f, c.caminho));
+    EXPECT_EQ(x.atributo_em_falta, c.atributo);
+    // The root and the subject's node are numbered as in an analysis.
+    EXPECT_EQ(x.analise.arvore.estrutura_f, 0);
+    EXPECT_EQ(x.analise.arvore.filhos[0].estrutura_f, estrutura_em(x.analise.estrutura_f, {"Suj"}));
+    const std::string texto = texto_analise(r);
+    EXPECT_EQ(texto.rfind(std::string("nenhuma análise: ") + c.motivo + "\n", 0), 0u) << texto;
+    EXPECT_NE(texto.find("\n" + std::string(c.linha) + "\n"), std::string::npos) << texto;
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '<'), 1 + (c.falta == RecusaLFG::Falta::conflito ? 0 : 1)) << texto;
+
+    nlohmann::json j = nlohmann::json::parse(json_analise(r));
+    EXPECT_EQ(j["falha"]["motivo"], c.motivo);  // as before
+    const nlohmann::json& recusa = j["recusa"];
+    EXPECT_EQ(recusa["texto"], c.arvore);
+    EXPECT_EQ(recusa["atributo_em_falta"], c.atributo);
+    nlohmann::json f = recusa["estrutura_f"];
+    for (const std::string& passo : c.caminho) f = f[passo];
+    EXPECT_EQ(f["#"], recusa["estrutura_em_falta"]);
+    EXPECT_TRUE(f.contains(c.atributo));
+  }
+  // Accepted sentences carry no refusal, nor does a sentence the rules stop.
+  EXPECT_FALSE(a.analisar(dividir_frase("ela caiu")).recusa);
+  EXPECT_FALSE(a.analisar(dividir_frase("caiu ela")).recusa);
+}
+
+// Among refused trees: one refused whole (incomplete) before any clash,
+// and among clashes the one met after more nodes; the reason given is the
+// chosen tree's, whichever tree comes first.
+TEST(LfgRecusa, EscolheAArvoreQueMaisAvancou) {
+  const std::string base =
+      "s --> x<(! F)=b> y\n"
+      "s --> z y\n"
+      "w: x, (i F)=a\n"
+      "w: z, (i G)=d\n"
+      "v: y, (i G)=c\n";
+  ResultadoAnalise r = analisar(ler(base), Formalismo::LFG, dividir_frase("w v"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(texto_arvore(r.recusa->analise.arvore), "(s (z w) (y v))");
+  EXPECT_EQ(r.motivo, "conflito em G: d e c");
+  EXPECT_EQ(r.recusa->atributo_em_falta, "G");
+  EXPECT_EQ(r.recusa->estrutura_em_falta, 0);
+
+  r = analisar(ler(base + "s --> u y\nw: u, (i Pred)='p<(i Obj)>'\n"), Formalismo::LFG, dividir_frase("w v"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(texto_arvore(r.recusa->analise.arvore), "(s (u w) (y v))");
+  EXPECT_EQ(r.motivo, "incompleta: falta Obj");
+  EXPECT_EQ(r.recusa->falta, RecusaLFG::Falta::incompleta);
+}
+
+// A clash in a structure that no path from the root reaches is written
+// apart, marked, in the text and in the JSON.
+TEST(LfgRecusa, EstruturaForaDaRaiz) {
+  ResultadoAnalise r = analisar(ler("s --> p<(! K)=u> q\nw: p, (i K)=v\nx: q\n"), Formalismo::LFG, dividir_frase("w x"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(r.motivo, "conflito em K: u e v");
+  EXPECT_EQ(r.recusa->estrutura_em_falta, 1);
+  const std::string texto = texto_analise(r);
+  EXPECT_NE(texto.find("[ ]\nEstrutura [2], que a da frase não alcança:\n[ K u ]  <- conflito\n"), std::string::npos)
+      << texto;
+  nlohmann::json j = nlohmann::json::parse(json_analise(r));
+  EXPECT_EQ(j["recusa"]["estrutura_da_falta"], nlohmann::json::parse(R"({"#": 2, "K": "u"})"));
+}
+
+namespace {
+
 // Random derivations over rules and entries made for them, with schemas
 // over a few attributes, two atoms, semantic forms and paths of up to two
 // steps, so that sharing, cycles, clashes, incomplete and incoherent
@@ -450,6 +577,7 @@ struct Ingenua {
   std::uint64_t aceitas = 0;
   std::vector<std::string> primeiras;  // the accepted trees, up to 100
   std::set<std::string> falhas;        // the kinds of refusal met
+  std::map<std::string, std::string> recusadas;  // refused tree -> kind, up to 10000 trees
 };
 
 std::string texto_derivacao(const Gramatica& g, const std::vector<NoDerivacao>& d, int k) {
@@ -482,6 +610,7 @@ Ingenua analisar_ingenuo(const Armazem& armazem, const std::vector<std::string>&
     velcora::testing::SolucaoLfgReferencia s = velcora::testing::resolver_lfg_referencia(g, d);
     if (!s.aceita) {
       r.falhas.insert(s.falha);
+      if (r.recusadas.size() < 10000) r.recusadas.emplace(texto_derivacao(g, d, 0), s.falha);
     } else if (++r.aceitas <= 100) {
       r.primeiras.push_back(texto_derivacao(g, d, 0));
     }
@@ -498,7 +627,8 @@ Ingenua analisar_ingenuo(const Armazem& armazem, const std::vector<std::string>&
 // among all trees, in the same order, with the same count; when every tree
 // is refused, the reason is of a kind the plain solver met. Where the plain
 // way runs out of budget (a cyclic forest has no end), what it found is a
-// prefix of what the search lists.
+// prefix of what the search lists. A refusal shows a tree of the sentence
+// that the plain solver refuses for the same kind of fault.
 TEST(LfgReferencia, BuscaComPodaIgualAEnumerarTodasAsArvores) {
   std::map<std::string, int> vistos;
   for (unsigned semente = 1; semente <= 300; ++semente) {
@@ -526,7 +656,32 @@ TEST(LfgReferencia, BuscaComPodaIgualAEnumerarTodasAsArvores) {
         ASSERT_EQ(listadas, ingenua.primeiras);
         if (ingenua.aceitas == 0) {
           ASSERT_EQ(r.posicao_falha, -1);
-          EXPECT_TRUE(ingenua.falhas.count(r.motivo.substr(0, r.motivo.find_first_of(" :")))) << r.motivo;
+          const std::string tipo = r.motivo.substr(0, r.motivo.find_first_of(" :"));
+          EXPECT_TRUE(ingenua.falhas.count(tipo)) << r.motivo;
+          // The tree shown is one of the sentence's, refused by the plain
+          // solver for the same kind of fault, which lies where it is said.
+          ASSERT_TRUE(r.recusa);
+          auto it = ingenua.recusadas.find(texto_arvore(r.recusa->analise.arvore));
+          if (ingenua.recusadas.size() < 10000) {
+            ASSERT_NE(it, ingenua.recusadas.end());
+          }
+          if (it != ingenua.recusadas.end()) {
+            EXPECT_EQ(it->second, tipo);
+          }
+          const RecusaLFG& x = *r.recusa;
+          const EstruturasF& e = x.analise.estrutura_f;
+          if (x.falta != RecusaLFG::Falta::conflito || !x.atributo_em_falta.empty()) {
+            ASSERT_GE(x.estrutura_em_falta, 0) << r.motivo;
+            const EstruturaF& f = e.estruturas[static_cast<size_t>(x.estrutura_em_falta)];
+            EXPECT_EQ(f.valor(x.atributo_em_falta) == nullptr, x.falta == RecusaLFG::Falta::incompleta) << r.motivo;
+            const ValorF* pred = f.valor("Pred");
+            const bool governa = pred && pred->tipo == ValorF::Tipo::forma_semantica &&
+                                 std::count(pred->governadas.begin(), pred->governadas.end(), x.atributo_em_falta);
+            if (x.falta != RecusaLFG::Falta::conflito) {
+              EXPECT_EQ(governa, x.falta == RecusaLFG::Falta::incompleta);
+            }
+          }
+          ++vistos["recusa_" + tipo];
         }
         ++vistos[ingenua.aceitas == 0 ? "nenhuma" : ingenua.aceitas == 1 ? "uma" : "varias"];
         if (ingenua.aceitas == 0 && ingenua.falhas.size() > 1) ++vistos["nenhuma_com_falhas_diversas"];
@@ -541,6 +696,7 @@ TEST(LfgReferencia, BuscaComPodaIgualAEnumerarTodasAsArvores) {
     }
   }
   for (const auto& [tipo, n] : vistos) std::printf("%s: %d\n", tipo.c_str(), n);
-  for (const char* tipo : {"nenhuma", "uma", "varias", "ambas_interrompidas"})
+  for (const char* tipo : {"nenhuma", "uma", "varias", "ambas_interrompidas", "recusa_conflito", "recusa_incompleta",
+                           "recusa_incoerente"})
     EXPECT_GE(vistos[tipo], 10) << tipo;
 }

@@ -238,10 +238,22 @@ struct Analisador::Impl {
     }
     if (!busca.completa) return parar(r);
     if (busca.aceitas == 0) {
-      // The reason of the refused tree that got furthest, solved again in
-      // preorder as a reader goes through it.
-      r.motivo = busca.melhor_recusada.empty() ? cp1252("nenhuma árvore satisfaz as restrições")
-                                               : resolver_lfg(g, busca.melhor_recusada).motivo;
+      if (busca.melhor_recusada.empty()) {
+        r.motivo = cp1252("nenhuma árvore satisfaz as restrições");
+        return r;
+      }
+      // Solved again in preorder: the reason and the structures are those a
+      // reader meets going through the tree.
+      SolucaoLFG s = resolver_lfg(g, busca.melhor_recusada);
+      r.motivo = s.motivo;
+      RecusaLFG recusa;
+      recusa.analise.arvore = arvore(busca.melhor_recusada, nullptr);
+      marcar_estruturas_f(recusa.analise.arvore, s.estrutura_de_no);
+      recusa.analise.estrutura_f = std::move(s.estrutura);
+      recusa.falta = s.falta;
+      recusa.estrutura_em_falta = s.estrutura_em_falta;
+      recusa.atributo_em_falta = std::move(s.atributo_em_falta);
+      r.recusa = std::move(recusa);
       return r;
     }
     r.desfecho = Desfecho::analises;

@@ -138,35 +138,47 @@ int ResolvedorLFG::atributo(int f, const std::string& nome, std::string_view ant
   return v;
 }
 
-int ResolvedorLFG::designar(const Designador& d, int mae, int filha) {
+// The node a designator names; `dono` gets the structure whose attribute it
+// is (-1 for a path of no step). -1 on a clash, with falta_ set.
+int ResolvedorLFG::designar(const Designador& d, int mae, int filha, int& dono) {
   int f = d.mae ? mae : filha;
+  dono = -1;
   std::string_view anterior = d.mae ? "i" : "!";
   for (const std::string& a : d.caminho) {
-    f = atributo(f, a, anterior);
-    if (f < 0) return -1;
+    const int proximo = atributo(f, a, anterior);
+    if (proximo < 0) {
+      // f is an atom or a semantic form: the attribute that holds it is at fault.
+      falta_ = {RecusaLFG::Falta::conflito, dono, dono < 0 ? std::string() : std::string(anterior)};
+      return -1;
+    }
+    dono = f;
+    f = proximo;
     anterior = a;
   }
   return f;
 }
 
 bool ResolvedorLFG::aplicar(const EsquemaLFG& e, int mae, int filha) {
-  int esquerda = designar(e.esquerda, mae, filha);
+  int dono_esquerda, dono_direita = -1;
+  int esquerda = designar(e.esquerda, mae, filha, dono_esquerda);
   if (esquerda < 0) return false;
   int direita;
   if (e.direita_designador) {
-    direita = designar(e.direita, mae, filha);
+    direita = designar(e.direita, mae, filha, dono_direita);
     if (direita < 0) return false;
   } else {
     // A fresh instance: a semantic form unifies only with itself.
     direita = novo(e.forma_semantica ? Tipo::forma : Tipo::atomo, &e);
   }
-  const Designador& nomeado = e.esquerda.caminho.empty() ? e.direita : e.esquerda;
-  return unificar(esquerda, direita, id(nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back()));
+  const bool pela_esquerda = !e.esquerda.caminho.empty();
+  const Designador& nomeado = pela_esquerda ? e.esquerda : e.direita;
+  return unificar(esquerda, direita, id(nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back()),
+                  pela_esquerda ? dono_esquerda : dono_direita);
 }
 
-bool ResolvedorLFG::unificar(int a, int b, int atributo) {
+bool ResolvedorLFG::unificar(int a, int b, int atributo, int dono) {
   pendentes_.clear();
-  pendentes_.push_back({a, b, atributo});
+  pendentes_.push_back({a, b, atributo, dono});
   while (!pendentes_.empty()) {
     Par p = pendentes_.back();
     pendentes_.pop_back();
@@ -184,6 +196,8 @@ bool ResolvedorLFG::unificar(int a, int b, int atributo) {
     bool iguais = tx == ty && tx != Tipo::forma && (tx == Tipo::estrutura || nos_[x].valor->valor == nos_[y].valor->valor);
     if (!iguais) {
       motivo_ = "conflito em " + nomes_[p.atributo] + ": " + mostrar(x) + " e " + mostrar(y);
+      falta_ = {RecusaLFG::Falta::conflito, p.dono, p.dono < 0 ? std::string() : nomes_[p.atributo]};
+      if (p.dono < 0) falta_.no = tx == Tipo::estrutura ? x : ty == Tipo::estrutura ? y : -1;
       return false;
     }
     ligar(y, x);
@@ -197,7 +211,7 @@ bool ResolvedorLFG::unificar(int a, int b, int atributo) {
       for (const auto& [a2, v2] : nos_[x].tracos)
         if (a2 == nome) existente = v2;
       if (existente < 0) acrescentar(x, nome, v);
-      else pendentes_.push_back({existente, v, nome});
+      else pendentes_.push_back({existente, v, nome, x});
     }
     std::reverse(pendentes_.begin() + static_cast<long>(base), pendentes_.end());
   }
@@ -337,6 +351,7 @@ bool ResolvedorLFG::verificar() {
     for (const std::string& g : pred->valor->governadas)
       if (!tem(f, g)) {
         motivo_ = "incompleta: falta " + g;
+        falta_ = {RecusaLFG::Falta::incompleta, f, g};
         return false;
       }
   }
@@ -350,6 +365,7 @@ bool ResolvedorLFG::verificar() {
         for (const std::string& g : pred->valor->governadas) governada = governada || g == nome;
       if (!governada) {
         motivo_ = "incoerente: " + nome;
+        falta_ = {RecusaLFG::Falta::incoerente, f, nome};
         return false;
       }
     }
@@ -357,7 +373,8 @@ bool ResolvedorLFG::verificar() {
   return true;
 }
 
-void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const {
+void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no,
+                             int* estrutura_em_falta) const {
   std::vector<int> indice(nos_.size(), -1), ordem;
   estrutura_de_no.assign(static_cast<size_t>(nos), -1);
   for (int k = 0; k < nos; ++k) {
@@ -366,6 +383,16 @@ void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>&
     if (t == Tipo::atomo || t == Tipo::forma) continue;
     if (indice[r] < 0) percorrer(r, indice, ordem);
     estrutura_de_no[k] = indice[r];
+  }
+  if (estrutura_em_falta) {
+    *estrutura_em_falta = -1;
+    if (falta_.no >= 0 && static_cast<size_t>(falta_.no) < nos_.size()) {
+      const int r = raiz_de(falta_.no);
+      if (nos_[r].tipo == Tipo::estrutura || nos_[r].tipo == Tipo::livre) {
+        if (indice[r] < 0) percorrer(r, indice, ordem);
+        *estrutura_em_falta = indice[r];
+      }
+    }
   }
   estruturas.estruturas.assign(ordem.size(), EstruturaF{});
   for (size_t k = 0; k < ordem.size(); ++k) {
@@ -392,16 +419,17 @@ void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>&
 SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao) {
   SolucaoLFG s;
   ResolvedorLFG r(g);
-  for (size_t k = 0; k < derivacao.size(); ++k)
-    if (!r.entrar(derivacao, static_cast<int>(k))) {
-      s.motivo = r.motivo();
-      return s;
-    }
-  if (derivacao.empty()) return s;
-  if (!r.verificar()) {
+  auto recusar = [&](int nos) {
     s.motivo = r.motivo();
+    r.exportar(nos, s.estrutura, s.estrutura_de_no, &s.estrutura_em_falta);
+    s.falta = r.falta().tipo;
+    s.atributo_em_falta = r.falta().atributo;
     return s;
-  }
+  };
+  for (size_t k = 0; k < derivacao.size(); ++k)
+    if (!r.entrar(derivacao, static_cast<int>(k))) return recusar(static_cast<int>(k) + 1);
+  if (derivacao.empty()) return s;
+  if (!r.verificar()) return recusar(static_cast<int>(derivacao.size()));
   s.aceita = true;
   r.exportar(static_cast<int>(derivacao.size()), s.estrutura, s.estrutura_de_no);
   return s;

@@ -48,8 +48,22 @@ class ResolvedorLFG {
   bool verificar();
 
   // The f-structures of nodes 0..nos-1 (entered) as a table, and the index of
-  // each node's f-structure in it (-1 for an atom or a semantic form).
-  void exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const;
+  // each node's f-structure in it (-1 for an atom or a semantic form). After
+  // a refusal the table also holds the structure at fault (see falta), and
+  // `estrutura_em_falta` gets its index (-1 when there is none).
+  void exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no,
+                int* estrutura_em_falta = nullptr) const;
+
+  // Where the last refusal lies: the structure and its attribute whose
+  // values clash, the function missing from a structure whose Pred governs
+  // it, or the function present in a structure whose Pred does not govern
+  // it. The attribute is empty when a structure as a whole met an atom.
+  struct Falta {
+    RecusaLFG::Falta tipo = RecusaLFG::Falta::conflito;
+    int no = -1;  // the structure's node, -1 when unknown
+    std::string atributo;
+  };
+  const Falta& falta() const { return falta_; }
 
   // A point to come back to: everything entered after it is undone.
   struct Marca {
@@ -75,9 +89,10 @@ class ResolvedorLFG {
     int no;
     int antigo = 0;
   };
-  // A pair still to unify, and the attribute a clash is named after.
+  // A pair still to unify, the attribute a clash is named after, and the
+  // structure that holds that attribute (-1: the pair is not an attribute's).
   struct Par {
-    int a, b, atributo;
+    int a, b, atributo, dono;
   };
 
   int novo(Tipo tipo, const EsquemaLFG* valor = nullptr);
@@ -89,9 +104,9 @@ class ResolvedorLFG {
   int id(const std::string& atributo);
   std::string mostrar(int a) const;
   int atributo(int f, const std::string& nome, std::string_view anterior);
-  int designar(const Designador& d, int mae, int filha);
+  int designar(const Designador& d, int mae, int filha, int& dono);
   bool aplicar(const EsquemaLFG& e, int mae, int filha);
-  bool unificar(int a, int b, int atributo);
+  bool unificar(int a, int b, int atributo, int dono);
   bool abrir_filhas(int regra, int f);
   void percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const;
   const No* predicado(int f) const;
@@ -108,6 +123,7 @@ class ResolvedorLFG {
   std::vector<std::string> nomes_;  // per attribute id
   std::vector<Par> pendentes_;
   std::string motivo_;
+  Falta falta_;
 };
 
 }  // namespace velcora::analise_interna
