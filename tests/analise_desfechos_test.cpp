@@ -56,6 +56,13 @@ std::string tuplas(int n) {
 
 const char* const kCicloUnitario = "s --> a(X, Y), b(Y).\na(P, y) --> a(P, Q).\na(z, z) --> [w].\nb(y) --> [v].\n";
 const char* const kLfgFolhas = "s --> s<(i L)=!> s<(i R)=!,(! Folha)=sim,(i Folha)=nao>\na: s, (i Folha)=sim\n";
+// Every tree of a^n is consistent and one f-structure: Catalan(n - 1)
+// analyses, each of which an LFG search must visit to count it; a^n b has
+// as many trees, each clashing only at its last word.
+const char* const kLfgCatalan = "s --> s s\na: s, (i Num)=sg\nb: s, (i Num)=pl\n";
+// Every tree of a^n lacks the Obj its Pred governs, which shows only once
+// the tree is whole: an empty language, decided tree by tree.
+const char* const kLfgIncompleta = "s --> s<(i L)=!> s<(i R)=!>\na: s, (i Pred)='p<(i Obj)>'\n";
 
 struct CasoDcg {
   const char* nome;
@@ -151,38 +158,106 @@ TEST(AnaliseDesfechos, GeracaoComCicloUnitario) {
 // examined, in the text, the JSON and the exit status; generation names the
 // incomplete lengths; verification is inconclusive and blames no side.
 TEST(AnaliseDesfechos, BuscaLfgInterrompidaNaoEhNenhuma) {
-  Armazem g = ler(Formalismo::LFG, kLfgFolhas);
   OpcoesAnalise o;
   o.passos_maximos = 200'000;
-  Analisador a(g, Formalismo::LFG, o);
-  ResultadoAnalise r = a.analisar(dividir_frase(repetir("a", 14)));
-  ASSERT_EQ(r.desfecho, Desfecho::interrompida);
-  EXPECT_FALSE(r.exato);
-  EXPECT_EQ(r.parada, Parada::passos);
-  EXPECT_GT(r.arvores_examinadas, 0u);
-  EXPECT_EQ(status_de_saida(r.desfecho), 6);
-  const std::string texto = texto_analise(r);
-  EXPECT_EQ(texto.find("nenhuma análise"), std::string::npos) << texto;
-  EXPECT_NE(texto.find("análise interrompida (limite de passos) depois de examinar"), std::string::npos) << texto;
-  const std::string json = json_analise(r);
-  EXPECT_NE(json.find("\"desfecho\": \"interrompida\""), std::string::npos);
-  EXPECT_NE(json.find("\"exato\": false"), std::string::npos);
-  EXPECT_EQ(json.find("\"falha\""), std::string::npos);
+  Analisador catalan(ler(Formalismo::LFG, kLfgCatalan), Formalismo::LFG, o);
+  Analisador incompleta(ler(Formalismo::LFG, kLfgIncompleta), Formalismo::LFG, o);
+  const std::pair<const Analisador*, std::string> casos[] = {
+      {&catalan, repetir("a", 14)}, {&catalan, repetir("a", 13) + " b"}, {&incompleta, repetir("a", 14)}};
+  for (const auto& [a, frase] : casos) {
+    SCOPED_TRACE(frase);
+    ResultadoAnalise r = a->analisar(dividir_frase(frase));
+    ASSERT_EQ(r.desfecho, Desfecho::interrompida);
+    EXPECT_FALSE(r.exato);
+    EXPECT_EQ(r.parada, Parada::passos);
+    EXPECT_GT(r.arvores_examinadas, 0u);
+    EXPECT_EQ(status_de_saida(r.desfecho), 6);
+    const std::string texto = texto_analise(r);
+    EXPECT_EQ(texto.find("nenhuma análise"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("análise interrompida (limite de passos) depois de examinar"), std::string::npos) << texto;
+    const std::string json = json_analise(r);
+    EXPECT_NE(json.find("\"desfecho\": \"interrompida\""), std::string::npos);
+    EXPECT_NE(json.find("\"exato\": false"), std::string::npos);
+    EXPECT_EQ(json.find("\"falha\""), std::string::npos);
+  }
 
-  // Short sentences are decided: exactly one analysis each.
-  for (int n : {1, 2, 5}) {
-    ResultadoAnalise x = a.analisar(dividir_frase(repetir("a", n)));
-    EXPECT_EQ(x.desfecho, Desfecho::analises) << n;
-    EXPECT_EQ(x.total, 1u) << n;
+  // Short sentences are decided: Catalan(n - 1) analyses, or none once
+  // every tree has met its clash or been found incomplete.
+  for (auto [n, total] : {std::pair{1, 1u}, {2, 1u}, {5, 14u}, {8, 429u}}) {
+    SCOPED_TRACE(n);
+    ResultadoAnalise x = catalan.analisar(dividir_frase(repetir("a", n)));
+    EXPECT_EQ(x.desfecho, Desfecho::analises);
+    EXPECT_EQ(x.total, total);
+    x = catalan.analisar(dividir_frase(repetir("a", n) + " b"));
+    EXPECT_EQ(x.desfecho, Desfecho::nenhuma);
+    EXPECT_EQ(x.motivo, "conflito em Num: sg e pl");
+    x = incompleta.analisar(dividir_frase(repetir("a", n)));
+    EXPECT_EQ(x.desfecho, Desfecho::nenhuma);
+    EXPECT_EQ(x.motivo, "incompleta: falta Obj");
   }
 
   o.passos_maximos = 20'000;
   o.limite = 0;
-  ResultadoGeracao ger = Analisador(g, Formalismo::LFG, o).gerar(16);
+  ResultadoGeracao ger = Analisador(ler(Formalismo::LFG, kLfgIncompleta), Formalismo::LFG, o).gerar(16);
+  EXPECT_TRUE(ger.frases.empty());
   ASSERT_FALSE(ger.comprimentos_incompletos.empty());
+  EXPECT_GT(ger.comprimentos_incompletos.front(), 5);
   EXPECT_EQ(ger.comprimentos_incompletos.back(), 16);
   EXPECT_EQ(ger.parada, Parada::passos);
   EXPECT_NE(texto_incompletos(ger).find("podem faltar frases de"), std::string::npos);
+}
+
+// 2: the sentence with one analysis for every length, which the search met
+// only after every left subtree of every split: a term that cannot be made
+// consistently is cut before the terms left of it are walked, so the count
+// is exact for any length, at once, and generation is complete.
+TEST(AnaliseDesfechos, LfgComUmaAnalisePorComprimentoEhExata) {
+  Armazem g = ler(Formalismo::LFG, kLfgFolhas);
+  Analisador a(g, Formalismo::LFG);
+  for (int n : {1, 2, 14, 40}) {
+    SCOPED_TRACE(n);
+    const auto inicio = std::chrono::steady_clock::now();
+    ResultadoAnalise r = a.analisar(dividir_frase(repetir("a", n)));
+    EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(1));
+    ASSERT_EQ(r.desfecho, Desfecho::analises) << texto_analise(r);
+    EXPECT_TRUE(r.exato);
+    EXPECT_EQ(r.total, 1u);
+    ASSERT_EQ(r.analises.size(), 1u);
+    // The one tree branches left: each right daughter is a leaf.
+    std::string esperada = "(s a)";
+    for (int k = 1; k < n; ++k) esperada = "(s " + esperada + " (s a))";
+    EXPECT_EQ(texto_arvore(r.analises[0].arvore), esperada);
+  }
+  OpcoesAnalise o;
+  o.limite = 0;
+  ResultadoGeracao ger = Analisador(g, Formalismo::LFG, o).gerar(16);
+  EXPECT_TRUE(ger.comprimentos_incompletos.empty()) << texto_incompletos(ger);
+  ASSERT_EQ(ger.frases.size(), 16u);
+  EXPECT_EQ(ger.frases.back().size(), 16u);
+  // And verification against a DCG of the same language agrees.
+  Armazem dcg = ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n");
+  EXPECT_EQ(status_de_verificacao(verificar_linguagens(g, Formalismo::LFG, dcg, Formalismo::DCG, 16)), 0);
+}
+
+// A forest with infinitely many trees: when going round the cycle twice
+// always clashes, the search ends with the exact count; when it never
+// clashes, the search stops and says so.
+TEST(AnaliseDesfechos, LfgComCicloTerminaHonesta) {
+  ResultadoAnalise r = analisar(ler(Formalismo::LFG, "s --> x\nx --> x<(! K)=a,(i K)=b>\nw: x\n"), Formalismo::LFG, {"w"});
+  ASSERT_EQ(r.desfecho, Desfecho::analises);
+  EXPECT_TRUE(r.exato);
+  EXPECT_EQ(r.total, 2u);
+  ASSERT_EQ(r.analises.size(), 2u);
+  EXPECT_EQ(texto_arvore(r.analises[1].arvore), "(s (x (x w)))");
+
+  OpcoesAnalise o;
+  o.passos_maximos = 100'000;
+  o.limite = 2;
+  r = Analisador(ler(Formalismo::LFG, "s --> x\nx --> x\nw: x, (i K)=a\n"), Formalismo::LFG, o).analisar({"w"});
+  ASSERT_EQ(r.desfecho, Desfecho::interrompida);
+  EXPECT_GT(r.total, 2u);
+  EXPECT_EQ(r.analises.size(), 2u);
+  EXPECT_NE(texto_analise(r).find("talvez mais"), std::string::npos);
 }
 
 // The host's cancellation stops the work within a fraction of a second.
@@ -192,7 +267,7 @@ TEST(AnaliseDesfechos, CancelamentoDevolveOControle) {
   o.cancelar = &cancelar;
   o.passos_maximos = ~0ull;
   o.tempo_maximo = std::chrono::milliseconds(60'000);
-  Analisador a(ler(Formalismo::LFG, kLfgFolhas), Formalismo::LFG, o);
+  Analisador a(ler(Formalismo::LFG, kLfgCatalan), Formalismo::LFG, o);
   std::thread t([&] {
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
     cancelar = true;
@@ -234,8 +309,8 @@ TEST(AnaliseDesfechos, LimiteLimitaOTrabalho) {
 // 2 (verification): against a DCG of the same language, a source whose
 // check stops at the longer sentences is inconclusive, not different.
 TEST(AnaliseDesfechos, VerificacaoInconclusiva) {
-  Armazem lfg = ler(Formalismo::LFG, kLfgFolhas);
-  Armazem dcg = ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n");
+  Armazem lfg = ler(Formalismo::LFG, kLfgIncompleta);
+  Armazem dcg = ler(Formalismo::DCG, "s --> s, s.\ns --> x(p).\nx(q) --> [a].\n");
   OpcoesAnalise o;
   o.passos_maximos = 20'000;
   Verificacao v = verificar_linguagens(lfg, Formalismo::LFG, dcg, Formalismo::DCG, 16, 10, o);

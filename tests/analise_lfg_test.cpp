@@ -1,7 +1,8 @@
 // LFG f-structures: shared substructures solved once and written once with
 // a tag, the chain whose copies used to double with every rule, an atom
 // that cannot take attributes in either order, and the solver compared with
-// a plain one on random derivations, also when a search undoes nodes.
+// a plain one on random derivations, also when a search undoes nodes, and
+// the search that cuts refused parts compared with solving every tree.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -9,11 +10,15 @@
 #include <chrono>
 #include <map>
 #include <random>
+#include <set>
 
 #include "analise/analise.h"
+#include "analise/carta.h"
+#include "analise/enumeracao.h"
 #include "analise/gramatica.h"
 #include "analise/leitura.h"
 #include "analise/lfg.h"
+#include "analise/tabelas.h"
 #include "testing/lfg_referencia.h"
 #include "testing/testing.h"
 
@@ -171,6 +176,133 @@ TEST(LfgCompartilhada, ControleEscritoUmaVezEmTextoEJson) {
   EXPECT_EQ(texto_estrutura_f(r.analises[0].estrutura_f), "[1] [ Eu [1] ]\n");
   EXPECT_EQ(nlohmann::json::parse(json_analise(r))["analises"][0]["estrutura_f"],
             nlohmann::json::parse(R"({"#": 1, "Eu": {"#": 1}})"));
+}
+
+namespace {
+
+const char* const kConcordancia =
+    "S --> NP<(i Suj)=!> VP<i=!>\n"
+    "VP --> V\n"
+    "VP --> V NP<(i Obj)=!>\n"
+    "NP --> Det N\n"
+    "NP --> Pron\n"
+    "NP --> Pron<(! Caso)=obl>\n"
+    "o: Det, (i Num)=sg\n"
+    "os: Det, (i Num)=pl\n"
+    "menino: N, (i Num)=sg\n"
+    "  (i Pred)='menino'\n"
+    "meninos: N, (i Num)=pl\n"
+    "  (i Pred)='menino'\n"
+    "caiu: V, (i Suj Num)=sg\n"
+    "  (i Pred)='cair<(i Suj)>'\n"
+    "viu: V, (i Pred)='ver<(i Suj)(i Obj)>'\n"
+    "ela: Pron, (i Num)=sg\n"
+    "  (i Pred)='ela'\n"
+    "  (i Caso)=reto\n";
+
+// The structure that a path of attributes reaches from the root.
+int estrutura_em(const EstruturasF& e, const std::vector<std::string>& caminho) {
+  int k = 0;
+  for (const std::string& a : caminho) k = e.estruturas[static_cast<size_t>(k)].valor(a)->estrutura;
+  return k;
+}
+
+}  // namespace
+
+// A refused sentence keeps the tree that got furthest, its f-structures as
+// far as they were built with the nodes numbered, and the attribute at
+// fault: the one whose values clash, the function missing where a Pred
+// governs it, the function that no Pred governs; the text marks its line.
+TEST(LfgRecusa, ArvoreQueMaisAvancouEAtributoEmFalta) {
+  struct Caso {
+    const char* frase;
+    const char* motivo;
+    const char* arvore;
+    RecusaLFG::Falta falta;
+    std::vector<std::string> caminho;  // from the root to the structure at fault
+    const char* atributo;
+    const char* linha;  // the marked line of the text, as written
+  } casos[] = {
+      {"os meninos caiu", "conflito em Num: pl e sg", "(S (NP (Det os) (N meninos)) (VP (V caiu)))",
+       RecusaLFG::Falta::conflito, {"Suj"}, "Num", "[ Suj [ Num  pl  <- conflito"},
+      {"o meninos caiu", "conflito em Num: sg e pl", "(S (NP (Det o) (N meninos)) (VP (V caiu)))",
+       RecusaLFG::Falta::conflito, {"Suj"}, "Num", "[ Suj [ Num sg ] ]  <- conflito"},
+      {"ela viu", "incompleta: falta Obj", "(S (NP (Pron ela)) (VP (V viu)))", RecusaLFG::Falta::incompleta, {},
+       "Obj", "  Obj  — ]  <- falta"},
+      {"ela caiu o menino", "incoerente: Obj", "(S (NP (Pron ela)) (VP (V caiu) (NP (Det o) (N menino))))",
+       RecusaLFG::Falta::incoerente, {}, "Obj", "  Obj  [ Num  sg  <- incoerente"},
+  };
+  Analisador a(ler(kConcordancia), Formalismo::LFG);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.frase);
+    ResultadoAnalise r = a.analisar(dividir_frase(c.frase));
+    ASSERT_EQ(r.desfecho, Desfecho::nenhuma);
+    EXPECT_EQ(r.motivo, c.motivo);
+    ASSERT_TRUE(r.recusa);
+    const RecusaLFG& x = *r.recusa;
+    EXPECT_EQ(texto_arvore(x.analise.arvore), c.arvore);
+    EXPECT_EQ(x.falta, c.falta);
+    EXPECT_EQ(x.estrutura_em_falta, estrutura_em(x.analise.estrutura_f, c.caminho));
+    EXPECT_EQ(x.atributo_em_falta, c.atributo);
+    // The root and the subject's node are numbered as in an analysis.
+    EXPECT_EQ(x.analise.arvore.estrutura_f, 0);
+    EXPECT_EQ(x.analise.arvore.filhos[0].estrutura_f, estrutura_em(x.analise.estrutura_f, {"Suj"}));
+    const std::string texto = texto_analise(r);
+    EXPECT_EQ(texto.rfind(std::string("nenhuma análise: ") + c.motivo + "\n", 0), 0u) << texto;
+    EXPECT_NE(texto.find("\n" + std::string(c.linha) + "\n"), std::string::npos) << texto;
+    EXPECT_EQ(std::count(texto.begin(), texto.end(), '<'), 1 + (c.falta == RecusaLFG::Falta::conflito ? 0 : 1)) << texto;
+
+    nlohmann::json j = nlohmann::json::parse(json_analise(r));
+    EXPECT_EQ(j["falha"]["motivo"], c.motivo);  // as before
+    const nlohmann::json& recusa = j["recusa"];
+    EXPECT_EQ(recusa["texto"], c.arvore);
+    EXPECT_EQ(recusa["atributo_em_falta"], c.atributo);
+    nlohmann::json f = recusa["estrutura_f"];
+    for (const std::string& passo : c.caminho) f = f[passo];
+    EXPECT_EQ(f["#"], recusa["estrutura_em_falta"]);
+    EXPECT_TRUE(f.contains(c.atributo));
+  }
+  // Accepted sentences carry no refusal, nor does a sentence the rules stop.
+  EXPECT_FALSE(a.analisar(dividir_frase("ela caiu")).recusa);
+  EXPECT_FALSE(a.analisar(dividir_frase("caiu ela")).recusa);
+}
+
+// Among refused trees: one refused whole (incomplete) before any clash,
+// and among clashes the one met after more nodes; the reason given is the
+// chosen tree's, whichever tree comes first.
+TEST(LfgRecusa, EscolheAArvoreQueMaisAvancou) {
+  const std::string base =
+      "s --> x<(! F)=b> y\n"
+      "s --> z y\n"
+      "w: x, (i F)=a\n"
+      "w: z, (i G)=d\n"
+      "v: y, (i G)=c\n";
+  ResultadoAnalise r = analisar(ler(base), Formalismo::LFG, dividir_frase("w v"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(texto_arvore(r.recusa->analise.arvore), "(s (z w) (y v))");
+  EXPECT_EQ(r.motivo, "conflito em G: d e c");
+  EXPECT_EQ(r.recusa->atributo_em_falta, "G");
+  EXPECT_EQ(r.recusa->estrutura_em_falta, 0);
+
+  r = analisar(ler(base + "s --> u y\nw: u, (i Pred)='p<(i Obj)>'\n"), Formalismo::LFG, dividir_frase("w v"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(texto_arvore(r.recusa->analise.arvore), "(s (u w) (y v))");
+  EXPECT_EQ(r.motivo, "incompleta: falta Obj");
+  EXPECT_EQ(r.recusa->falta, RecusaLFG::Falta::incompleta);
+}
+
+// A clash in a structure that no path from the root reaches is written
+// apart, marked, in the text and in the JSON.
+TEST(LfgRecusa, EstruturaForaDaRaiz) {
+  ResultadoAnalise r = analisar(ler("s --> p<(! K)=u> q\nw: p, (i K)=v\nx: q\n"), Formalismo::LFG, dividir_frase("w x"));
+  ASSERT_TRUE(r.recusa);
+  EXPECT_EQ(r.motivo, "conflito em K: u e v");
+  EXPECT_EQ(r.recusa->estrutura_em_falta, 1);
+  const std::string texto = texto_analise(r);
+  EXPECT_NE(texto.find("[ ]\nEstrutura [2], que a da frase não alcança:\n[ K u ]  <- conflito\n"), std::string::npos)
+      << texto;
+  nlohmann::json j = nlohmann::json::parse(json_analise(r));
+  EXPECT_EQ(j["recusa"]["estrutura_da_falta"], nlohmann::json::parse(R"({"#": 2, "K": "u"})"));
 }
 
 namespace {
@@ -375,4 +507,196 @@ TEST(LfgReferencia, DesfazerVoltaAoEstadoDaMarca) {
     if (::testing::Test::HasFailure()) break;
   }
   EXPECT_GE(comparadas, 100);
+}
+
+namespace {
+
+// Random LFG grammars as text: three phrase categories (unit cycles among
+// them make forests with infinitely many trees), two word categories, terms
+// and entries with schemas over a few attributes, atoms, semantic forms
+// and paths, so that clashes met early and late, incomplete and incoherent
+// structures, sharing and ambiguity all occur.
+class GramaticaLfgAleatoria {
+ public:
+  explicit GramaticaLfgAleatoria(unsigned semente) : rng_(semente) {}
+
+  std::string texto() {
+    static const char* const kCategorias[] = {"s", "x", "y", "p", "q"};
+    std::string g;
+    const int regras = 2 + n(4);
+    for (int r = 0; r < regras; ++r) {
+      g += r == 0 ? "s" : kCategorias[n(3)];
+      g += " -->";
+      for (int t = 1 + n(3); t > 0; --t) {
+        g += std::string(" ") + kCategorias[n(5)];
+        if (n(10) < 6) {
+          g += "<" + esquema(true);
+          if (n(3) == 0) g += "," + esquema(true);
+          g += ">";
+        }
+      }
+      g += "\n";
+    }
+    for (int e = 0; e < 5; ++e) {
+      g += "w" + std::to_string(n(3)) + ": " + kCategorias[1 + n(4)];
+      for (int k = n(3); k > 0; --k) g += (k == 1 ? ", " : "") + esquema(false) + (k > 1 ? "\n  " : "");
+      g += "\n";
+    }
+    return g;
+  }
+
+ private:
+  int n(int k) { return std::uniform_int_distribution<int>(0, k - 1)(rng_); }
+
+  std::string designador(bool termo, int min_passos) {
+    static const char* const kAtributos[] = {"A", "B", "Suj", "Obj"};
+    std::string d = termo && n(2) ? "!" : "i";
+    const int passos = min_passos + n(3 - min_passos);
+    if (passos == 0) return d;
+    d = "(" + d;
+    for (int k = 0; k < passos; ++k) d += std::string(" ") + kAtributos[n(4)];
+    return d + ")";
+  }
+
+  std::string esquema(bool termo) {
+    const int tipo = n(10);
+    if (tipo < 4) return designador(termo, 0) + "=" + designador(termo, 0);
+    if (tipo < 8) return designador(termo, 1) + "=" + (n(2) ? "u" : "v");
+    std::string f = "'p" + std::to_string(n(3));
+    if (n(2)) f += n(2) ? "<(i Suj)>" : "<(i Suj)(i Obj)>";
+    return std::string(termo && n(2) ? "(!" : "(i") + " Pred)=" + f + "'";
+  }
+
+  std::mt19937 rng_;
+};
+
+// The plain way: every tree of the forest, in the enumeration's order,
+// each decided by the plain solver.
+struct Ingenua {
+  bool completa = false;
+  std::uint64_t aceitas = 0;
+  std::vector<std::string> primeiras;  // the accepted trees, up to 100
+  std::set<std::string> falhas;        // the kinds of refusal met
+  std::map<std::string, std::string> recusadas;  // refused tree -> kind, up to 10000 trees
+};
+
+std::string texto_derivacao(const Gramatica& g, const std::vector<NoDerivacao>& d, int k) {
+  const NoDerivacao& no = d[static_cast<size_t>(k)];
+  std::string s = "(" + g.nomes[static_cast<size_t>(no.simbolo)];
+  if (no.entrada >= 0) return s + " " + g.entradas[static_cast<size_t>(no.entrada)].item + ")";
+  for (int f : no.filhos) s += " " + texto_derivacao(g, d, f);
+  return s + ")";
+}
+
+Ingenua analisar_ingenuo(const Armazem& armazem, const std::vector<std::string>& palavras) {
+  Ingenua r;
+  Gramatica g = compilar(armazem, Formalismo::LFG, false);
+  std::vector<int> w;
+  for (const std::string& p : palavras) w.push_back(g.palavra_id.at(p));
+  Carta c(g, w);
+  if (c.analisar() >= 0 || !c.aceita()) {
+    r.completa = true;
+    return r;
+  }
+  OpcoesAnalise o;
+  o.passos_maximos = 30'000;
+  Orcamento orcamento(o);
+  Tabelas t(g, c, w, false, orcamento);
+  if (!t.construir()) return r;
+  const std::vector<Contagem> contagens = t.contar();
+  bool ciclica = false;
+  for (int raiz : t.raizes()) ciclica = ciclica || contagens[static_cast<size_t>(raiz)].infinito();
+  const bool fim = enumerar(t, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
+    velcora::testing::SolucaoLfgReferencia s = velcora::testing::resolver_lfg_referencia(g, d);
+    if (!s.aceita) {
+      r.falhas.insert(s.falha);
+      if (r.recusadas.size() < 10000) r.recusadas.emplace(texto_derivacao(g, d, 0), s.falha);
+    } else if (++r.aceitas <= 100) {
+      r.primeiras.push_back(texto_derivacao(g, d, 0));
+    }
+    return false;
+  });
+  r.completa = fim && !orcamento.parou();
+  return r;
+}
+
+}  // namespace
+
+// Random grammars and sentences of their skeletons: the search that cuts
+// refused parts accepts exactly the trees that the plain solver accepts
+// among all trees, in the same order, with the same count; when every tree
+// is refused, the reason is of a kind the plain solver met. Where the plain
+// way runs out of budget (a cyclic forest has no end), what it found is a
+// prefix of what the search lists. A refusal shows a tree of the sentence
+// that the plain solver refuses for the same kind of fault.
+TEST(LfgReferencia, BuscaComPodaIgualAEnumerarTodasAsArvores) {
+  std::map<std::string, int> vistos;
+  for (unsigned semente = 1; semente <= 300; ++semente) {
+    SCOPED_TRACE(semente);
+    const std::string texto = GramaticaLfgAleatoria(semente).texto();
+    SCOPED_TRACE(texto);
+    Armazem g = ler(texto);
+    OpcoesAnalise esqueleto;
+    esqueleto.sem_restricoes = true;
+    esqueleto.limite = 12;
+    OpcoesAnalise o;
+    o.passos_maximos = 100'000;
+    Analisador analisador(g, Formalismo::LFG, o);
+    for (const std::vector<std::string>& frase : Analisador(g, Formalismo::LFG, esqueleto).gerar(5).frases) {
+      std::string f;
+      for (const std::string& p : frase) f += p + " ";
+      SCOPED_TRACE(f);
+      const Ingenua ingenua = analisar_ingenuo(g, frase);
+      const ResultadoAnalise r = analisador.analisar(frase);
+      std::vector<std::string> listadas;
+      for (const Analise& a : r.analises) listadas.push_back(texto_arvore(a.arvore));
+      if (ingenua.completa) {
+        ASSERT_NE(r.desfecho, Desfecho::interrompida);
+        ASSERT_EQ(r.total, ingenua.aceitas);
+        ASSERT_EQ(listadas, ingenua.primeiras);
+        if (ingenua.aceitas == 0) {
+          ASSERT_EQ(r.posicao_falha, -1);
+          const std::string tipo = r.motivo.substr(0, r.motivo.find_first_of(" :"));
+          EXPECT_TRUE(ingenua.falhas.count(tipo)) << r.motivo;
+          // The tree shown is one of the sentence's, refused by the plain
+          // solver for the same kind of fault, which lies where it is said.
+          ASSERT_TRUE(r.recusa);
+          auto it = ingenua.recusadas.find(texto_arvore(r.recusa->analise.arvore));
+          if (ingenua.recusadas.size() < 10000) {
+            ASSERT_NE(it, ingenua.recusadas.end());
+          }
+          if (it != ingenua.recusadas.end()) {
+            EXPECT_EQ(it->second, tipo);
+          }
+          const RecusaLFG& x = *r.recusa;
+          const EstruturasF& e = x.analise.estrutura_f;
+          if (x.falta != RecusaLFG::Falta::conflito || !x.atributo_em_falta.empty()) {
+            ASSERT_GE(x.estrutura_em_falta, 0) << r.motivo;
+            const EstruturaF& f = e.estruturas[static_cast<size_t>(x.estrutura_em_falta)];
+            EXPECT_EQ(f.valor(x.atributo_em_falta) == nullptr, x.falta == RecusaLFG::Falta::incompleta) << r.motivo;
+            const ValorF* pred = f.valor("Pred");
+            const bool governa = pred && pred->tipo == ValorF::Tipo::forma_semantica &&
+                                 std::count(pred->governadas.begin(), pred->governadas.end(), x.atributo_em_falta);
+            if (x.falta != RecusaLFG::Falta::conflito) {
+              EXPECT_EQ(governa, x.falta == RecusaLFG::Falta::incompleta);
+            }
+          }
+          ++vistos["recusa_" + tipo];
+        }
+        ++vistos[ingenua.aceitas == 0 ? "nenhuma" : ingenua.aceitas == 1 ? "uma" : "varias"];
+        if (ingenua.aceitas == 0 && ingenua.falhas.size() > 1) ++vistos["nenhuma_com_falhas_diversas"];
+      } else {
+        const size_t comum = std::min(listadas.size(), ingenua.primeiras.size());
+        ASSERT_TRUE(std::equal(listadas.begin(), listadas.begin() + static_cast<long>(comum), ingenua.primeiras.begin()));
+        if (r.desfecho != Desfecho::interrompida) {
+          ASSERT_GE(r.total, ingenua.aceitas);
+        }
+        ++vistos[r.desfecho == Desfecho::interrompida ? "ambas_interrompidas" : "so_a_busca_decide"];
+      }
+    }
+  }
+  for (const auto& [tipo, n] : vistos) std::printf("%s: %d\n", tipo.c_str(), n);
+  for (const char* tipo : {"nenhuma", "uma", "varias", "ambas_interrompidas", "recusa_conflito", "recusa_incompleta",
+                           "recusa_incoerente"})
+    EXPECT_GE(vistos[tipo], 10) << tipo;
 }

@@ -3,14 +3,17 @@
 // sentence and where it stops; the tables (tabelas.cpp) hold, per symbol and
 // span, the DCG argument tuples derived and the trees of each, counted
 // exactly; the enumeration (enumeracao.cpp) lists trees from them. A DCG
-// sentence is thus decided exactly; an LFG sentence is decided tree by tree,
-// each solved by resolver_lfg, so its count is exact only when every tree
-// was examined within the budget. See analise.h for the three outcomes.
+// sentence is thus decided exactly; an LFG sentence is decided by a search
+// over the trees (busca_lfg.cpp) that solves f-structures as it builds a
+// tree and cuts every tree that shares a clash, so its count is exact only
+// when the search ended within the budget. See analise.h for the three
+// outcomes.
 #include "analise/analise.h"
 
 #include <algorithm>
 #include <limits>
 
+#include "analise/busca_lfg.h"
 #include "analise/carta.h"
 #include "analise/enumeracao.h"
 #include "analise/geracao.h"
@@ -216,36 +219,44 @@ struct Analisador::Impl {
       return r;
     }
 
-    // LFG: every tree solved, until the budget runs out.
-    std::uint64_t aceitas = 0;
-    std::string motivo;
-    bool completa = enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
-      ++r.arvores_examinadas;
-      if (!orcamento.gastar(d.size())) return true;
+    // LFG: the trees solved as the walk builds them, until the budget runs
+    // out. The analyses kept are solved again node by node, in preorder, so
+    // that their f-structures list attributes in the order a reader of the
+    // tree meets them.
+    BuscaLFG busca = buscar_lfg(g, tabelas, ciclica, orcamento, so_aceitar ? 0 : limite, so_aceitar);
+    r.arvores_examinadas = busca.examinadas;
+    r.total = busca.aceitas;
+    for (const std::vector<NoDerivacao>& d : busca.primeiras) {
       SolucaoLFG s = resolver_lfg(g, d);
-      if (!s.aceita) {
-        if (motivo.empty()) motivo = s.motivo;
-        return false;
-      }
-      ++aceitas;
-      if (r.analises.size() < limite && !so_aceitar) {
-        Analise a;
-        a.arvore = arvore(d, nullptr);
-        a.estrutura_f = std::move(s.estrutura);
-        marcar_estruturas_f(a.arvore, s.estrutura_de_no);
-        r.analises.push_back(std::move(a));
-      }
-      return so_aceitar;
-    });
-    r.total = aceitas;
-    if (so_aceitar && aceitas > 0) {
+      Analise a;
+      a.arvore = arvore(d, nullptr);
+      a.estrutura_f = std::move(s.estrutura);
+      marcar_estruturas_f(a.arvore, s.estrutura_de_no);
+      r.analises.push_back(std::move(a));
+    }
+    if (so_aceitar && busca.aceitas > 0) {
       r.desfecho = Desfecho::analises;
       r.exato = false;
       return r;
     }
-    if (!completa || orcamento.parou()) return parar(r);
-    if (aceitas == 0) {
-      r.motivo = motivo;
+    if (!busca.completa) return parar(r);
+    if (busca.aceitas == 0) {
+      if (busca.melhor_recusada.empty()) {
+        r.motivo = cp1252("nenhuma árvore satisfaz as restrições");
+        return r;
+      }
+      // Solved again in preorder: the reason and the structures are those a
+      // reader meets going through the tree.
+      SolucaoLFG s = resolver_lfg(g, busca.melhor_recusada);
+      r.motivo = s.motivo;
+      RecusaLFG recusa;
+      recusa.analise.arvore = arvore(busca.melhor_recusada, nullptr);
+      marcar_estruturas_f(recusa.analise.arvore, s.estrutura_de_no);
+      recusa.analise.estrutura_f = std::move(s.estrutura);
+      recusa.falta = s.falta;
+      recusa.estrutura_em_falta = s.estrutura_em_falta;
+      recusa.atributo_em_falta = std::move(s.atributo_em_falta);
+      r.recusa = std::move(recusa);
       return r;
     }
     r.desfecho = Desfecho::analises;

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -99,6 +100,27 @@ struct Analise {
   EstruturasF estrutura_f;
 };
 
+// Why an LFG sentence whose every tree is refused is refused, shown on one
+// tree: the refused tree whose solving got furthest. A tree refused whole,
+// for completeness or coherence, comes before any tree with a clash; among
+// clashes, the one met after the most nodes were solved (in preorder, as
+// in analyses); among equals, the first in the order of the analyses.
+struct RecusaLFG {
+  enum class Falta { conflito, incompleta, incoerente };
+  // The tree, and its f-structures as they were when it was refused (the
+  // nodes after the clash map to none: estrutura_f -1).
+  Analise analise;
+  Falta falta = Falta::conflito;
+  // The index in analise.estrutura_f of the structure at fault (-1 when
+  // none), and the attribute: for a clash, the one whose values clash
+  // (empty when the structure itself met an atom); incompleta, the function
+  // its Pred governs that it lacks (not among its attributes); incoerente,
+  // the function it holds that its Pred does not govern. The structure may
+  // be one that no path from the root reaches.
+  int estrutura_em_falta = -1;
+  std::string atributo_em_falta;
+};
+
 // ------------------------------------------------------------ the outcomes
 //
 // Every analysis ends in one of three outcomes, never confused:
@@ -114,7 +136,9 @@ struct Analise {
 //                there may be more.
 // A DCG sentence is decided by tables of argument tuples, exactly, so it is
 // stopped only by memory, time or cancellation; an LFG sentence is decided
-// tree by tree, so a forest with too many trees (or infinitely many) stops.
+// by a search over its trees that cuts every tree sharing a clash, so only
+// a forest with too many trees that are consistent, or that clash only late
+// (or infinitely many trees), stops.
 // Generation and verification carry the same distinction per length.
 
 // The limit that stopped a piece of work.
@@ -143,7 +167,9 @@ struct ResultadoAnalise {
   // empty; the count is still exact).
   bool ligacoes_completas = true;
 
-  // interrompida: the limit, and the trees the search examined.
+  // interrompida: the limit, and the trees the search examined (an LFG
+  // search refuses most trees before they are whole: each part it refuses
+  // counts as one tree, for it stands for every tree that has it).
   Parada parada = Parada::nenhuma;
   std::uint64_t arvores_examinadas = 0;
 
@@ -152,10 +178,13 @@ struct ResultadoAnalise {
   //     (0-based); equal to palavras.size() when the sentence ends before
   //     any analysis can;
   //   posicao_falha == -1: trees exist but the constraints refuse them all;
-  //     `motivo` says why the first of them is refused ("conflito em Num: sg
-  //     e pl", "incompleta: falta Obj", "incoerente: Obj").
+  //     `motivo` says why ("conflito em Num: sg e pl", "incompleta: falta
+  //     Obj", "incoerente: Obj"): for DCG, why the first tree is refused;
+  //     for LFG, why the tree of `recusa` is.
   int posicao_falha = -1;
   std::string motivo;
+  // LFG, nenhuma with posicao_falha == -1: the tree shown as the reason.
+  std::optional<RecusaLFG> recusa;
 
   // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
   // shown before the result.
@@ -254,6 +283,10 @@ std::string texto_arvore(const NoArvore& arvore);
 // "[ ]" for an empty table.
 std::string texto_estrutura_f(const EstruturasF& estruturas);
 
+// The f-structures of a refusal as they are shown: for a missing function,
+// the structure at fault holds it, last, with the value "—".
+EstruturasF estruturas_com_falta(const RecusaLFG& recusa);
+
 // Why there is no analysis, in one Portuguese line: the word where no
 // analysis can go on, or the constraint that refuses the first tree; for the
 // stopped outcome, the limit and what was explored.
@@ -270,6 +303,9 @@ int status_de_saida(Desfecho desfecho);
 // The report of velcora-cli --analisar: the number of analyses, then each
 // one (tree, then the DCG start symbol as bound or the LFG f-structure), or
 // texto_falha; for GPSG a line saying that no feature constraint is applied.
+// A refused LFG sentence adds the tree of its refusal and its f-structure as
+// far as it was built, the line at fault ending in "  <- conflito",
+// "  <- falta" or "  <- incoerente".
 std::string texto_analise(const ResultadoAnalise& resultado);
 
 // One sentence a line, words joined by one blank.
@@ -283,7 +319,12 @@ std::string texto_incompletos(const ResultadoGeracao& resultado);
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,
 // one reached by more than one path written at its first place in the
 // document with the member "#" holding its tag, and elsewhere as an object
-// with only that member; no attribute can be named "#").
+// with only that member; no attribute can be named "#"). A refused LFG
+// sentence has "recusa": its tree and f-structure as an analysis has them,
+// "falta" ("conflito", "incompleta", "incoerente"), "estrutura_em_falta"
+// (the tag of the structure at fault, which carries "#" in the document;
+// null when none) and "atributo_em_falta"; and, when no path from the root
+// reaches that structure, "estrutura_da_falta" with it.
 std::string json_analise(const ResultadoAnalise& resultado);
 std::string json_geracao(const ResultadoGeracao& resultado);
 

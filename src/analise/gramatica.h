@@ -99,10 +99,16 @@ struct NoDerivacao {
 struct SolucaoLFG {
   bool aceita = false;
   std::string motivo;
+  // Refused: the f-structures as far as they were built, the nodes not
+  // reached mapped to none, and where the fault lies (ResolvedorLFG::Falta).
   EstruturasF estrutura;
   // Per derivation node: the index in `estrutura` of its f-structure, -1
-  // when that is an atom or a semantic form.
+  // when that is an atom or a semantic form (or, refused, not reached; the
+  // vector may then be shorter than the derivation).
   std::vector<int> estrutura_de_no;
+  RecusaLFG::Falta falta = RecusaLFG::Falta::conflito;
+  int estrutura_em_falta = -1;
+  std::string atributo_em_falta;
 };
 SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao);
 

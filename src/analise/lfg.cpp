@@ -21,6 +21,10 @@
 // a structure; an attribute added) is written on a trail, so a search that
 // enters the nodes of a derivation one at a time can take back to a mark
 // what the nodes entered after it did, in the reverse order, without a copy.
+// A search opens a node (abrir) rather than entering it: a rule's term
+// schemas are applied when the rule is picked, each daughter's f-structure
+// made then and kept for the daughter, so that a clash between a term and
+// its mother or sisters is met before any daughter's subtree is walked.
 //
 // The export walks the graph depth first from the root (attributes in the
 // order they were first set), numbering each structure once where the walk
@@ -134,35 +138,47 @@ int ResolvedorLFG::atributo(int f, const std::string& nome, std::string_view ant
   return v;
 }
 
-int ResolvedorLFG::designar(const Designador& d, int mae, int filha) {
+// The node a designator names; `dono` gets the structure whose attribute it
+// is (-1 for a path of no step). -1 on a clash, with falta_ set.
+int ResolvedorLFG::designar(const Designador& d, int mae, int filha, int& dono) {
   int f = d.mae ? mae : filha;
+  dono = -1;
   std::string_view anterior = d.mae ? "i" : "!";
   for (const std::string& a : d.caminho) {
-    f = atributo(f, a, anterior);
-    if (f < 0) return -1;
+    const int proximo = atributo(f, a, anterior);
+    if (proximo < 0) {
+      // f is an atom or a semantic form: the attribute that holds it is at fault.
+      falta_ = {RecusaLFG::Falta::conflito, dono, dono < 0 ? std::string() : std::string(anterior)};
+      return -1;
+    }
+    dono = f;
+    f = proximo;
     anterior = a;
   }
   return f;
 }
 
 bool ResolvedorLFG::aplicar(const EsquemaLFG& e, int mae, int filha) {
-  int esquerda = designar(e.esquerda, mae, filha);
+  int dono_esquerda, dono_direita = -1;
+  int esquerda = designar(e.esquerda, mae, filha, dono_esquerda);
   if (esquerda < 0) return false;
   int direita;
   if (e.direita_designador) {
-    direita = designar(e.direita, mae, filha);
+    direita = designar(e.direita, mae, filha, dono_direita);
     if (direita < 0) return false;
   } else {
     // A fresh instance: a semantic form unifies only with itself.
     direita = novo(e.forma_semantica ? Tipo::forma : Tipo::atomo, &e);
   }
-  const Designador& nomeado = e.esquerda.caminho.empty() ? e.direita : e.esquerda;
-  return unificar(esquerda, direita, id(nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back()));
+  const bool pela_esquerda = !e.esquerda.caminho.empty();
+  const Designador& nomeado = pela_esquerda ? e.esquerda : e.direita;
+  return unificar(esquerda, direita, id(nomeado.caminho.empty() ? std::string("i") : nomeado.caminho.back()),
+                  pela_esquerda ? dono_esquerda : dono_direita);
 }
 
-bool ResolvedorLFG::unificar(int a, int b, int atributo) {
+bool ResolvedorLFG::unificar(int a, int b, int atributo, int dono) {
   pendentes_.clear();
-  pendentes_.push_back({a, b, atributo});
+  pendentes_.push_back({a, b, atributo, dono});
   while (!pendentes_.empty()) {
     Par p = pendentes_.back();
     pendentes_.pop_back();
@@ -180,6 +196,8 @@ bool ResolvedorLFG::unificar(int a, int b, int atributo) {
     bool iguais = tx == ty && tx != Tipo::forma && (tx == Tipo::estrutura || nos_[x].valor->valor == nos_[y].valor->valor);
     if (!iguais) {
       motivo_ = "conflito em " + nomes_[p.atributo] + ": " + mostrar(x) + " e " + mostrar(y);
+      falta_ = {RecusaLFG::Falta::conflito, p.dono, p.dono < 0 ? std::string() : nomes_[p.atributo]};
+      if (p.dono < 0) falta_.no = tx == Tipo::estrutura ? x : ty == Tipo::estrutura ? y : -1;
       return false;
     }
     ligar(y, x);
@@ -193,7 +211,7 @@ bool ResolvedorLFG::unificar(int a, int b, int atributo) {
       for (const auto& [a2, v2] : nos_[x].tracos)
         if (a2 == nome) existente = v2;
       if (existente < 0) acrescentar(x, nome, v);
-      else pendentes_.push_back({existente, v, nome});
+      else pendentes_.push_back({existente, v, nome, x});
     }
     std::reverse(pendentes_.begin() + static_cast<long>(base), pendentes_.end());
   }
@@ -223,6 +241,64 @@ bool ResolvedorLFG::entrar(const std::vector<NoDerivacao>& d, int k) {
     for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
       if (!aplicar(e, f, f)) return false;
   return true;
+}
+
+// Makes the f-structures of rule `regra`'s daughters under the mother's f
+// and applies their term schemas, appending them to filhas_.
+bool ResolvedorLFG::abrir_filhas(int regra, int f) {
+  const Regra& r = g_.regras[regra];
+  for (size_t t = 1; t < r.esquemas.size(); ++t) {
+    if (r.sem_esquema[t]) {
+      filhas_.push_back(f);
+      continue;
+    }
+    const int filha = novo(Tipo::livre);
+    filhas_.push_back(filha);
+    for (const EsquemaLFG& e : r.esquemas[t])
+      if (!aplicar(e, f, filha)) return false;
+  }
+  return true;
+}
+
+bool ResolvedorLFG::abrir(const std::vector<NoDerivacao>& d, int k) {
+  const NoDerivacao& no = d[k];
+  const size_t ku = static_cast<size_t>(k);
+  if (f_.size() <= ku) {
+    f_.resize(ku + 1, -1);
+    primeira_filha_.resize(ku + 1, 0);
+    fim_filhas_.resize(ku + 1, 0);
+  }
+  // The daughters of nodes after k-1 belong to a subtree taken back.
+  filhas_.resize(k == 0 ? 0 : fim_filhas_[ku - 1]);
+  primeira_filha_[ku] = fim_filhas_[ku] = filhas_.size();
+  const int f = no.pai < 0 ? novo(Tipo::estrutura)
+                           : filhas_[primeira_filha_[static_cast<size_t>(no.pai)] + static_cast<size_t>(no.slot) - 1];
+  f_[ku] = f;
+  bool ok = true;
+  if (no.entrada >= 0) {
+    for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
+      if (!(ok = aplicar(e, f, f))) break;
+  } else if (no.regra >= 0) {
+    ok = abrir_filhas(no.regra, f);
+  }
+  fim_filhas_[ku] = filhas_.size();
+  return ok;
+}
+
+bool ResolvedorLFG::admite(int pai, int slot, int regra, int entrada) {
+  const int f = filhas_[primeira_filha_[static_cast<size_t>(pai)] + static_cast<size_t>(slot) - 1];
+  const Marca m = marca();
+  const size_t filhas = filhas_.size();
+  bool ok = true;
+  if (regra >= 0) {
+    ok = abrir_filhas(regra, f);
+  } else {
+    for (const EsquemaLFG& e : g_.entradas[entrada].esquemas)
+      if (!(ok = aplicar(e, f, f))) break;
+  }
+  desfazer(m);
+  filhas_.resize(filhas);
+  return ok;
 }
 
 // Numbers in `indice` the structures that `raiz` reaches, depth first in
@@ -275,6 +351,7 @@ bool ResolvedorLFG::verificar() {
     for (const std::string& g : pred->valor->governadas)
       if (!tem(f, g)) {
         motivo_ = "incompleta: falta " + g;
+        falta_ = {RecusaLFG::Falta::incompleta, f, g};
         return false;
       }
   }
@@ -288,6 +365,7 @@ bool ResolvedorLFG::verificar() {
         for (const std::string& g : pred->valor->governadas) governada = governada || g == nome;
       if (!governada) {
         motivo_ = "incoerente: " + nome;
+        falta_ = {RecusaLFG::Falta::incoerente, f, nome};
         return false;
       }
     }
@@ -295,7 +373,8 @@ bool ResolvedorLFG::verificar() {
   return true;
 }
 
-void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const {
+void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no,
+                             int* estrutura_em_falta) const {
   std::vector<int> indice(nos_.size(), -1), ordem;
   estrutura_de_no.assign(static_cast<size_t>(nos), -1);
   for (int k = 0; k < nos; ++k) {
@@ -304,6 +383,16 @@ void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>&
     if (t == Tipo::atomo || t == Tipo::forma) continue;
     if (indice[r] < 0) percorrer(r, indice, ordem);
     estrutura_de_no[k] = indice[r];
+  }
+  if (estrutura_em_falta) {
+    *estrutura_em_falta = -1;
+    if (falta_.no >= 0 && static_cast<size_t>(falta_.no) < nos_.size()) {
+      const int r = raiz_de(falta_.no);
+      if (nos_[r].tipo == Tipo::estrutura || nos_[r].tipo == Tipo::livre) {
+        if (indice[r] < 0) percorrer(r, indice, ordem);
+        *estrutura_em_falta = indice[r];
+      }
+    }
   }
   estruturas.estruturas.assign(ordem.size(), EstruturaF{});
   for (size_t k = 0; k < ordem.size(); ++k) {
@@ -330,16 +419,17 @@ void ResolvedorLFG::exportar(int nos, EstruturasF& estruturas, std::vector<int>&
 SolucaoLFG resolver_lfg(const Gramatica& g, const std::vector<NoDerivacao>& derivacao) {
   SolucaoLFG s;
   ResolvedorLFG r(g);
-  for (size_t k = 0; k < derivacao.size(); ++k)
-    if (!r.entrar(derivacao, static_cast<int>(k))) {
-      s.motivo = r.motivo();
-      return s;
-    }
-  if (derivacao.empty()) return s;
-  if (!r.verificar()) {
+  auto recusar = [&](int nos) {
     s.motivo = r.motivo();
+    r.exportar(nos, s.estrutura, s.estrutura_de_no, &s.estrutura_em_falta);
+    s.falta = r.falta().tipo;
+    s.atributo_em_falta = r.falta().atributo;
     return s;
-  }
+  };
+  for (size_t k = 0; k < derivacao.size(); ++k)
+    if (!r.entrar(derivacao, static_cast<int>(k))) return recusar(static_cast<int>(k) + 1);
+  if (derivacao.empty()) return s;
+  if (!r.verificar()) return recusar(static_cast<int>(derivacao.size()));
   s.aceita = true;
   r.exportar(static_cast<int>(derivacao.size()), s.estrutura, s.estrutura_de_no);
   return s;

@@ -26,13 +26,44 @@ class ResolvedorLFG {
   // taken before the node was entered.
   bool entrar(const std::vector<NoDerivacao>& d, int k);
 
+  // A search's way of entering node k, for a walk that adds each node when
+  // it picks how the node is made, in preorder: the node's f-structure is
+  // the one made for its slot when its mother was opened (a fresh structure
+  // for the root); an entry's schemas apply to it; a rule makes its
+  // daughters' f-structures at once and applies all their term schemas,
+  // before any daughter's subtree is walked. The same equations as entrar's
+  // once the tree is whole, so the same verdict, but a clash between the
+  // terms of one rule is met when the rule is picked. False on a clash.
+  bool abrir(const std::vector<NoDerivacao>& d, int k);
+
+  // Whether the node that fills slot `slot` of opened node `pai` can be
+  // made by rule `regra` (or, when regra < 0, by entry `entrada`) without a
+  // clash with what is known now: the test that abrir would make, taken
+  // back at once. Since equations only add, false means false in every
+  // tree that gives the slot that making.
+  bool admite(int pai, int slot, int regra, int entrada);
+
   // Completeness and coherence of every f-structure that the root's reaches
   // (node 0 entered); false with motivo() naming the first fault.
   bool verificar();
 
   // The f-structures of nodes 0..nos-1 (entered) as a table, and the index of
-  // each node's f-structure in it (-1 for an atom or a semantic form).
-  void exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no) const;
+  // each node's f-structure in it (-1 for an atom or a semantic form). After
+  // a refusal the table also holds the structure at fault (see falta), and
+  // `estrutura_em_falta` gets its index (-1 when there is none).
+  void exportar(int nos, EstruturasF& estruturas, std::vector<int>& estrutura_de_no,
+                int* estrutura_em_falta = nullptr) const;
+
+  // Where the last refusal lies: the structure and its attribute whose
+  // values clash, the function missing from a structure whose Pred governs
+  // it, or the function present in a structure whose Pred does not govern
+  // it. The attribute is empty when a structure as a whole met an atom.
+  struct Falta {
+    RecusaLFG::Falta tipo = RecusaLFG::Falta::conflito;
+    int no = -1;  // the structure's node, -1 when unknown
+    std::string atributo;
+  };
+  const Falta& falta() const { return falta_; }
 
   // A point to come back to: everything entered after it is undone.
   struct Marca {
@@ -58,9 +89,10 @@ class ResolvedorLFG {
     int no;
     int antigo = 0;
   };
-  // A pair still to unify, and the attribute a clash is named after.
+  // A pair still to unify, the attribute a clash is named after, and the
+  // structure that holds that attribute (-1: the pair is not an attribute's).
   struct Par {
-    int a, b, atributo;
+    int a, b, atributo, dono;
   };
 
   int novo(Tipo tipo, const EsquemaLFG* valor = nullptr);
@@ -72,9 +104,10 @@ class ResolvedorLFG {
   int id(const std::string& atributo);
   std::string mostrar(int a) const;
   int atributo(int f, const std::string& nome, std::string_view anterior);
-  int designar(const Designador& d, int mae, int filha);
+  int designar(const Designador& d, int mae, int filha, int& dono);
   bool aplicar(const EsquemaLFG& e, int mae, int filha);
-  bool unificar(int a, int b, int atributo);
+  bool unificar(int a, int b, int atributo, int dono);
+  bool abrir_filhas(int regra, int f);
   void percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const;
   const No* predicado(int f) const;
 
@@ -82,10 +115,15 @@ class ResolvedorLFG {
   std::vector<No> nos_;
   std::vector<Registro> trilha_;
   std::vector<int> f_;  // per derivation node entered: its f-structure node
+  // abrir: the daughters' f-structure nodes of the opened nodes, node k's
+  // from primeira_filha_[k] on; fim_filhas_[k] is the size after node k.
+  std::vector<int> filhas_;
+  std::vector<std::size_t> primeira_filha_, fim_filhas_;
   std::unordered_map<std::string, int> ids_;
   std::vector<std::string> nomes_;  // per attribute id
   std::vector<Par> pendentes_;
   std::string motivo_;
+  Falta falta_;
 };
 
 }  // namespace velcora::analise_interna

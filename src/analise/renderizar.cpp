@@ -47,9 +47,10 @@ std::string valor_simples(const ValorF& v) { return v.tipo == ValorF::Tipo::form
 // The JSON object of structure k: a shared structure in full where the
 // document first meets it (members in byte order, as the object keeps
 // them), elsewhere only its tag.
-nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita) {
+nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita,
+                              int etiquetada = -1) {
   nlohmann::json o = nlohmann::json::object();
-  const bool compartilhada = refs[static_cast<size_t>(k)] > 1;
+  const bool compartilhada = refs[static_cast<size_t>(k)] > 1 || k == etiquetada;
   if (compartilhada) {
     o["#"] = k + 1;
     if (escrita[static_cast<size_t>(k)]) return o;
@@ -59,7 +60,8 @@ nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int
   for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos) tracos.push_back(&t);
   std::sort(tracos.begin(), tracos.end(), [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
   for (const TracoF* t : tracos) {
-    if (t->valor.tipo == ValorF::Tipo::estrutura) o[utf8(t->atributo)] = json_estrutura(e, t->valor.estrutura, refs, escrita);
+    if (t->valor.tipo == ValorF::Tipo::estrutura)
+      o[utf8(t->atributo)] = json_estrutura(e, t->valor.estrutura, refs, escrita, etiquetada);
     else o[utf8(t->atributo)] = valor_simples(t->valor);
   }
   return o;
@@ -169,13 +171,23 @@ int status_de_saida(Desfecho d) {
   return 1;
 }
 
+namespace {
+
+// A line to mark in a matrix: attribute `atributo` of structure `estrutura`
+// (the structure's first line when the attribute is empty), followed by
+// "  <- " and `marca` at the end of its line.
+struct Marca {
+  int estrutura = -1;
+  std::string atributo;  // Windows-1252
+  std::string marca;
+};
+
 // The matrix is written line by line from a stack of the structures open:
 // a structure starts on the current line at the current column, its first
 // attribute after "[ ", each other one on a line of its own under the first,
 // names padded to the longest; each structure closes with " ]" at the end of
-// the line of its last value.
-std::string texto_estrutura_f(const EstruturasF& e) {
-  if (e.estruturas.empty()) return "[ ]\n";
+// the line of its last value. Starts at structure `raiz`.
+std::string matriz(const EstruturasF& e, int raiz, const Marca& marca) {
   const std::vector<int> refs = referencias(e);
   std::vector<bool> escrita(e.estruturas.size(), false);
   struct Aberta {
@@ -184,9 +196,14 @@ std::string texto_estrutura_f(const EstruturasF& e) {
   std::vector<Aberta> abertas;
   std::string s;
   size_t coluna = 0;  // of the end of the current line, in characters
+  bool marcar = false;  // the current line ends with the mark
   auto escrever = [&](const std::string& t) {
     s += t;
     coluna += largura(t);
+  };
+  auto terminar_linha = [&] {
+    if (marcar) s += "  <- " + marca.marca;
+    marcar = false;
   };
   // Opens structure k at the current column (or writes its tag when it was
   // written before).
@@ -197,6 +214,7 @@ std::string texto_estrutura_f(const EstruturasF& e) {
       escrever(" ");
     }
     escrita[k] = true;
+    if (static_cast<int>(k) == marca.estrutura && marca.atributo.empty()) marcar = true;
     const EstruturaF& f = e.estruturas[k];
     if (f.tracos.empty()) {
       escrever("[ ]");
@@ -207,7 +225,7 @@ std::string texto_estrutura_f(const EstruturasF& e) {
     abertas.push_back({k, 0, coluna, largura_nomes});
     escrever("[ ");
   };
-  abrir(0);
+  abrir(static_cast<size_t>(raiz));
   while (!abertas.empty()) {
     Aberta& a = abertas.back();
     const EstruturaF& f = e.estruturas[a.indice];
@@ -218,16 +236,89 @@ std::string texto_estrutura_f(const EstruturasF& e) {
     }
     const TracoF& t = f.tracos[a.proximo++];
     if (a.proximo > 1) {
+      terminar_linha();
       s += "\n";
       coluna = 0;
       escrever(std::string(a.coluna + 2, ' '));
     }
+    if (static_cast<int>(a.indice) == marca.estrutura && !marca.atributo.empty() && t.atributo == marca.atributo)
+      marcar = true;
     const std::string nome = utf8(t.atributo);
     escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
     if (t.valor.tipo == ValorF::Tipo::estrutura) abrir(static_cast<size_t>(t.valor.estrutura));
     else escrever(valor_simples(t.valor));
   }
+  terminar_linha();
   return s + "\n";
+}
+
+// The structures that structure `raiz` reaches, itself included.
+std::vector<bool> alcancadas(const EstruturasF& e, int raiz) {
+  std::vector<bool> vista(e.estruturas.size(), false);
+  std::vector<int> pilha{raiz};
+  vista[static_cast<size_t>(raiz)] = true;
+  while (!pilha.empty()) {
+    const int k = pilha.back();
+    pilha.pop_back();
+    for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos)
+      if (t.valor.tipo == ValorF::Tipo::estrutura && !vista[static_cast<size_t>(t.valor.estrutura)]) {
+        vista[static_cast<size_t>(t.valor.estrutura)] = true;
+        pilha.push_back(t.valor.estrutura);
+      }
+  }
+  return vista;
+}
+
+const char* marca_da_falta(RecusaLFG::Falta f) {
+  switch (f) {
+    case RecusaLFG::Falta::conflito: return "conflito";
+    case RecusaLFG::Falta::incompleta: return "falta";
+    case RecusaLFG::Falta::incoerente: return "incoerente";
+  }
+  return "";
+}
+
+const char* nome_da_falta(RecusaLFG::Falta f) {
+  switch (f) {
+    case RecusaLFG::Falta::conflito: return "conflito";
+    case RecusaLFG::Falta::incompleta: return "incompleta";
+    case RecusaLFG::Falta::incoerente: return "incoerente";
+  }
+  return "";
+}
+
+// The refusal's tree and its f-structures as far as they were built, the
+// attribute at fault marked; a function that is missing is written with
+// the value "—".
+std::string texto_recusa(const RecusaLFG& r) {
+  std::string s = "\nÁrvore recusada (a que mais avançou):\n" + texto_arvore(r.analise.arvore) + "\n";
+  const EstruturasF& e = r.analise.estrutura_f;
+  if (e.vazia()) return s;
+  s += "Estrutura funcional até a recusa:\n";
+  const Marca marca{r.estrutura_em_falta, r.atributo_em_falta, marca_da_falta(r.falta)};
+  const EstruturasF com_falta = estruturas_com_falta(r);
+  s += matriz(com_falta, 0, marca);
+  if (r.estrutura_em_falta > 0 && !alcancadas(com_falta, 0)[static_cast<size_t>(r.estrutura_em_falta)])
+    s += "Estrutura " + etiqueta(r.estrutura_em_falta) + ", que a da frase não alcança:\n" +
+         matriz(com_falta, r.estrutura_em_falta, marca);
+  return s;
+}
+
+}  // namespace
+
+EstruturasF estruturas_com_falta(const RecusaLFG& r) {
+  EstruturasF e = r.analise.estrutura_f;
+  if (r.falta != RecusaLFG::Falta::incompleta || r.estrutura_em_falta < 0 ||
+      static_cast<size_t>(r.estrutura_em_falta) >= e.estruturas.size())
+    return e;
+  EstruturaF& f = e.estruturas[static_cast<size_t>(r.estrutura_em_falta)];
+  if (!f.valor(r.atributo_em_falta)) f.tracos.push_back({r.atributo_em_falta, ValorF{ValorF::Tipo::atomo, cp1252("—"), {}, -1}});
+  return e;
+}
+
+std::string texto_estrutura_f(const EstruturasF& e) {
+  if (e.estruturas.empty()) return "[ ]\n";
+  return matriz(e, 0, Marca{});
 }
 
 std::string texto_falha(const ResultadoAnalise& r) {
@@ -243,7 +334,7 @@ std::string texto_analise(const ResultadoAnalise& r) {
   std::string s;
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
-  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n";
+  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
   s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
@@ -311,6 +402,22 @@ std::string json_analise(const ResultadoAnalise& r) {
     if (!r.motivo.empty()) f["motivo"] = utf8(r.motivo);
     f["mensagem"] = texto_falha(r);
     o["falha"] = f;
+  }
+  if (r.desfecho == Desfecho::nenhuma && r.recusa) {
+    const RecusaLFG& x = *r.recusa;
+    const EstruturasF e = estruturas_com_falta(x);
+    nlohmann::json j;
+    j["arvore"] = json_arvore(x.analise.arvore);
+    j["texto"] = texto_arvore(x.analise.arvore);
+    std::vector<bool> escrita(e.estruturas.size(), false);
+    const std::vector<int> refs = referencias(e);
+    j["estrutura_f"] = e.vazia() ? nlohmann::json::object() : json_estrutura(e, 0, refs, escrita, x.estrutura_em_falta);
+    j["falta"] = nome_da_falta(x.falta);
+    j["estrutura_em_falta"] = x.estrutura_em_falta >= 0 ? nlohmann::json(x.estrutura_em_falta + 1) : nlohmann::json();
+    j["atributo_em_falta"] = utf8(x.atributo_em_falta);
+    if (x.estrutura_em_falta > 0 && !escrita[static_cast<size_t>(x.estrutura_em_falta)])
+      j["estrutura_da_falta"] = json_estrutura(e, x.estrutura_em_falta, refs, escrita, x.estrutura_em_falta);
+    o["recusa"] = j;
   }
   return o.dump(2) + "\n";
 }

@@ -284,6 +284,8 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
   listaAnalises->clear();
   for (std::size_t k = 0; k < pagina_.analises.size(); ++k)
     listaAnalises->addItem(com_milhares(pagina_.primeira + k + 1) + QStringLiteral(". ") + pagina_.analises[k].colchetes);
+  if (pagina_.analises.empty() && pagina_.recusa)
+    listaAnalises->addItem(QStringLiteral("Árvore recusada (a que mais avançou): ") + pagina_.recusa->colchetes);
   const std::size_t ultima = pagina_.primeira + pagina_.analises.size();
   if (pagina_.analises.empty())
     rotuloPagina->clear();
@@ -294,7 +296,7 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
                                                  : QStringLiteral("mais de ") + com_milhares(ultima)));
   const std::uint64_t maximo = pagina_.exato ? pagina_.total.em_64_bits().value_or(UINT64_MAX) : ultima;
   campoIrPara->setRange(1, static_cast<int>(std::clamp<std::uint64_t>(maximo, 1, INT_MAX)));
-  if (!pagina_.analises.empty())
+  if (!pagina_.analises.empty() || pagina_.recusa)
     listaAnalises->setCurrentRow(escolher_depois_ >= 0 && escolher_depois_ < listaAnalises->count() ? escolher_depois_
                                                                                                     : 0);
   escolher_depois_ = -1;
@@ -305,15 +307,17 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
 void TAnaliseForm::mostrarEscolhida() {
   const int i = listaAnalises->currentRow();
   const bool ha = i >= 0 && i < static_cast<int>(pagina_.analises.size());
-  const AnaliseVista* a = ha ? &pagina_.analises[static_cast<std::size_t>(i)] : nullptr;
+  // A refused sentence shows the tree of its refusal, which can be exported.
+  const bool recusada = !ha && i == 0 && pagina_.analises.empty() && pagina_.recusa;
+  const AnaliseVista* a = ha ? &pagina_.analises[static_cast<std::size_t>(i)] : recusada ? &*pagina_.recusa : nullptr;
   arvore->mostrar(a ? std::optional<NoDesenho>(a->arvore) : std::nullopt);
   matriz->mostrar(a ? a->estrutura_f : std::nullopt);
   matriz->parentWidget()->parentWidget()->setVisible(a && a->estrutura_f);
   textoLado->setPlainText(a ? a->matriz : QString());
   textoLado->setVisible(!a || !a->matriz.isEmpty());
   if (ha) campoIrPara->setValue(static_cast<int>(std::min<std::size_t>(pagina_.primeira + i + 1, INT_MAX)));
-  acaoExportarSVG->setEnabled(ha);
-  acaoExportarPNG->setEnabled(ha);
+  acaoExportarSVG->setEnabled(a != nullptr);
+  acaoExportarPNG->setEnabled(a != nullptr);
   aplicar_escala();
 }
 

@@ -38,22 +38,30 @@ QString frase_de(const std::vector<std::string>& palavras) {
 
 // ------------------------------------------------ f-structures and the tree
 
+// The attribute a refusal names: attribute `atributo` of structure
+// `estrutura` (none when -1).
+struct Destaque {
+  int estrutura = -1;
+  std::string atributo;
+};
+
 // The matrix of structure `k` of the analysis's table, numbered k + 1 as the
 // text report tags it; a structure already drawn (shared, or containing
 // itself) is referred to by its tag, as textbooks box an index.
-MatrizAV matriz_de(const EstruturasF& tabela, int k, std::vector<bool>& desenhada) {
+MatrizAV matriz_de(const EstruturasF& tabela, int k, std::vector<bool>& desenhada, const Destaque& destaque = {}) {
   MatrizAV m;
   m.indice = k + 1;
   desenhada[static_cast<std::size_t>(k)] = true;
   for (const TracoF& t : tabela.estruturas[static_cast<std::size_t>(k)].tracos) {
     MatrizAV::Linha l;
     l.atributo = de_cp1252(t.atributo);
+    l.destacada = k == destaque.estrutura && t.atributo == destaque.atributo;
     if (t.valor.tipo == ValorF::Tipo::estrutura) {
       const int sub = t.valor.estrutura;
       if (desenhada[static_cast<std::size_t>(sub)])
         l.valor = QStringLiteral("[%1]").arg(sub + 1);
       else
-        l.sub.push_back(matriz_de(tabela, sub, desenhada));
+        l.sub.push_back(matriz_de(tabela, sub, desenhada, destaque));
     } else if (t.valor.tipo == ValorF::Tipo::forma_semantica) {
       std::string forma = t.valor.texto;
       if (!t.valor.governadas.empty()) {
@@ -199,6 +207,24 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
   if (r.desfecho == Desfecho::nenhuma) {
     vista.resumo = avisos + QString::fromStdString(texto_falha(r));
+    if (r.recusa) {
+      // The refused tree, drawn as an analysis is, its fault in red; a
+      // structure at fault that the root does not reach is drawn instead.
+      const RecusaLFG& x = *r.recusa;
+      const EstruturasF e = estruturas_com_falta(x);
+      AnaliseVista v;
+      v.colchetes = QString::fromStdString(texto_arvore(x.analise.arvore));
+      v.arvore = no_desenho(x.analise.arvore, r.formalismo);
+      numerar(x.analise.arvore, v.arvore);
+      if (!e.vazia()) {
+        std::vector<bool> desenhada(e.estruturas.size(), false);
+        const Destaque destaque{x.estrutura_em_falta, x.atributo_em_falta};
+        v.estrutura_f = matriz_de(e, 0, desenhada, destaque);
+        if (x.estrutura_em_falta > 0 && !desenhada[static_cast<std::size_t>(x.estrutura_em_falta)])
+          v.estrutura_f = matriz_de(e, x.estrutura_em_falta, desenhada, destaque);
+      }
+      vista.recusa = std::move(v);
+    }
     return vista;
   }
   vista.resumo = avisos + contagem(r);

@@ -48,6 +48,10 @@ struct AnalisesDaFrase {
   // sentence is refused (an unknown word, what the rules expected where
   // they stopped, or the constraint).
   QString resumo;
+  // LFG, every tree refused by the constraints: the tree that got furthest
+  // and its f-structure as far as it was built, the attribute at fault
+  // highlighted (a missing function added with the value "—").
+  std::optional<AnaliseVista> recusa{};
 };
 
 struct FrasesGeradas {

@@ -5,6 +5,8 @@
 // and work that runs off the window's thread and can be cancelled.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fstream>
 
 #include <QAction>
@@ -484,6 +486,68 @@ TEST(LigacaoLfg, CadaNoMostraONumeroDaSuaEstruturaFuncionalEOMouseLigaOsDois) {
   EXPECT_NE(svg.find(">Suj</text>"), std::string::npos);
   EXPECT_EQ(janela.barraEstado->currentMessage(),
             QString::fromUtf8("Árvore e estrutura funcional exportadas para ") + qs(pasta / "lfg.svg"));
+}
+
+// A refused LFG sentence shows the tree that got furthest and its matrix,
+// with exactly one line in red: the attribute whose values clash, or the
+// function missing, added where the Pred that governs it is; the summary
+// names it as the report does.
+TEST(RecusaLfg, MostraAArvoreEDestacaOAtributoEmFalta) {
+  PastaTemporaria pasta;
+  gravar(pasta / "g.lfg",
+         cr("S --> NP<(i Suj)=!> VP<i=!>\nVP --> V\nVP --> V NP<(i Obj)=!>\nNP --> Det N\nNP --> Pron\n"
+            "os: Det, (i Num)=pl\nmeninos: N, (i Num)=pl\n  (i Pred)='menino'\n"
+            "caiu: V, (i Pred)='cair<(i Suj)>'\n  (i Suj Num)=sg\nviu: V, (i Pred)='ver<(i Suj)(i Obj)>'\n"
+            "ela: Pron, (i Num)=sg\n  (i Pred)='ela'\n"));
+  PlataformaRoteirizada plataforma;
+  TAnaliseForm janela(plataforma, nullptr);
+  janela.preparar("g.lfg (LFG)", ler_para_analise(pasta / "g.lfg", Formalismo::LFG).analisar);
+  janela.show();
+  struct Caso {
+    const char* frase;
+    const char* resumo;
+    std::vector<QString> caminho;  // the attributes down to the highlighted line
+    const char* valor;
+  } casos[] = {
+      {"os meninos caiu", "nenhuma análise: conflito em Num: pl e sg", {"Suj", "Num"}, "pl"},
+      {"ela viu", "nenhuma análise: incompleta: falta Obj", {"Obj"}, "—"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.frase);
+    janela.analisar_frase(QString::fromUtf8(c.frase));
+    ASSERT_TRUE(esperar(janela));
+    EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8(c.resumo));
+    ASSERT_EQ(janela.listaAnalises->count(), 1);
+    EXPECT_TRUE(janela.listaAnalises->item(0)->text().startsWith(QString::fromUtf8("Árvore recusada")));
+    ASSERT_TRUE(janela.arvore->arvore());
+    EXPECT_EQ(janela.arvore->arvore()->rotulo, "S");
+    EXPECT_EQ(janela.arvore->arvore()->indice, 1);
+    ASSERT_TRUE(janela.matriz->matriz());
+    // Every highlighted line, by its path of attributes from the root.
+    std::vector<std::pair<std::vector<QString>, QString>> destacadas;
+    std::function<void(const MatrizAV&, std::vector<QString>)> percorrer = [&](const MatrizAV& m, std::vector<QString> caminho) {
+      for (const MatrizAV::Linha& l : m.linhas) {
+        std::vector<QString> aqui = caminho;
+        aqui.push_back(l.atributo);
+        if (l.destacada) destacadas.emplace_back(aqui, l.valor);
+        for (const MatrizAV& sub : l.sub) percorrer(sub, aqui);
+      }
+    };
+    percorrer(*janela.matriz->matriz(), {});
+    ASSERT_EQ(destacadas.size(), 1u);
+    EXPECT_EQ(destacadas[0].first, c.caminho);
+    EXPECT_EQ(destacadas[0].second, QString::fromUtf8(c.valor));
+    // Drawn in red: the attribute's text and its value's.
+    const DesenhoMatriz d = dispor_matriz(*janela.matriz->matriz(), janela.matriz->font());
+    int vermelhos = 0;
+    for (const DesenhoMatriz::Texto& t : d.textos) vermelhos += t.destacado;
+    EXPECT_EQ(vermelhos, 2);
+  }
+  // An accepted sentence afterwards shows no refusal.
+  janela.analisar_frase(QStringLiteral("ela caiu"));
+  ASSERT_TRUE(esperar(janela));
+  EXPECT_EQ(janela.listaAnalises->count(), 1);
+  EXPECT_TRUE(janela.listaAnalises->item(0)->text().startsWith(QStringLiteral("1. ")));
 }
 
 TEST(JanelaDeGeracao, ListaAsFrasesDoNEscolhidoEAbreAAnaliseDeUma) {
