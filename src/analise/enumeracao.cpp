@@ -115,14 +115,14 @@ class Rasas {
   }
 
   // The first of node v's hyperedges that makes it shallowest.
-  const ArestaTabela& aresta(int v) const {
-    const ArestaTabela* melhor = nullptr;
+  ArestaTabela aresta(int v) const {
+    int melhor = -1;
     int menor = kInfinita;
     for (int e : t_.arestas_de(v)) {
       const int p = peso(e, v);
-      if (!melhor || p < menor) melhor = &t_.aresta(e), menor = p;
+      if (melhor < 0 || p < menor) melhor = e, menor = p;
     }
-    return *melhor;
+    return t_.aresta(melhor);
   }
 
  private:
