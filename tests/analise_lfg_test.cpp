@@ -603,9 +603,7 @@ Ingenua analisar_ingenuo(const Armazem& armazem, const std::vector<std::string>&
   Orcamento orcamento(o);
   Tabelas t(g, c, w, false, orcamento);
   if (!t.construir()) return r;
-  const std::vector<Contagem> contagens = t.contar();
-  bool ciclica = false;
-  for (int raiz : t.raizes()) ciclica = ciclica || contagens[static_cast<size_t>(raiz)].infinito();
+  const bool ciclica = t.contar().infinito();
   const bool fim = enumerar(t, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
     velcora::testing::SolucaoLfgReferencia s = velcora::testing::resolver_lfg_referencia(g, d);
     if (!s.aceita) {
