@@ -132,6 +132,11 @@ val marcas_de(const Tutorial& tutorial) {
     val marca = val::object();
     marca.set("linha", m.linha);
     marca.set("motivo", m.motivo);
+    // Byte columns; the page decodes Windows-1252, one character a byte.
+    if (m.ate > m.de) {
+      marca.set("de", m.de);
+      marca.set("ate", m.ate);
+    }
     lista.call<void>("push", marca);
   }
   return lista;

@@ -79,14 +79,21 @@ export function criarEditor(pai, aoMudar) {
       view.dispatch({ effects: somenteLeitura.reconfigure(EditorState.readOnly.of(!sim)) });
       view.dom.classList.toggle("desabilitado", !sim);
     },
-    // marcas: [{linha, motivo}] of the reader, lines counted from 1.
+    // marcas: [{linha, motivo, de?, ate?}] of the reader, lines counted
+    // from 1; de..ate, when given, the columns of the part meant (the terms
+    // a rule lost), one a byte of the Windows-1252 text the editor shows.
     marcar(marcas) {
       const doc = view.state.doc;
       const diagnosticos = [];
       for (const m of marcas || []) {
         if (!(m.linha >= 1 && m.linha <= doc.lines)) continue;
         const l = doc.line(m.linha);
-        diagnosticos.push({ from: l.from, to: l.to, severity: "warning", message: String(m.motivo) });
+        let from = l.from, to = l.to;
+        if (m.ate > m.de && m.de < l.length) {
+          from = l.from + m.de;
+          to = l.from + Math.min(m.ate, l.length);
+        }
+        diagnosticos.push({ from, to, severity: "warning", message: String(m.motivo) });
       }
       view.dispatch(setDiagnostics(view.state, diagnosticos));
     },

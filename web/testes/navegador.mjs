@@ -2,12 +2,13 @@
 // golden case (open the grammar, press the reduction button, answer the
 // questions from "respostas" in the page's dialogs, download both files and
 // compare them byte for byte with the golden ones), one analysis with its
-// tree and f-structure, one refused sentence and one refused file name.
+// tree and f-structure, one refused sentence and one refused file name, and
+// the mark over the terms a long rule lost.
 // The site is served by the same static server as ./run --web.
 // Usage: node navegador.mjs PASTA_DO_SITE PASTA_GOLDEN
 import puppeteer from "puppeteer-core";
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } from "node:fs";
+import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join, resolve } from "node:path";
@@ -175,6 +176,38 @@ async function casoRecusa(browser, url) {
   }
 }
 
+// A rule of 101 terms: after a reduction the editor marks only the two
+// terms the reader left out, not the whole line.
+async function casoMarcaParcial(browser, url) {
+  const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
+  const arquivo = join(pasta, "longa.dcg");
+  const termos = Array.from({ length: 101 }, (_, i) => `t${i + 1}`).join(", ");
+  writeFileSync(arquivo, `s --> ${termos}.\r\nt1 --> [a].\r\n`);
+  const page = await abrirPagina(browser, url);
+  try {
+    const entrada = await page.$("#abrir");
+    await entrada.uploadFile(arquivo);
+    await page.waitForFunction(() => document.getElementById("arquivo").textContent === "longa.dcg", { timeout: ESPERA });
+    await page.click("#reduzir-GPSG");
+    for (let vistas = 0; ; vistas++) {
+      const situacao = await page.waitForFunction((vistas) => {
+        const aberto = document.querySelector("dialog[open]");
+        if (aberto && Number(document.body.dataset.perguntas || 0) > vistas) return aberto.id;
+        return /concluída|falhou/.test(document.getElementById("estado").textContent) ? "fim" : false;
+      }, { timeout: ESPERA }, vistas);
+      const valor = await situacao.jsonValue();
+      if (valor === "fim") break;
+      await page.click(valor === "dialogo-mensagem" ? "#mensagem-botoes button[value=nao]" : "#dialogo-entrada button[value=cancelar]");
+    }
+    await page.waitForSelector(".cm-lintRange-warning", { timeout: ESPERA });
+    const marcado = await page.$$eval(".cm-lintRange-warning", (es) => es.map((e) => e.textContent).join(""));
+    if (marcado !== "t100, t101") throw new Error("marca: " + JSON.stringify(marcado));
+  } finally {
+    await page.close();
+    rmSync(pasta, { recursive: true, force: true });
+  }
+}
+
 const { url, processo } = await servidor(site);
 const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args: ["--no-sandbox", "--disable-gpu"] });
 let passaram = 0, falharam = 0;
@@ -192,6 +225,7 @@ try {
   for (const c of readdirSync(golden).sort()) await caso(c, () => casoGolden(browser, url, c));
   await caso("análise", () => casoAnalise(browser, url));
   await caso("recusa", () => casoRecusa(browser, url));
+  await caso("marca parcial", () => casoMarcaParcial(browser, url));
 } finally {
   await browser.close();
   processo.kill();
