@@ -222,40 +222,46 @@ bool ResolvedorLFG::entrar(const std::vector<NoDerivacao>& d, int k) {
   const NoDerivacao& no = d[k];
   if (f_.size() <= static_cast<size_t>(k)) f_.resize(static_cast<size_t>(k) + 1, -1);
   int f;
-  if (no.pai < 0) {
+  bool ok = true;
+  if (no.pai < 0)
     f = novo(Tipo::estrutura);  // the sentence's f-structure is a structure, not an atom
-    f_[k] = f;
-  } else {
-    const Regra& mae = g_.regras[d[no.pai].regra];
-    if (mae.sem_esquema[no.slot]) {
-      f = f_[no.pai];
-      f_[k] = f;
-    } else {
-      f = novo(Tipo::livre);
-      f_[k] = f;
-      for (const EsquemaLFG& e : mae.esquemas[no.slot])
-        if (!aplicar(e, f_[no.pai], f)) return false;
-    }
+  else
+    ok = filha(d[no.pai].regra, static_cast<size_t>(no.slot), f_[no.pai], f);
+  f_[k] = f;
+  return ok && (no.entrada < 0 || aplicar_entrada(no.entrada, f));
+}
+
+// The f-structure of the daughter in term t of rule `regra` under the
+// mother's `mae`, in `f`: the mother's own when the term has no schema,
+// else a new one that the term's schemas tie to it. False on a clash (`f`
+// is set even then).
+bool ResolvedorLFG::filha(int regra, size_t t, int mae, int& f) {
+  const Regra& r = g_.regras[regra];
+  if (r.sem_esquema[t]) {
+    f = mae;
+    return true;
   }
-  if (no.entrada >= 0)
-    for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
-      if (!aplicar(e, f, f)) return false;
+  f = novo(Tipo::livre);
+  for (const EsquemaLFG& e : r.esquemas[t])
+    if (!aplicar(e, mae, f)) return false;
+  return true;
+}
+
+// Applies lexical entry `entrada`'s schemas to its word's f-structure f.
+bool ResolvedorLFG::aplicar_entrada(int entrada, int f) {
+  for (const EsquemaLFG& e : g_.entradas[entrada].esquemas)
+    if (!aplicar(e, f, f)) return false;
   return true;
 }
 
 // Makes the f-structures of rule `regra`'s daughters under the mother's f
 // and applies their term schemas, appending them to filhas_.
 bool ResolvedorLFG::abrir_filhas(int regra, int f) {
-  const Regra& r = g_.regras[regra];
-  for (size_t t = 1; t < r.esquemas.size(); ++t) {
-    if (r.sem_esquema[t]) {
-      filhas_.push_back(f);
-      continue;
-    }
-    const int filha = novo(Tipo::livre);
-    filhas_.push_back(filha);
-    for (const EsquemaLFG& e : r.esquemas[t])
-      if (!aplicar(e, f, filha)) return false;
+  for (size_t t = 1; t < g_.regras[regra].esquemas.size(); ++t) {
+    int nova;
+    const bool ok = filha(regra, t, f, nova);
+    filhas_.push_back(nova);
+    if (!ok) return false;
   }
   return true;
 }
@@ -275,12 +281,10 @@ bool ResolvedorLFG::abrir(const std::vector<NoDerivacao>& d, int k) {
                            : filhas_[primeira_filha_[static_cast<size_t>(no.pai)] + static_cast<size_t>(no.slot) - 1];
   f_[ku] = f;
   bool ok = true;
-  if (no.entrada >= 0) {
-    for (const EsquemaLFG& e : g_.entradas[no.entrada].esquemas)
-      if (!(ok = aplicar(e, f, f))) break;
-  } else if (no.regra >= 0) {
+  if (no.entrada >= 0)
+    ok = aplicar_entrada(no.entrada, f);
+  else if (no.regra >= 0)
     ok = abrir_filhas(no.regra, f);
-  }
   fim_filhas_[ku] = filhas_.size();
   return ok;
 }
@@ -289,13 +293,7 @@ bool ResolvedorLFG::admite(int pai, int slot, int regra, int entrada) {
   const int f = filhas_[primeira_filha_[static_cast<size_t>(pai)] + static_cast<size_t>(slot) - 1];
   const Marca m = marca();
   const size_t filhas = filhas_.size();
-  bool ok = true;
-  if (regra >= 0) {
-    ok = abrir_filhas(regra, f);
-  } else {
-    for (const EsquemaLFG& e : g_.entradas[entrada].esquemas)
-      if (!(ok = aplicar(e, f, f))) break;
-  }
+  const bool ok = regra >= 0 ? abrir_filhas(regra, f) : aplicar_entrada(entrada, f);
   desfazer(m);
   filhas_.resize(filhas);
   return ok;

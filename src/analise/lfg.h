@@ -107,6 +107,8 @@ class ResolvedorLFG {
   int designar(const Designador& d, int mae, int filha, int& dono);
   bool aplicar(const EsquemaLFG& e, int mae, int filha);
   bool unificar(int a, int b, int atributo, int dono);
+  bool filha(int regra, std::size_t t, int mae, int& f);
+  bool aplicar_entrada(int entrada, int f);
   bool abrir_filhas(int regra, int f);
   void percorrer(int raiz, std::vector<int>& indice, std::vector<int>& ordem) const;
   const No* predicado(int f) const;
