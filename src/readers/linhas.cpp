@@ -1,8 +1,10 @@
 // The readers' line cutting.
 #include "readers/linhas.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "store/caracteres.h"
 
@@ -94,40 +96,52 @@ LinhasLidas cortar_linhas(const std::string& conteudo, const ModoDeCorte& modo) 
   return lidas;
 }
 
-bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate, const ModoDeCorte& modo) {
-  // The line is cut again, byte by byte as cortar_linhas does, counting the
-  // kept positions (a blank after a kept blank takes none).
-  size_t posicao = 0;
-  bool branco_antes = false;
-  for (size_t i = lidas.inicio_no_texto.at(n); i < lidas.texto.size() && lidas.texto[i] != CR; ++i) {
-    const char c = lidas.texto[i];
-    if (eh_identificador(c) || contem_caractere(c, modo.sinais)) {
-      if (c == ' ' && branco_antes) continue;
-      branco_antes = c == ' ';
-      if (++posicao > ate) return false;
-    } else if (visivel(c) && posicao >= de) {
-      return true;
-    }
-  }
-  return false;
-}
+namespace {
 
-int coluna_no_arquivo(const LinhasLidas& lidas, size_t n, size_t posicao, const ModoDeCorte& modo) {
-  // Cut again as descartou_visivel does, until the kept character counted
-  // `posicao` is met.
+// Walks line n of `lidas` as the file holds it (from after the CR that ends
+// the line before and a LF right after it), byte by byte as cortar_linhas
+// cut it: calls ver(i, antes, mantido) for each byte i, `antes` the number
+// of kept bytes before it and `mantido` whether the cut kept it (a blank
+// after a kept blank is not kept), until ver returns true. Returns the
+// offset of the line's first byte in lidas.texto.
+size_t percorrer_linha(const LinhasLidas& lidas, size_t n, const ModoDeCorte& modo,
+                       const std::function<bool(size_t, size_t, bool)>& ver) {
   size_t linha = lidas.inicio_no_texto.at(n);
   if (linha < lidas.texto.size() && lidas.texto[linha] == '\n') ++linha;
-  size_t contados = 0;
-  size_t apos_ultimo = linha;
+  size_t antes = 0;
   bool branco_antes = false;
   for (size_t i = linha; i < lidas.texto.size() && lidas.texto[i] != CR; ++i) {
     const char c = lidas.texto[i];
-    if (!mantido(modo, c) || (c == ' ' && branco_antes)) continue;
-    branco_antes = c == ' ';
-    if (contados++ == posicao) return static_cast<int>(i - linha);
-    apos_ultimo = i + 1;
+    const bool fica = mantido(modo, c) && !(c == ' ' && branco_antes);
+    if (fica) branco_antes = c == ' ';
+    if (ver(i, antes, fica)) break;
+    antes += fica;
   }
-  return static_cast<int>(apos_ultimo - linha);
+  return linha;
+}
+
+}  // namespace
+
+bool descartou_visivel(const LinhasLidas& lidas, size_t n, size_t de, size_t ate, const ModoDeCorte& modo) {
+  bool descartou = false;
+  percorrer_linha(lidas, n, modo, [&](size_t i, size_t antes, bool fica) {
+    if (fica) return antes >= ate;
+    descartou = visivel(lidas.texto[i]) && antes >= de;
+    return descartou;
+  });
+  return descartou;
+}
+
+int coluna_no_arquivo(const LinhasLidas& lidas, size_t n, size_t posicao, const ModoDeCorte& modo) {
+  size_t coluna = std::string::npos, apos_ultimo = 0;
+  const size_t linha = percorrer_linha(lidas, n, modo, [&](size_t i, size_t antes, bool fica) {
+    if (!fica) return false;
+    if (antes == posicao) coluna = i;
+    apos_ultimo = i + 1;
+    return coluna != std::string::npos;
+  });
+  if (coluna == std::string::npos) coluna = std::max(apos_ultimo, linha);
+  return static_cast<int>(coluna - linha);
 }
 
 LinhasLidas ler_linhas(const FonteGramatica& gramatica, Tutorial& tutorial, const ModoDeCorte& modo) {
