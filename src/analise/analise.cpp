@@ -114,7 +114,7 @@ struct Analisador::Impl {
   bool ligacoes(const Tabelas& tabelas, const Carta& c, const std::vector<int>& w,
                 std::vector<std::string>& saida) const {
     if (!tabelas.projeta_inicio() || !inicio_com_variaveis()) {
-      for (int raiz : tabelas.raizes()) saida.push_back(ligacao(tabelas.no(raiz).tupla));
+      for (int raiz : tabelas.raizes()) saida.push_back(ligacao(tabelas.tupla(raiz)));
       return true;
     }
     OpcoesAnalise curtas = opcoes;
@@ -122,7 +122,7 @@ struct Analisador::Impl {
     Orcamento orcamento(curtas);
     Tabelas completas(g, c, w, true, orcamento);
     if (!completas.construir()) return false;
-    for (int raiz : completas.raizes()) saida.push_back(ligacao(completas.no(raiz).tupla));
+    for (int raiz : completas.raizes()) saida.push_back(ligacao(completas.tupla(raiz)));
     return true;
   }
 

@@ -29,61 +29,6 @@ std::uint64_t multiplicar_somar_portatil(std::uint64_t a, std::uint64_t b, std::
 
 }  // namespace contagem_interna
 
-namespace {
-
-// a * b + c + vai; the high half goes back into vai. Never overflows:
-// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1.
-inline std::uint64_t mac(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& vai) {
-#if defined(__SIZEOF_INT128__)
-  __extension__ using u128 = unsigned __int128;
-  const u128 t = static_cast<u128>(a) * b + c + vai;
-  vai = static_cast<std::uint64_t>(t >> 64);
-  return static_cast<std::uint64_t>(t);
-#else
-  std::uint64_t alto;
-  const std::uint64_t baixo = contagem_interna::multiplicar_somar_portatil(a, b, c, vai, alto);
-  vai = alto;
-  return baixo;
-#endif
-}
-
-}  // namespace
-
-namespace contagem_interna {
-
-void somar_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an) {
-  if (soma.size() < an) soma.resize(an, 0);
-  std::uint64_t vai = 0;
-  for (std::size_t k = 0; k < soma.size(); ++k) {
-    const std::uint64_t b = k < an ? a[k] : 0;
-    std::uint64_t s = soma[k] + b;
-    std::uint64_t v = s < b;
-    s += vai;
-    v += s < vai;
-    soma[k] = s;
-    vai = v;
-    if (!vai && k + 1 >= an) return;
-  }
-  if (vai) soma.push_back(vai);
-}
-
-void somar_produto_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an,
-                           const std::uint64_t* b, std::size_t bn) {
-  if (an == 0 || bn == 0) return;
-  if (soma.size() < an + bn + 1) soma.resize(an + bn + 1, 0);
-  for (std::size_t i = 0; i < an; ++i) {
-    std::uint64_t vai = 0;
-    for (std::size_t j = 0; j < bn; ++j) soma[i + j] = mac(a[i], b[j], soma[i + j], vai);
-    for (std::size_t k = i + bn; vai; ++k) {
-      if (k == soma.size()) soma.push_back(0);
-      soma[k] += vai;
-      vai = soma[k] < vai;
-    }
-  }
-}
-
-}  // namespace contagem_interna
-
 Contagem Contagem::de_digitos(const std::uint64_t* d, std::size_t n) {
   while (n > 0 && d[n - 1] == 0) --n;
   Contagem c;
@@ -107,10 +52,12 @@ const std::uint64_t* Contagem::digitos(std::size_t& n) const {
   return &baixo_;
 }
 
-void Contagem::abrir() {
-  if (!alto_.empty()) return;
-  if (baixo_ != 0) alto_.push_back(baixo_);
-  baixo_ = 0;
+void Contagem::abrir(std::size_t largura) {
+  if (alto_.empty()) {
+    alto_.push_back(baixo_);
+    baixo_ = 0;
+  }
+  alto_.resize(std::max(alto_.size(), largura) + 1, 0);
 }
 
 void Contagem::normalizar() {
@@ -173,8 +120,8 @@ Contagem& Contagem::operator+=(const Contagem& o) {
   if (&o == this) return *this += Contagem(o);
   std::size_t on;
   const std::uint64_t* od = o.digitos(on);
-  abrir();
-  contagem_interna::somar_digitos(alto_, od, on);
+  abrir(on);
+  contagem_interna::somar_em(alto_.data(), od, on);
   normalizar();
   return *this;
 }
@@ -198,7 +145,7 @@ void Contagem::somar_produto(const Contagem& a, const Contagem& b) {
   }
   if (alto_.empty() && a.alto_.empty() && b.alto_.empty()) {
     std::uint64_t vai = 0;
-    const std::uint64_t baixo = mac(a.baixo_, b.baixo_, baixo_, vai);
+    const std::uint64_t baixo = contagem_interna::mac(a.baixo_, b.baixo_, baixo_, vai);
     if (vai == 0) {
       baixo_ = baixo;
     } else {
@@ -210,8 +157,8 @@ void Contagem::somar_produto(const Contagem& a, const Contagem& b) {
   std::size_t an, bn;
   const std::uint64_t* ad = a.digitos(an);
   const std::uint64_t* bd = b.digitos(bn);
-  abrir();
-  contagem_interna::somar_produto_digitos(alto_, ad, an, bd, bn);
+  abrir(an + bn);
+  contagem_interna::somar_produto_em(alto_.data(), ad, an, bd, bn);
   normalizar();
 }
 

@@ -2,6 +2,7 @@
 // (a cycle of the forest that a tree can go round any number of times).
 #pragma once
 
+#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -39,8 +40,9 @@ class Contagem {
  private:
   // The digits in base 2^64, least significant first, and how many.
   const std::uint64_t* digitos(std::size_t& n) const;
-  // Moves a value held in baixo_ into alto_, so the digits can grow.
-  void abrir();
+  // Moves a value held in baixo_ into alto_ with room for adding a term of
+  // `largura` digits in place.
+  void abrir(std::size_t largura);
   // Drops leading zero digits; a value that fits in 64 bits goes back to
   // baixo_.
   void normalizar();
@@ -62,14 +64,84 @@ namespace contagem_interna {
 std::uint64_t multiplicar_somar_portatil(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t d,
                                          std::uint64_t& alto);
 
-// Arithmetic on digits in base 2^64 (least significant first) that the
-// caller keeps, for sums over many counts held in one array. `soma` grows as
-// needed and may keep leading zero digits.
-// soma += a
-void somar_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an);
-// soma += a * b
-void somar_produto_digitos(std::vector<std::uint64_t>& soma, const std::uint64_t* a, std::size_t an,
-                           const std::uint64_t* b, std::size_t bn);
+// a * b + c + vai; the high half goes back into vai. Never overflows:
+// (2^64 - 1)^2 + 2 (2^64 - 1) = 2^128 - 1.
+inline std::uint64_t mac(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& vai) {
+#if defined(__SIZEOF_INT128__)
+  __extension__ using u128 = unsigned __int128;
+  const u128 t = static_cast<u128>(a) * b + c + vai;
+  vai = static_cast<std::uint64_t>(t >> 64);
+  return static_cast<std::uint64_t>(t);
+#else
+  std::uint64_t alto;
+  const std::uint64_t baixo = multiplicar_somar_portatil(a, b, c, vai, alto);
+  vai = alto;
+  return baixo;
+#endif
+}
+
+// Digits in base 2^64, least significant first, added in place into d,
+// which must have room for the result: one digit more than the wider of its
+// value and the term is enough for one addition, and for the sum of fewer
+// than 2^64 terms each below 2^(64 w), w + 1 digits in all. The loops check
+// no bound.
+inline void propagar_em(std::uint64_t* d, std::size_t k, std::uint64_t vai) {
+  for (; vai; ++k) {
+    d[k] += vai;
+    vai = d[k] < vai;
+  }
+}
+// d += a
+inline void somar_em(std::uint64_t* d, const std::uint64_t* a, std::size_t an) {
+  std::uint64_t vai = 0;
+  for (std::size_t k = 0; k < an; ++k) {
+    const std::uint64_t s = d[k] + a[k];
+    const std::uint64_t v = s < a[k];
+    d[k] = s + vai;
+    vai = v + (d[k] < s);
+  }
+  propagar_em(d, an, vai);
+}
+// d += a * b
+inline void somar_produto_em(std::uint64_t* d, const std::uint64_t* a, std::size_t an, const std::uint64_t* b,
+                             std::size_t bn) {
+  for (std::size_t i = 0; i < an; ++i) {
+    std::uint64_t vai = 0;
+    for (std::size_t j = 0; j < bn; ++j) d[i + j] = mac(a[i], b[j], d[i + j], vai);
+    propagar_em(d, i + bn, vai);
+  }
+}
+
+// A sum of counts and of products of counts, for the sums over many counts
+// kept in one array: its room is one digit more than the widest term added
+// since `zerar`, which holds any sum of fewer than 2^64 terms.
+class SomaDeDigitos {
+ public:
+  // The room is kept: the sums of one forest are of like widths.
+  void zerar() { std::fill(d_.begin(), d_.end(), 0); }
+  void somar(const std::uint64_t* a, std::size_t an) {
+    abrir(an);
+    somar_em(d_.data(), a, an);
+  }
+  void somar_produto(const std::uint64_t* a, std::size_t an, const std::uint64_t* b, std::size_t bn) {
+    if (an == 0 || bn == 0) return;
+    abrir(an + bn);
+    somar_produto_em(d_.data(), a, an, b, bn);
+  }
+  // The digits, leading zeros dropped.
+  const std::uint64_t* dados() const { return d_.data(); }
+  std::size_t tamanho() const {
+    std::size_t n = d_.size();
+    while (n > 0 && d_[n - 1] == 0) --n;
+    return n;
+  }
+
+ private:
+  void abrir(std::size_t largura) {
+    if (d_.size() < largura + 1) d_.resize(largura + 1, 0);
+  }
+  std::vector<std::uint64_t> d_{0};
+};
 
 }  // namespace contagem_interna
 

@@ -180,7 +180,7 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
       derivacao.resize(e.derivacao);
       profundidade.resize(e.derivacao);
       if (restricoes) restricoes->desfazer(e.marca);
-      const std::span<const int> arestas = t.arestas_de(e.objetivo.no);
+      const auto arestas = t.arestas_de(e.objetivo.no);
       if (e.proxima == arestas.size()) {
         objetivos.push_back(e.objetivo);
         escolhas.pop_back();

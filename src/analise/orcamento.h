@@ -19,39 +19,52 @@ class Orcamento {
       : max_passos_(o.passos_maximos),
         max_itens_(o.itens_maximos),
         prazo_(std::chrono::steady_clock::now() + o.tempo_maximo),
-        cancelar_(o.cancelar) {}
+        cancelar_(o.cancelar),
+        teto_itens_(o.itens_maximos) {}
 
-  // Spends n steps; false once a limit is reached (and from then on).
+  // Spends n steps; false once a limit is reached (and from then on). The
+  // clock and the flag are read every 1024 steps: the common call is one
+  // addition and one comparison.
   bool gastar(std::uint64_t n = 1) {
-    if (parada_ != Parada::nenhuma) return false;
     passos_ += n;
-    if (passos_ > max_passos_) return parar(Parada::passos);
-    if ((passos_ >> 10) != (ultimo_ >> 10)) {
-      ultimo_ = passos_;
-      if (cancelar_ && cancelar_->load(std::memory_order_relaxed)) return parar(Parada::cancelada);
-      if (std::chrono::steady_clock::now() > prazo_) return parar(Parada::tempo);
-    }
-    return true;
+    return passos_ < proxima_verificacao_ || verificar();
   }
-  // Records that n more entries are held; false once over the bound.
+  // Records that n more entries are held; false once over the bound (or
+  // once any limit was reached).
   bool guardar(std::uint64_t n = 1) {
     itens_ += n;
-    if (itens_ > max_itens_) return parar(Parada::memoria);
-    return parada_ == Parada::nenhuma;
+    return itens_ <= teto_itens_ || parar(itens_ > max_itens_ ? Parada::memoria : parada_);
   }
   Parada parada() const { return parada_; }
   bool parou() const { return parada_ != Parada::nenhuma; }
   std::uint64_t passos() const { return passos_; }
 
  private:
+  // The slow half of gastar: the step limit, the flag and the clock, and
+  // where the next check falls.
+  bool verificar() {
+    if (parada_ != Parada::nenhuma) return false;
+    if (passos_ > max_passos_) return parar(Parada::passos);
+    if (cancelar_ && cancelar_->load(std::memory_order_relaxed)) return parar(Parada::cancelada);
+    if (std::chrono::steady_clock::now() > prazo_) return parar(Parada::tempo);
+    const std::uint64_t proxima = (passos_ | 1023) + 1;
+    proxima_verificacao_ = max_passos_ < proxima ? max_passos_ + 1 : proxima;
+    return true;
+  }
+  // Stops for p (the first reason is kept): every later call fails at once.
   bool parar(Parada p) {
     if (parada_ == Parada::nenhuma) parada_ = p;
+    proxima_verificacao_ = 0;
+    teto_itens_ = 0;
     return false;
   }
   std::uint64_t max_passos_, max_itens_;
   std::chrono::steady_clock::time_point prazo_;
   const std::atomic<bool>* cancelar_;
-  std::uint64_t passos_ = 0, ultimo_ = 0, itens_ = 0;
+  std::uint64_t passos_ = 0, itens_ = 0;
+  // gastar's fast path holds while passos_ is below this; guardar's while
+  // itens_ is at most teto_itens_ (both 0 once stopped).
+  std::uint64_t proxima_verificacao_ = 0, teto_itens_;
   Parada parada_ = Parada::nenhuma;
 };
 

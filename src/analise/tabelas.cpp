@@ -180,6 +180,7 @@ std::vector<int> Tabelas::raizes() const {
 
 int Tabelas::achar(int i, int j, bool simbolo, int s, int t) const {
   if (i == atual_i_ && j == atual_j_) return aberto_[densa(simbolo, s, t)];
+  if (simbolo && j == atual_j_ && linha_[s] >= 0) return fim_atual_[static_cast<size_t>(linha_[s] + i)];
   const Vao& v = vaos_[indice_vao(i, j)];
   const auto fim = chaves_.begin() + v.fim_chaves;
   const std::int64_t k = chave(simbolo, s, t);
@@ -197,21 +198,29 @@ bool Tabelas::cada(int h, size_t quantos, F&& f) const {
   return true;
 }
 
-bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta, std::vector<int>& novos) {
+bool Tabelas::ligar(int k, bool simbolo, int s, int t, Ligacao aresta) {
+  if (!orcamento_.gastar() || !orcamento_.guardar()) return false;
+  int& h = aberto_[k];
+  if (h < 0) {
+    if (!orcamento_.guardar(1)) return false;
+    tocadas_.push_back(k);
+    h = static_cast<int>(nos_.size());
+    nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_});
+    novos_.push_back(h);
+  }
+  if (aresta.a >= h || aresta.b >= h) crescente_ = false;
+  alvo_.push_back(h);
+  arestas_.push_back(aresta);
+  return true;
+}
+
+bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta) {
+  if (!argumentos_) return ligar(densa(simbolo, s, t), simbolo, s, t, aresta);
   if (!orcamento_.gastar() || !orcamento_.guardar()) return false;
   const int k = densa(simbolo, s, t);
   int& h = aberto_[k];
   int id = -1;
-  if (!argumentos_) {
-    if (h < 0) {
-      tocadas_.push_back(k);
-      if (!orcamento_.guardar(1)) return false;
-      id = h = static_cast<int>(nos_.size());
-      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_, {}});
-      novos.push_back(id);
-    }
-    id = h;
-  } else {
+  {
     if (h < 0) {
       tocadas_.push_back(k);
       h = static_cast<int>(grupos_.size());
@@ -220,7 +229,7 @@ bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao arest
     Grupo& gr = grupos_[h];
     if (gr.indice.empty()) {
       for (int x : gr.ids)
-        if (nos_[x].tupla == tupla) id = x;
+        if (tuplas_[x] == tupla) id = x;
     } else {
       auto it = gr.indice.find(tupla);
       if (it != gr.indice.end()) id = it->second;
@@ -229,13 +238,14 @@ bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao arest
       if (!orcamento_.guardar(1 + tupla.size() / 4)) return false;
       id = static_cast<int>(nos_.size());
       gr.ids.push_back(id);
-      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_, std::move(tupla)});
+      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_});
+      tuplas_.push_back(std::move(tupla));
       if (!gr.indice.empty()) {
-        gr.indice.emplace(nos_.back().tupla, id);
+        gr.indice.emplace(tuplas_.back(), id);
       } else if (gr.ids.size() > kGrupoPequeno) {
-        for (int x : gr.ids) gr.indice.emplace(nos_[x].tupla, x);
+        for (int x : gr.ids) gr.indice.emplace(tuplas_[x], x);
       }
-      novos.push_back(id);
+      novos_.push_back(id);
     }
   }
   if (aresta.a >= id || aresta.b >= id) crescente_ = false;
@@ -244,36 +254,37 @@ bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao arest
   return true;
 }
 
-bool Tabelas::combinar(int y, int x, std::vector<int>& novos) {
+bool Tabelas::combinar(int y, int x) {
   const NoTabela& p = nos_[y];
   const int r = p.s, t = p.t + 1;
   Tupla tupla;
   if (argumentos_) {
-    const NoTabela& s = nos_[x];
     const Regra& regra = g_.regras[r];
     const size_t base = static_cast<size_t>(regra.variaveis);
-    Unificador u(base + s.tupla.size());
-    u.carregar(p.tupla, vivas_[r][t - 1]);
-    std::vector<int> lugares(s.tupla.size());
+    const Tupla& ts = tuplas_[x];
+    Unificador u(base + ts.size());
+    u.carregar(tuplas_[y], vivas_[r][t - 1]);
+    std::vector<int> lugares(ts.size());
     for (size_t k = 0; k < lugares.size(); ++k) lugares[k] = static_cast<int>(base + k);
-    if (!u.carregar(s.tupla, lugares)) return orcamento_.gastar();
+    if (!u.carregar(ts, lugares)) return orcamento_.gastar();
     const std::vector<int> termo = itens(regra.dcg[t]);
     for (size_t k = 0; k < termo.size() && k < lugares.size(); ++k)
       if (!u.unir(termo[k], lugares[k])) return orcamento_.gastar();
     tupla = u.tupla(vivas_[r][t]);
   }
-  return adicionar(false, r, t, std::move(tupla), {y, x}, novos);
+  return adicionar(false, r, t, std::move(tupla), {y, x});
 }
 
 bool Tabelas::vao(int i, int j) {
-  std::vector<int> novos;
+  std::vector<int>& novos = novos_;  // the worklist: every node made here, in order
+  novos.clear();
   const int l = j - i;
   if (l == 0) {
     for (size_t r = 0; r < g_.regras.size(); ++r) {
       if (!c_.previsto(static_cast<int>(r), i)) continue;
       Tupla tupla;
       for (size_t k = 0; k < vivas_[r][0].size(); ++k) tupla.push_back(-static_cast<int>(k) - 1);
-      if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {}, novos)) return false;
+      if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {})) return false;
     }
   }
   if (l == 1 && w_[i] != -1) {
@@ -284,26 +295,46 @@ bool Tabelas::vao(int i, int j) {
       if (!c_.completo(en.simbolo, i, j)) continue;
       Tupla tupla;
       if (argumentos_) tupla = Unificador(static_cast<size_t>(en.variaveis)).tupla(itens(en.dcg));
-      if (!adicionar(true, en.simbolo, 0, std::move(tupla), {-2 - e, -1}, novos)) return false;
+      if (!adicionar(true, en.simbolo, 0, std::move(tupla), {-2 - e, -1})) return false;
     }
   }
   // Splits strictly inside the span: both parts are finished. Only the
   // ends k where some partial node still wants a term are tried, and only
   // those nodes.
   const std::vector<Aberta>& abertas = abertas_[i];
-  for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
+  if (!argumentos_) {
+    // The hot loop of a long sentence: the budget is spent once for the
+    // span, and no edge needs the order check, its inputs lying in
+    // finished spans.
+    size_t feitas = 0;
+    for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
+      const Aberta& p = abertas[a];
+      if (p.fim >= j) break;
+      const int hs = fim_atual_[static_cast<size_t>(p.linha + p.fim)];
+      if (hs < 0) continue;
+      int h = aberto_[p.alvo];
+      if (h < 0) {
+        if (!orcamento_.guardar(1)) return false;
+        tocadas_.push_back(p.alvo);
+        h = aberto_[p.alvo] = static_cast<int>(nos_.size());
+        nos_.push_back(NoTabela{false, p.regra, p.t + 1, i, j});
+        novos.push_back(h);
+      }
+      alvo_.push_back(h);
+      arestas_.push_back({p.grupo, hs});
+      ++feitas;
+    }
+    if (!orcamento_.gastar(feitas) || !orcamento_.guardar(feitas)) return false;
+  }
+  for (size_t a = depois_do_vazio_[i]; argumentos_ && a < abertas.size(); ++a) {
     const Aberta& p = abertas[a];
     if (p.fim >= j) break;
-    const int hs = achar(p.fim, j, true, p.termo, 0);
+    const int hs = fim_atual_[static_cast<size_t>(p.linha + p.fim)];
     if (hs < 0) continue;
-    if (!argumentos_) {
-      if (!adicionar(false, p.regra, p.t + 1, {}, {p.grupo, hs}, novos)) return false;
-      continue;
-    }
     // Both groups are finished, and groups do not move as others are
     // added.
     const bool ok = cada(p.grupo, tamanho(p.grupo), [&](int y) {
-      return cada(hs, tamanho(hs), [&](int x) { return combinar(y, x, novos); });
+      return cada(hs, tamanho(hs), [&](int x) { return combinar(y, x); });
     });
     if (!ok) return false;
   }
@@ -321,22 +352,22 @@ bool Tabelas::vao(int i, int j) {
       for (auto [r, tu] : usos_[s]) {
         const int hy = achar(i, i, false, r, tu - 1);
         if (hy < 0) continue;
-        if (!cada(hy, processados(hy, x), [&](int y) { return combinar(y, x, novos); })) return false;
+        if (!cada(hy, processados(hy, x), [&](int y) { return combinar(y, x); })) return false;
       }
     } else {
       const Regra& regra = g_.regras[s];
       const int m = static_cast<int>(regra.corpo.size());
       if (t < m) {
         const int hs = achar(j, j, true, regra.corpo[t], 0);
-        if (hs >= 0 && !cada(hs, processados(hs, x), [&](int y) { return combinar(x, y, novos); })) return false;
+        if (hs >= 0 && !cada(hs, processados(hs, x), [&](int y) { return combinar(x, y); })) return false;
       } else {
         Tupla tupla;
         if (argumentos_) {
           Unificador u(static_cast<size_t>(regra.variaveis));
-          u.carregar(nos_[x].tupla, vivas_[s][m]);
+          u.carregar(tuplas_[x], vivas_[s][m]);
           tupla = u.tupla(itens(regra.dcg[0]));
         }
-        if (!adicionar(true, regra.cabeca, 0, std::move(tupla), {x, -1}, novos)) return false;
+        if (!adicionar(true, regra.cabeca, 0, std::move(tupla), {x, -1})) return false;
       }
     }
     if (argumentos_) ++grupos_[aberto_[densa(simbolo, s, t)]].processados;
@@ -346,6 +377,12 @@ bool Tabelas::vao(int i, int j) {
 
 void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) {
   Vao& v = vaos_[indice_vao(i, j)];
+  if (tocadas_.empty()) {
+    // Nothing over i..j (most spans): no keys, no edges.
+    v.chaves = v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
+    if (i == j) depois_do_vazio_[i] = abertas_[i].size();
+    return;
+  }
   v.chaves = static_cast<std::uint32_t>(chaves_.size());
   for (int k : tocadas_) {
     chaves_.push_back({chave_densa_[static_cast<size_t>(k)], aberto_[k]});
@@ -356,9 +393,21 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
   for (std::uint32_t a = v.chaves; a < v.fim_chaves; ++a) {
     const auto [k, h] = chaves_[a];
-    if (k >> 62) break;  // the symbols' keys come last
+    if (k >> 62) {
+      // The symbols' keys come last: those some body reads are filed in
+      // the rows of end j.
+      for (; a < v.fim_chaves; ++a) {
+        const int s = static_cast<int>(chaves_[a].first & 0xFFFFFFFF);
+        if (linha_[s] < 0) continue;
+        const size_t q = static_cast<size_t>(linha_[s] + i);
+        fim_atual_[q] = chaves_[a].second;
+        fim_tocado_.push_back(q);
+      }
+      break;
+    }
     const int r = static_cast<int>(k >> 16), t = static_cast<int>(k & 0xFFFF);
-    if (t < static_cast<int>(g_.regras[r].corpo.size())) abertas_[i].push_back({j, h, r, t, g_.regras[r].corpo[t]});
+    if (t < static_cast<int>(g_.regras[r].corpo.size()))
+      abertas_[i].push_back({j, h, r, t, linha_[g_.regras[r].corpo[t]], densa(false, r, t + 1)});
   }
   if (i == j) depois_do_vazio_[i] = abertas_[i].size();
 
@@ -367,19 +416,19 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   const size_t nos = nos_.size() - static_cast<size_t>(primeiro_no);
   proxima_.assign(nos, 0);
   for (int alvo : alvo_) ++proxima_[static_cast<size_t>(alvo - primeiro_no)];
-  int inicio = inicio_arestas_.back();
+  int inicio = static_cast<int>(primeira_aresta);
   inicio_arestas_.pop_back();
   for (size_t q = 0; q < nos; ++q) {
     inicio_arestas_.push_back(inicio);
     const int quantas = proxima_[q];
-    proxima_[q] = inicio;
+    proxima_[q] = inicio - static_cast<int>(primeira_aresta);
     inicio += quantas;
   }
   inicio_arestas_.push_back(inicio);
-  arestas_por_no_.resize(static_cast<size_t>(inicio));
+  por_no_.resize(alvo_.size());
   for (size_t e = 0; e < alvo_.size(); ++e)
-    arestas_por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] =
-        static_cast<int>(primeira_aresta + e);
+    por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] = arestas_[primeira_aresta + e];
+  std::copy(por_no_.begin(), por_no_.end(), arestas_.begin() + static_cast<long>(primeira_aresta));
   alvo_.clear();
 }
 
@@ -389,12 +438,19 @@ bool Tabelas::construir() {
   vaos_.assign(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), {});
   abertas_.assign(static_cast<size_t>(n + 1), {});
   depois_do_vazio_.assign(static_cast<size_t>(n + 1), 0);
+  linha_.assign(static_cast<size_t>(g_.simbolos()), -1);
+  int linhas = 0;
+  for (int s = 0; s < g_.simbolos(); ++s)
+    if (!usos_[s].empty()) linha_[s] = (linhas++) * (n + 1);
+  fim_atual_.assign(static_cast<size_t>(linhas) * static_cast<size_t>(n + 1), -1);
   // Without arguments each node is a completion or an item of the chart.
   nos_.reserve(c_.tamanho());
   // By end, and at each end from the shortest span: every span a split
   // reads is finished, those ending at j were made just before, and each
   // start's open partial nodes are appended in order of end.
-  for (int j = 0; j <= n; ++j)
+  for (int j = 0; j <= n; ++j) {
+    for (size_t q : fim_tocado_) fim_atual_[q] = -1;
+    fim_tocado_.clear();
     for (int i = j; i >= 0; --i) {
       atual_i_ = i;
       atual_j_ = j;
@@ -405,8 +461,11 @@ bool Tabelas::construir() {
       if (!ok) return false;
       fechar_vao(i, j, primeiro_no, primeira_aresta);
     }
+  }
   // What only the filling reads is given back before trees are built.
   std::vector<std::vector<Aberta>>().swap(abertas_);
+  std::vector<int>().swap(fim_atual_);
+  std::vector<size_t>().swap(fim_tocado_);
   std::vector<int>().swap(aberto_);
   return true;
 }
@@ -415,44 +474,40 @@ Contagem Tabelas::contar() const {
   const int total = static_cast<int>(nos_.size());
   if (crescente_) {
     // Bottom-up in the order the nodes were made, each count's digits
-    // appended to one array as it is finished: the sums read their inputs
-    // from a few hundred kilobytes instead of an object each.
+    // appended to one array as it is finished (node v's are digitos[inicio[v]
+    // .. inicio[v + 1]]): the sums read their inputs from a few hundred
+    // kilobytes instead of an object each.
     std::vector<std::uint64_t> digitos;
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> onde(static_cast<size_t>(total));  // first digit, digits
-    std::vector<std::uint64_t> soma;
+    digitos.reserve(static_cast<size_t>(total));
+    std::vector<std::uint32_t> inicio(static_cast<size_t>(total) + 1, 0);
+    contagem_interna::SomaDeDigitos soma;
     const std::uint64_t um = 1;
     for (int v = 0; v < total; ++v) {
-      soma.clear();
-      const std::span<const int> es = arestas_de(v);
-      for (size_t q = 0; q < es.size(); ++q) {
-        // The inputs of a long sum lie far apart: their places are asked
-        // for a few edges ahead, and their digits a little nearer.
-        if (q + 8 < es.size()) {
-          const Ligacao& adiante = arestas_[es[q + 8]];
-          if (adiante.a >= 0) prefetch(&onde[adiante.a]);
-          if (adiante.b >= 0) prefetch(&onde[adiante.b]);
+      soma.zerar();
+      const int fim = inicio_arestas_[v + 1];
+      for (int e = inicio_arestas_[v]; e < fim; ++e) {
+        // The inputs of a long sum lie far apart: their digits are asked
+        // for a few edges ahead.
+        if (e + 4 < fim) {
+          const Ligacao& adiante = arestas_[e + 4];
+          if (adiante.a >= 0) prefetch(digitos.data() + inicio[adiante.a]);
+          if (adiante.b >= 0) prefetch(digitos.data() + inicio[adiante.b]);
         }
-        if (q + 4 < es.size()) {
-          const Ligacao& adiante = arestas_[es[q + 4]];
-          if (adiante.a >= 0) prefetch(digitos.data() + onde[adiante.a].first);
-          if (adiante.b >= 0) prefetch(digitos.data() + onde[adiante.b].first);
-        }
-        const Ligacao& a = arestas_[es[q]];
+        const Ligacao& a = arestas_[e];
         if (a.a < 0) {
-          contagem_interna::somar_digitos(soma, &um, 1);
+          soma.somar(&um, 1);
         } else if (a.b < 0) {
-          contagem_interna::somar_digitos(soma, digitos.data() + onde[a.a].first, onde[a.a].second);
+          soma.somar(digitos.data() + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
         } else {
-          contagem_interna::somar_produto_digitos(soma, digitos.data() + onde[a.a].first, onde[a.a].second,
-                                                  digitos.data() + onde[a.b].first, onde[a.b].second);
+          soma.somar_produto(digitos.data() + inicio[a.a], inicio[a.a + 1] - inicio[a.a],
+                             digitos.data() + inicio[a.b], inicio[a.b + 1] - inicio[a.b]);
         }
       }
-      while (!soma.empty() && soma.back() == 0) soma.pop_back();
-      onde[v] = {static_cast<std::uint32_t>(digitos.size()), static_cast<std::uint32_t>(soma.size())};
-      digitos.insert(digitos.end(), soma.begin(), soma.end());
+      digitos.insert(digitos.end(), soma.dados(), soma.dados() + soma.tamanho());
+      inicio[static_cast<size_t>(v) + 1] = static_cast<std::uint32_t>(digitos.size());
     }
     Contagem arvores;
-    for (int raiz : raizes()) arvores += Contagem::de_digitos(digitos.data() + onde[raiz].first, onde[raiz].second);
+    for (int raiz : raizes()) arvores += Contagem::de_digitos(digitos.data() + inicio[raiz], inicio[raiz + 1] - inicio[raiz]);
     return arvores;
   }
   std::vector<Contagem> contagem(total);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -19,15 +20,15 @@ namespace velcora::analise_interna {
 // are equal exactly when they are variants.
 using Tupla = std::vector<int>;
 
-// A node: a symbol over i..j with a tuple (`simbolo`), or rule r's first t
-// body terms over i..j with the tuple of the clause's variables still in use
-// (those of the head and of terms t+1..m, in order).
+// A node: a symbol over i..j (`simbolo`), or rule r's first t body terms
+// over i..j. Its tuple (Tabelas::tupla) is the symbol's arguments, or the
+// clause's variables still in use (those of the head and of terms t+1..m,
+// in order).
 struct NoTabela {
   bool simbolo = true;
   int s = 0;  // symbol, or rule
   int t = 0;
   int i = 0, j = 0;
-  Tupla tupla;
 };
 
 // One way to make a node, a hyperedge of the forest: a lexical entry
@@ -58,10 +59,13 @@ class Tabelas {
   std::vector<int> raizes() const;
 
   const NoTabela& no(int id) const { return nos_[id]; }
+  // Node id's tuple (empty when arguments are not followed).
+  const Tupla& tupla(int id) const { return argumentos_ ? tuplas_[id] : kVazia; }
   // The hyperedges that make node `id`, in the order they were found
-  // (once construir has succeeded).
-  std::span<const int> arestas_de(int id) const {
-    return {arestas_por_no_.data() + inicio_arestas_[id], arestas_por_no_.data() + inicio_arestas_[id + 1]};
+  // (once construir has succeeded): their numbers, consecutive, since the
+  // edges are filed by node.
+  std::ranges::iota_view<int, int> arestas_de(int id) const {
+    return std::views::iota(inicio_arestas_[id], inicio_arestas_[id + 1]);
   }
   ArestaTabela aresta(int e) const {
     const Ligacao l = arestas_[e];
@@ -111,11 +115,14 @@ class Tabelas {
   // Files the span just filled: its keys sorted, its open partial nodes,
   // its edges in order by node.
   void fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta);
-  // Adds the edge to the node of the span being filled (made when new);
-  // false when over budget.
-  bool adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta, std::vector<int>& novos);
+  // Adds the edge to the node of the span being filled (made when new, and
+  // then put on the span's worklist novos_); false when over budget.
+  bool adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta);
+  // The same without arguments, the key given densely (k): one node per
+  // key, made when new.
+  bool ligar(int k, bool simbolo, int s, int t, Ligacao aresta);
   // Rule r's partial node y extended by symbol node x; false over budget.
-  bool combinar(int y, int x, std::vector<int>& novos);
+  bool combinar(int y, int x);
 
   const Gramatica& g_;
   const Carta& c_;
@@ -123,14 +130,18 @@ class Tabelas {
   bool argumentos_;
   bool projeta_inicio_ = false;
   Orcamento& orcamento_;
+  inline static const Tupla kVazia{};
   std::vector<NoTabela> nos_;
+  std::vector<Tupla> tuplas_;  // per node, when arguments are followed
   std::vector<Ligacao> arestas_;
   // Whether every edge's inputs were made before its node: the nodes'
   // order is then bottom-up, and counting needs no search for cycles.
   bool crescente_ = true;
   std::vector<int> alvo_;  // per edge of the span being filled, the node it makes
-  // The edges by node, filed span by span.
-  std::vector<int> inicio_arestas_{0}, arestas_por_no_;
+  // Where each node's edges start in arestas_: a span's edges are put in
+  // order by node when it is filed.
+  std::vector<int> inicio_arestas_{0};
+  std::vector<Ligacao> por_no_;  // scratch of fechar_vao
   std::deque<Grupo> grupos_;  // grows without moving its groups
   std::vector<int> base_;     // per rule: where its keys (one per t) start after the symbols'
   // The span being filled: per dense key, its group (or node), or -1; and
@@ -140,6 +151,13 @@ class Tabelas {
   std::vector<int> tocadas_;
   std::vector<std::int64_t> chave_densa_;  // per dense key, its key
   std::vector<int> proxima_;  // scratch of fechar_vao
+  std::vector<int> novos_;    // scratch of vao: the worklist of the span
+  // Of the end j being filled: per symbol that some body reads, a row of
+  // n + 1 starts (linha_ is where it begins, or -1) holding its group (or
+  // node) over k..j once that span is finished, or -1; a split's term is
+  // one load. fim_tocado_: the places set, cleared at the next end.
+  std::vector<int> linha_, fim_atual_;
+  std::vector<size_t> fim_tocado_;
   // The finished spans, by indice_vao: their (key, group) pairs sorted,
   // each a range of one array.
   std::vector<std::pair<std::int64_t, int>> chaves_;
@@ -150,7 +168,9 @@ class Tabelas {
   // Per start i, the groups of partial nodes over i..fim that want another
   // term (termo), by end and then by key: the only splits worth trying.
   struct Aberta {
-    int fim, grupo, regra, t, termo;
+    int fim, grupo, regra, t;
+    int linha;  // where the row of the term wanted starts in fim_atual_
+    int alvo;   // the dense key of (regra, t + 1)
   };
   std::vector<std::vector<Aberta>> abertas_;
   // Per start i, where its list passes the empty span i..i (the first span
