@@ -183,7 +183,8 @@ struct Analisador::Impl {
       return x;
     };
     Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
-    if (!tabelas.construir()) return parar(r);
+    // Only whether there is a tree is asked of a DCG when so_aceitar.
+    if (!tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar)) return parar(r);
     if (tabelas.raizes().empty()) {
       r.motivo = conflito(c, w, orcamento);
       return r;

@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -102,13 +103,23 @@ inline void somar_em(std::uint64_t* d, const std::uint64_t* a, std::size_t an) {
   }
   propagar_em(d, an, vai);
 }
-// d += a * b
+// d += a * b, a row per digit of the shorter factor.
 inline void somar_produto_em(std::uint64_t* d, const std::uint64_t* a, std::size_t an, const std::uint64_t* b,
                              std::size_t bn) {
+  if (an > bn) {
+    std::swap(a, b);
+    std::swap(an, bn);
+  }
   for (std::size_t i = 0; i < an; ++i) {
     std::uint64_t vai = 0;
-    for (std::size_t j = 0; j < bn; ++j) d[i + j] = mac(a[i], b[j], d[i + j], vai);
-    propagar_em(d, i + bn, vai);
+    const std::uint64_t ai = a[i];
+    std::uint64_t* di = d + i;
+    for (std::size_t j = 0; j < bn; ++j) di[j] = mac(ai, b[j], di[j], vai);
+    std::uint64_t* p = di + bn;
+    *p += vai;
+    if (*p < vai)
+      while (++*++p == 0) {
+      }
   }
 }
 

@@ -411,11 +411,17 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   }
   if (i == j) depois_do_vazio_[i] = abertas_[i].size();
 
-  // A counting sort of the span's edges by node, stable, so each node's
-  // edges keep the order they were found in.
+  // The span's edges by node, stable, so each node's edges keep the order
+  // they were found in: most spans find them in that order already (a
+  // split's edges all make the node its first edge made); the others are
+  // put in order by a counting sort.
   const size_t nos = nos_.size() - static_cast<size_t>(primeiro_no);
   proxima_.assign(nos, 0);
-  for (int alvo : alvo_) ++proxima_[static_cast<size_t>(alvo - primeiro_no)];
+  bool em_ordem = true;
+  for (size_t e = 0; e < alvo_.size(); ++e) {
+    ++proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)];
+    em_ordem = em_ordem && (e == 0 || alvo_[e - 1] <= alvo_[e]);
+  }
   int inicio = static_cast<int>(primeira_aresta);
   inicio_arestas_.pop_back();
   for (size_t q = 0; q < nos; ++q) {
@@ -425,14 +431,16 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
     inicio += quantas;
   }
   inicio_arestas_.push_back(inicio);
-  por_no_.resize(alvo_.size());
-  for (size_t e = 0; e < alvo_.size(); ++e)
-    por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] = arestas_[primeira_aresta + e];
-  std::copy(por_no_.begin(), por_no_.end(), arestas_.begin() + static_cast<long>(primeira_aresta));
+  if (!em_ordem) {
+    por_no_.resize(alvo_.size());
+    for (size_t e = 0; e < alvo_.size(); ++e)
+      por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] = arestas_[primeira_aresta + e];
+    std::copy(por_no_.begin(), por_no_.end(), arestas_.begin() + static_cast<long>(primeira_aresta));
+  }
   alvo_.clear();
 }
 
-bool Tabelas::construir() {
+bool Tabelas::construir(bool contar_junto) {
   if (g_.inicio < 0) return true;
   const int n = c_.n();
   vaos_.assign(static_cast<size_t>(n + 1) * static_cast<size_t>(n + 1), {});
@@ -460,8 +468,10 @@ bool Tabelas::construir() {
       atual_i_ = atual_j_ = -1;
       if (!ok) return false;
       fechar_vao(i, j, primeiro_no, primeira_aresta);
+      if (contar_junto && crescente_) contar_em_ordem(em_ordem_, static_cast<int>(nos_.size()));
     }
   }
+  if (!crescente_) em_ordem_ = EmOrdem{};
   // What only the filling reads is given back before trees are built.
   std::vector<std::vector<Aberta>>().swap(abertas_);
   std::vector<int>().swap(fim_atual_);
@@ -470,44 +480,49 @@ bool Tabelas::construir() {
   return true;
 }
 
+void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
+  const std::uint64_t um = 1;
+  contagem_interna::SomaDeDigitos& soma = c.soma;
+  for (int v = static_cast<int>(c.inicio.size()) - 1; v < ate; ++v) {
+    soma.zerar();
+    const int fim = inicio_arestas_[v + 1];
+    const std::uint64_t* digitos = c.digitos.data();
+    const std::uint32_t* inicio = c.inicio.data();
+    for (int e = inicio_arestas_[v]; e < fim; ++e) {
+      // The inputs of a long sum lie far apart: their digits are asked for
+      // a few edges ahead.
+      if (e + 4 < fim) {
+        const Ligacao& adiante = arestas_[e + 4];
+        if (adiante.a >= 0) prefetch(digitos + inicio[adiante.a]);
+        if (adiante.b >= 0) prefetch(digitos + inicio[adiante.b]);
+      }
+      const Ligacao& a = arestas_[e];
+      if (a.a < 0) {
+        soma.somar(&um, 1);
+      } else if (a.b < 0) {
+        soma.somar(digitos + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
+      } else {
+        soma.somar_produto(digitos + inicio[a.a], inicio[a.a + 1] - inicio[a.a], digitos + inicio[a.b],
+                           inicio[a.b + 1] - inicio[a.b]);
+      }
+    }
+    c.digitos.insert(c.digitos.end(), soma.dados(), soma.dados() + soma.tamanho());
+    c.inicio.push_back(static_cast<std::uint32_t>(c.digitos.size()));
+  }
+}
+
 Contagem Tabelas::contar() const {
   const int total = static_cast<int>(nos_.size());
   if (crescente_) {
-    // Bottom-up in the order the nodes were made, each count's digits
-    // appended to one array as it is finished (node v's are digitos[inicio[v]
-    // .. inicio[v + 1]]): the sums read their inputs from a few hundred
-    // kilobytes instead of an object each.
-    std::vector<std::uint64_t> digitos;
-    digitos.reserve(static_cast<size_t>(total));
-    std::vector<std::uint32_t> inicio(static_cast<size_t>(total) + 1, 0);
-    contagem_interna::SomaDeDigitos soma;
-    const std::uint64_t um = 1;
-    for (int v = 0; v < total; ++v) {
-      soma.zerar();
-      const int fim = inicio_arestas_[v + 1];
-      for (int e = inicio_arestas_[v]; e < fim; ++e) {
-        // The inputs of a long sum lie far apart: their digits are asked
-        // for a few edges ahead.
-        if (e + 4 < fim) {
-          const Ligacao& adiante = arestas_[e + 4];
-          if (adiante.a >= 0) prefetch(digitos.data() + inicio[adiante.a]);
-          if (adiante.b >= 0) prefetch(digitos.data() + inicio[adiante.b]);
-        }
-        const Ligacao& a = arestas_[e];
-        if (a.a < 0) {
-          soma.somar(&um, 1);
-        } else if (a.b < 0) {
-          soma.somar(digitos.data() + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
-        } else {
-          soma.somar_produto(digitos.data() + inicio[a.a], inicio[a.a + 1] - inicio[a.a],
-                             digitos.data() + inicio[a.b], inicio[a.b + 1] - inicio[a.b]);
-        }
-      }
-      digitos.insert(digitos.end(), soma.dados(), soma.dados() + soma.tamanho());
-      inicio[static_cast<size_t>(v) + 1] = static_cast<std::uint32_t>(digitos.size());
+    const EmOrdem* c = &em_ordem_;
+    EmOrdem local;
+    if (c->inicio.size() != static_cast<size_t>(total) + 1) {
+      contar_em_ordem(local, total);
+      c = &local;
     }
     Contagem arvores;
-    for (int raiz : raizes()) arvores += Contagem::de_digitos(digitos.data() + inicio[raiz], inicio[raiz + 1] - inicio[raiz]);
+    for (int raiz : raizes())
+      arvores += Contagem::de_digitos(c->digitos.data() + c->inicio[raiz], c->inicio[raiz + 1] - c->inicio[raiz]);
     return arvores;
   }
   std::vector<Contagem> contagem(total);

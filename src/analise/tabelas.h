@@ -52,8 +52,11 @@ class Tabelas {
   // and their counts are those of the full tables.
   bool projeta_inicio() const { return projeta_inicio_; }
 
-  // Fills the tables; false when the budget stopped it.
-  bool construir();
+  // Fills the tables; false when the budget stopped it. With `contar_junto`
+  // the trees are counted as each span is filed, while its edges are still
+  // at hand (contar then only adds up the roots), when the forest allows
+  // counting in order.
+  bool construir(bool contar_junto = false);
 
   // The nodes of the start symbol over the whole sentence.
   std::vector<int> raizes() const;
@@ -137,6 +140,18 @@ class Tabelas {
   // Whether every edge's inputs were made before its node: the nodes'
   // order is then bottom-up, and counting needs no search for cycles.
   bool crescente_ = true;
+  // Counts in the order the nodes were made, each one's digits appended to
+  // one array as it is finished (node v's are digitos[inicio[v] ..
+  // inicio[v + 1]]): the sums read their inputs from a few hundred
+  // kilobytes instead of an object each.
+  struct EmOrdem {
+    std::vector<std::uint64_t> digitos;
+    std::vector<std::uint32_t> inicio{0};
+    contagem_interna::SomaDeDigitos soma;
+  };
+  // Counts nodes c.inicio.size() - 1 .. ate - 1 (their inputs counted).
+  void contar_em_ordem(EmOrdem& c, int ate) const;
+  EmOrdem em_ordem_;  // filled by construir(true)
   std::vector<int> alvo_;  // per edge of the span being filled, the node it makes
   // Where each node's edges start in arestas_: a span's edges are put in
   // order by node when it is filed.
