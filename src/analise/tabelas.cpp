@@ -148,9 +148,9 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     chaves += m + 1;
   }
   aberto_.assign(static_cast<size_t>(chaves), -1);
-  for (int s = 0; s < g.simbolos(); ++s) chave_densa_.push_back(chave(true, s, 0));
+  regra_da_chave_.assign(static_cast<size_t>(g.simbolos()), -1);
   for (size_t r = 0; r < g.regras.size(); ++r)
-    for (size_t t = 0; t <= g.regras[r].corpo.size(); ++t) chave_densa_.push_back(chave(false, static_cast<int>(r), static_cast<int>(t)));
+    regra_da_chave_.insert(regra_da_chave_.end(), g.regras[r].corpo.size() + 1, static_cast<int>(r));
   projeta_inicio_ = so_contar && argumentos_ && g.inicio >= 0 && usos_[g.inicio].empty();
   for (size_t r = 0; r < g.regras.size(); ++r) {
     const Regra& regra = g.regras[r];
@@ -183,8 +183,8 @@ int Tabelas::achar(int i, int j, bool simbolo, int s, int t) const {
   if (simbolo && j == atual_j_ && linha_[s] >= 0) return fim_atual_[static_cast<size_t>(linha_[s] + i)];
   const Vao& v = vaos_[indice_vao(i, j)];
   const auto fim = chaves_.begin() + v.fim_chaves;
-  const std::int64_t k = chave(simbolo, s, t);
-  auto it = std::lower_bound(chaves_.begin() + v.chaves, fim, std::pair<std::int64_t, int>{k, -1});
+  const int k = densa(simbolo, s, t);
+  auto it = std::lower_bound(chaves_.begin() + v.chaves, fim, std::pair<int, int>{k, -1});
   return it != fim && it->first == k ? it->second : -1;
 }
 
@@ -385,7 +385,7 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   }
   v.chaves = static_cast<std::uint32_t>(chaves_.size());
   for (int k : tocadas_) {
-    chaves_.push_back({chave_densa_[static_cast<size_t>(k)], aberto_[k]});
+    chaves_.push_back({k, aberto_[k]});
     aberto_[k] = -1;
   }
   tocadas_.clear();
@@ -393,21 +393,19 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
   for (std::uint32_t a = v.chaves; a < v.fim_chaves; ++a) {
     const auto [k, h] = chaves_[a];
-    if (k >> 62) {
-      // The symbols' keys come last: those some body reads are filed in
-      // the rows of end j.
-      for (; a < v.fim_chaves; ++a) {
-        const int s = static_cast<int>(chaves_[a].first & 0xFFFFFFFF);
-        if (linha_[s] < 0) continue;
-        const size_t q = static_cast<size_t>(linha_[s] + i);
-        fim_atual_[q] = chaves_[a].second;
-        fim_tocado_.push_back(q);
-      }
-      break;
+    const int r = regra_da_chave_[static_cast<size_t>(k)];
+    if (r < 0) {
+      // A symbol: filed in its row of end j when some body reads it.
+      if (linha_[k] < 0) continue;
+      const size_t q = static_cast<size_t>(linha_[k] + i);
+      fim_atual_[q] = h;
+      fim_tocado_.push_back(q);
+      continue;
     }
-    const int r = static_cast<int>(k >> 16), t = static_cast<int>(k & 0xFFFF);
+    // A partial node that wants another term: a split may extend it.
+    const int t = k - g_.simbolos() - base_[r];
     if (t < static_cast<int>(g_.regras[r].corpo.size()))
-      abertas_[i].push_back({j, h, r, t, linha_[g_.regras[r].corpo[t]], densa(false, r, t + 1)});
+      abertas_[i].push_back({j, h, r, t, linha_[g_.regras[r].corpo[t]], k + 1});
   }
   if (i == j) depois_do_vazio_[i] = abertas_[i].size();
 
@@ -471,7 +469,15 @@ bool Tabelas::construir(bool contar_junto) {
       if (contar_junto && crescente_) contar_em_ordem(em_ordem_, static_cast<int>(nos_.size()));
     }
   }
-  if (!crescente_) em_ordem_ = EmOrdem{};
+  if (contar_junto && crescente_) {
+    // Only the roots' counts are read from here on.
+    Contagem arvores;
+    for (int raiz : raizes())
+      arvores += Contagem::de_digitos(em_ordem_.digitos.data() + em_ordem_.inicio[raiz],
+                                      em_ordem_.inicio[raiz + 1] - em_ordem_.inicio[raiz]);
+    total_ = arvores;
+  }
+  em_ordem_ = EmOrdem{};
   // What only the filling reads is given back before trees are built.
   std::vector<std::vector<Aberta>>().swap(abertas_);
   std::vector<int>().swap(fim_atual_);
@@ -483,46 +489,61 @@ bool Tabelas::construir(bool contar_junto) {
 void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
   const std::uint64_t um = 1;
   contagem_interna::SomaDeDigitos& soma = c.soma;
+  std::vector<std::uint64_t>& d = c.digitos;
+  auto digitos = [&](int x) { return c.inicio[x + 1] - c.inicio[x]; };
   for (int v = static_cast<int>(c.inicio.size()) - 1; v < ate; ++v) {
+    const int primeira = inicio_arestas_[v], fim = inicio_arestas_[v + 1];
+    const Ligacao unica = fim - primeira == 1 ? arestas_[primeira] : Ligacao{0, 0};
+    if (fim - primeira == 1 && (unica.b < 0 || (digitos(unica.a) == 1 && digitos(unica.b) == 1))) {
+      // Most nodes are made one way, from one input (an entry, or a
+      // rule's last partial node) or from two of one digit each.
+      if (unica.a < 0) {
+        d.push_back(1);
+      } else if (unica.b < 0) {
+        for (std::uint32_t k = c.inicio[unica.a]; k < c.inicio[unica.a + 1]; ++k) d.push_back(d[k]);
+      } else {
+        std::uint64_t alto = 0;
+        d.push_back(contagem_interna::mac(d[c.inicio[unica.a]], d[c.inicio[unica.b]], 0, alto));
+        if (alto) d.push_back(alto);
+      }
+      c.inicio.push_back(static_cast<std::uint32_t>(d.size()));
+      continue;
+    }
     soma.zerar();
-    const int fim = inicio_arestas_[v + 1];
-    const std::uint64_t* digitos = c.digitos.data();
+    const std::uint64_t* base = d.data();
     const std::uint32_t* inicio = c.inicio.data();
-    for (int e = inicio_arestas_[v]; e < fim; ++e) {
+    for (int e = primeira; e < fim; ++e) {
       // The inputs of a long sum lie far apart: their digits are asked for
       // a few edges ahead.
       if (e + 4 < fim) {
         const Ligacao& adiante = arestas_[e + 4];
-        if (adiante.a >= 0) prefetch(digitos + inicio[adiante.a]);
-        if (adiante.b >= 0) prefetch(digitos + inicio[adiante.b]);
+        if (adiante.a >= 0) prefetch(base + inicio[adiante.a]);
+        if (adiante.b >= 0) prefetch(base + inicio[adiante.b]);
       }
       const Ligacao& a = arestas_[e];
       if (a.a < 0) {
         soma.somar(&um, 1);
       } else if (a.b < 0) {
-        soma.somar(digitos + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
+        soma.somar(base + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
       } else {
-        soma.somar_produto(digitos + inicio[a.a], inicio[a.a + 1] - inicio[a.a], digitos + inicio[a.b],
+        soma.somar_produto(base + inicio[a.a], inicio[a.a + 1] - inicio[a.a], base + inicio[a.b],
                            inicio[a.b + 1] - inicio[a.b]);
       }
     }
-    c.digitos.insert(c.digitos.end(), soma.dados(), soma.dados() + soma.tamanho());
-    c.inicio.push_back(static_cast<std::uint32_t>(c.digitos.size()));
+    const std::size_t n = soma.tamanho();
+    for (std::size_t k = 0; k < n; ++k) d.push_back(soma.dados()[k]);
+    c.inicio.push_back(static_cast<std::uint32_t>(d.size()));
   }
 }
 
 Contagem Tabelas::contar() const {
   const int total = static_cast<int>(nos_.size());
+  if (total_) return *total_;
   if (crescente_) {
-    const EmOrdem* c = &em_ordem_;
-    EmOrdem local;
-    if (c->inicio.size() != static_cast<size_t>(total) + 1) {
-      contar_em_ordem(local, total);
-      c = &local;
-    }
+    EmOrdem c;
+    contar_em_ordem(c, total);
     Contagem arvores;
-    for (int raiz : raizes())
-      arvores += Contagem::de_digitos(c->digitos.data() + c->inicio[raiz], c->inicio[raiz + 1] - c->inicio[raiz]);
+    for (int raiz : raizes()) arvores += Contagem::de_digitos(c.digitos.data() + c.inicio[raiz], c.inicio[raiz + 1] - c.inicio[raiz]);
     return arvores;
   }
   std::vector<Contagem> contagem(total);

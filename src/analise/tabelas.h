@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <vector>
@@ -96,12 +97,9 @@ class Tabelas {
     std::map<Tupla, int> indice;
     size_t processados = 0;
   };
-  // The order of a span's keys: the rules' partial nodes by rule and t,
-  // then the symbols.
-  static std::int64_t chave(bool simbolo, int s, int t) {
-    return simbolo ? (std::int64_t(1) << 62) | s : (std::int64_t(s) << 16) | t;
-  }
-  // The same keys numbered densely, to index the span being filled.
+  // A span's keys numbered densely: the symbols, then the rules' partial
+  // nodes by rule and t. They index the span being filled, and order a
+  // finished span's keys.
   int densa(bool simbolo, int s, int t) const { return simbolo ? s : g_.simbolos() + base_[s] + t; }
   // The spans that end together lie together.
   size_t indice_vao(int i, int j) const {
@@ -151,7 +149,8 @@ class Tabelas {
   };
   // Counts nodes c.inicio.size() - 1 .. ate - 1 (their inputs counted).
   void contar_em_ordem(EmOrdem& c, int ate) const;
-  EmOrdem em_ordem_;  // filled by construir(true)
+  EmOrdem em_ordem_;                // filled by construir(true)
+  std::optional<Contagem> total_;  // the roots' trees, when construir(true) counted them
   std::vector<int> alvo_;  // per edge of the span being filled, the node it makes
   // Where each node's edges start in arestas_: a span's edges are put in
   // order by node when it is filed.
@@ -164,7 +163,7 @@ class Tabelas {
   int atual_i_ = -1, atual_j_ = -1;
   std::vector<int> aberto_;
   std::vector<int> tocadas_;
-  std::vector<std::int64_t> chave_densa_;  // per dense key, its key
+  std::vector<int> regra_da_chave_;  // per dense key of a partial node, its rule
   std::vector<int> proxima_;  // scratch of fechar_vao
   std::vector<int> novos_;    // scratch of vao: the worklist of the span
   // Of the end j being filled: per symbol that some body reads, a row of
@@ -175,7 +174,7 @@ class Tabelas {
   std::vector<size_t> fim_tocado_;
   // The finished spans, by indice_vao: their (key, group) pairs sorted,
   // each a range of one array.
-  std::vector<std::pair<std::int64_t, int>> chaves_;
+  std::vector<std::pair<int, int>> chaves_;
   struct Vao {
     std::uint32_t chaves = 0, fim_chaves = 0;
   };
