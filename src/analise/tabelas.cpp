@@ -449,8 +449,15 @@ bool Tabelas::construir(bool contar_junto) {
   for (int s = 0; s < g_.simbolos(); ++s)
     if (!usos_[s].empty()) linha_[s] = (linhas++) * (n + 1);
   fim_atual_.assign(static_cast<size_t>(linhas) * static_cast<size_t>(n + 1), -1);
-  // Without arguments each node is a completion or an item of the chart.
+  // Without arguments each node is a completion or an item of the chart,
+  // and has an edge at least and a key of its span: what would grow by
+  // doubling is not copied over and over.
   nos_.reserve(c_.tamanho());
+  if (!argumentos_) {
+    arestas_.reserve(c_.tamanho());
+    chaves_.reserve(c_.tamanho());
+    inicio_arestas_.reserve(c_.tamanho() + 1);
+  }
   // By end, and at each end from the shortest span: every span a split
   // reads is finished, those ending at j were made just before, and each
   // start's open partial nodes are appended in order of end.
