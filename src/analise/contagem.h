@@ -123,37 +123,6 @@ inline void somar_produto_em(std::uint64_t* d, const std::uint64_t* a, std::size
   }
 }
 
-// A sum of counts and of products of counts, for the sums over many counts
-// kept in one array: its room is one digit more than the widest term added
-// since `zerar`, which holds any sum of fewer than 2^64 terms.
-class SomaDeDigitos {
- public:
-  // The room is kept: the sums of one forest are of like widths.
-  void zerar() { std::fill(d_.begin(), d_.end(), 0); }
-  void somar(const std::uint64_t* a, std::size_t an) {
-    abrir(an);
-    somar_em(d_.data(), a, an);
-  }
-  void somar_produto(const std::uint64_t* a, std::size_t an, const std::uint64_t* b, std::size_t bn) {
-    if (an == 0 || bn == 0) return;
-    abrir(an + bn);
-    somar_produto_em(d_.data(), a, an, b, bn);
-  }
-  // The digits, leading zeros dropped.
-  const std::uint64_t* dados() const { return d_.data(); }
-  std::size_t tamanho() const {
-    std::size_t n = d_.size();
-    while (n > 0 && d_[n - 1] == 0) --n;
-    return n;
-  }
-
- private:
-  void abrir(std::size_t largura) {
-    if (d_.size() < largura + 1) d_.resize(largura + 1, 0);
-  }
-  std::vector<std::uint64_t> d_{0};
-};
-
 }  // namespace contagem_interna
 
 }  // namespace velcora

@@ -495,7 +495,7 @@ bool Tabelas::construir(bool contar_junto) {
 
 void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
   const std::uint64_t um = 1;
-  contagem_interna::SomaDeDigitos& soma = c.soma;
+  std::vector<std::uint64_t>& soma = c.soma;
   std::vector<std::uint64_t>& d = c.digitos;
   auto digitos = [&](int x) { return c.inicio[x + 1] - c.inicio[x]; };
   for (int v = static_cast<int>(c.inicio.size()) - 1; v < ate; ++v) {
@@ -511,12 +511,18 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
       } else {
         std::uint64_t alto = 0;
         d.push_back(contagem_interna::mac(d[c.inicio[unica.a]], d[c.inicio[unica.b]], 0, alto));
-        if (alto) d.push_back(alto);
+        if (alto) {
+          d.push_back(alto);
+          c.largura = std::max<std::size_t>(c.largura, 2);
+        }
       }
       c.inicio.push_back(static_cast<std::uint32_t>(d.size()));
       continue;
     }
-    soma.zerar();
+    const std::size_t espaco = 2 * c.largura + 1;
+    if (soma.size() < espaco) soma.resize(espaco);
+    std::uint64_t* s = soma.data();
+    std::fill_n(s, espaco, 0);
     const std::uint64_t* base = d.data();
     const std::uint32_t* inicio = c.inicio.data();
     for (int e = primeira; e < fim; ++e) {
@@ -529,17 +535,19 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
       }
       const Ligacao& a = arestas_[e];
       if (a.a < 0) {
-        soma.somar(&um, 1);
+        contagem_interna::somar_em(s, &um, 1);
       } else if (a.b < 0) {
-        soma.somar(base + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
+        contagem_interna::somar_em(s, base + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
       } else {
-        soma.somar_produto(base + inicio[a.a], inicio[a.a + 1] - inicio[a.a], base + inicio[a.b],
-                           inicio[a.b + 1] - inicio[a.b]);
+        contagem_interna::somar_produto_em(s, base + inicio[a.a], inicio[a.a + 1] - inicio[a.a], base + inicio[a.b],
+                                           inicio[a.b + 1] - inicio[a.b]);
       }
     }
-    const std::size_t n = soma.tamanho();
-    for (std::size_t k = 0; k < n; ++k) d.push_back(soma.dados()[k]);
+    std::size_t n = espaco;
+    while (n > 0 && s[n - 1] == 0) --n;
+    for (std::size_t k = 0; k < n; ++k) d.push_back(s[k]);
     c.inicio.push_back(static_cast<std::uint32_t>(d.size()));
+    c.largura = std::max(c.largura, n);
   }
 }
 

@@ -145,7 +145,11 @@ class Tabelas {
   struct EmOrdem {
     std::vector<std::uint64_t> digitos;
     std::vector<std::uint32_t> inicio{0};
-    contagem_interna::SomaDeDigitos soma;
+    // A node's sum, with room for one digit more than twice the widest
+    // count so far: a sum of fewer than 2^64 products of two counts fits,
+    // and the arithmetic checks no bound.
+    std::vector<std::uint64_t> soma;
+    std::size_t largura = 1;
   };
   // Counts nodes c.inicio.size() - 1 .. ate - 1 (their inputs counted).
   void contar_em_ordem(EmOrdem& c, int ate) const;
