@@ -99,23 +99,28 @@ struct Analisador::Impl {
   // The tree of a derivation, built top down in preorder with no
   // recursion: each node's children are made at once, as many as the
   // derivation gives it, so a node's place in its mother never moves and
-  // each later node is written straight into it. With `args`, the DCG
+  // each later node is written straight into it; the path from the root to
+  // the node last made finds the mother of the next. With `args`, the DCG
   // arguments per node are moved in.
   NoArvore arvore(const std::vector<NoDerivacao>& d, std::vector<std::string>* args) const {
     NoArvore raiz;
     if (d.empty()) return raiz;
     std::vector<int> filhos(d.size(), 0);
     for (size_t k = 1; k < d.size(); ++k) ++filhos[static_cast<size_t>(d[k].pai)];
-    std::vector<NoArvore*> lugar(d.size(), nullptr);
-    std::vector<int> postos(d.size(), 0);  // per node, the children placed so far
+    struct Aberto {
+      int indice;
+      NoArvore* no;
+      size_t postos;  // its children placed so far
+    };
+    std::vector<Aberto> caminho;
     for (size_t k = 0; k < d.size(); ++k) {
       const NoDerivacao& no = d[k];
       NoArvore* a = &raiz;
       if (no.pai >= 0) {
-        const size_t p = static_cast<size_t>(no.pai);
-        a = &lugar[p]->filhos[static_cast<size_t>(postos[p]++)];
+        while (caminho.back().indice != no.pai) caminho.pop_back();
+        Aberto& mae = caminho.back();
+        a = &mae.no->filhos[mae.postos++];
       }
-      lugar[k] = a;
       a->categoria = g.nomes[no.simbolo];
       if (no.entrada >= 0) a->palavra = g.entradas[no.entrada].item;
       if (g.formalismo == Formalismo::DCG) {
@@ -126,9 +131,24 @@ struct Analisador::Impl {
         if (g.formalismo == Formalismo::LFG && a->argumentos.empty()) a->argumentos = "i=!";
       }
       if (g.formalismo == Formalismo::GPSG && no.entrada >= 0) a->argumentos = g.entradas[no.entrada].tracos;
-      if (filhos[k] > 0) a->filhos.resize(static_cast<size_t>(filhos[k]));
+      if (filhos[k] > 0) {
+        a->filhos.resize(static_cast<size_t>(filhos[k]));
+        caminho.push_back({static_cast<int>(k), a, 0});
+      }
     }
     return raiz;
+  }
+
+  // Whether no clause has a DCG argument: every node's arguments are then
+  // empty and no clash can happen, so there is nothing to bind.
+  bool sem_argumentos() const {
+    if (g.aridade[g.inicio] > 0) return false;
+    for (const Regra& r : g.regras)
+      for (const std::vector<ArgumentoDCG>& termo : r.dcg)
+        if (!termo.empty()) return false;
+    for (const Entrada& e : g.entradas)
+      if (!e.dcg.empty()) return false;
+    return true;
   }
 
   // The start symbol with a tuple of the tables: "s(sg,_A)", or "s".
@@ -255,14 +275,16 @@ struct Analisador::Impl {
       r.total = arvores;
       if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
+      const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
       enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
-        if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) {
+        if (instanciar_argumentos) {
           Instancia inst = instanciar(g, d);
           a.arvore = arvore(d, &inst.argumentos);
           a.inicio = a.arvore.categoria + (g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         } else {
           a.arvore = arvore(d, nullptr);
+          if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) a.inicio = a.arvore.categoria;
         }
         r.analises.push_back(std::move(a));
         return r.analises.size() >= limite;

@@ -90,13 +90,22 @@ class Pilha {
   int topo_ = -1;
 };
 
+// Whether node v is a rule's start, made only by the hyperedge with no
+// input: as a goal it would be popped and taken with nothing to do.
+bool inicio_de_regra(const Tabelas& t, int v) {
+  if (t.no(v).simbolo || t.no(v).t != 0) return false;
+  const std::span<const int> arestas = t.arestas_de(v);
+  return arestas.size() == 1 && t.aresta(arestas[0]).a < 0;
+}
+
 // Takes goal o by hyperedge a: a symbol goal adds its derivation node (and
 // the goal of its rule's last partial node), a partial goal pushes its
-// term's symbol goal and then, on top, the partial goal before it. Returns
-// whether a derivation node was added.
+// term's symbol goal and then, on top, the partial goal before it, unless
+// that is its rule's start (`saltado` then tells so). Returns whether a
+// derivation node was added.
 template <class Empilhar>
 bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::vector<NoDerivacao>& derivacao,
-              Empilhar&& empilhar) {
+              Empilhar&& empilhar, bool* saltado = nullptr) {
   const NoTabela& no = t.no(o.no);
   if (no.simbolo) {
     NoDerivacao d;
@@ -113,7 +122,8 @@ bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::v
   }
   if (a.a >= 0) {
     empilhar(Objetivo{a.b, o.pai, no.t, o.profundidade + 1});
-    empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
+    if (saltado && inicio_de_regra(t, a.a)) *saltado = true;
+    else empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
   }
   return false;
 }
@@ -225,10 +235,14 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
   };
 
   // Takes hyperedge a for goal o: 1 taken, 0 refused by the constraints,
-  // -1 over budget.
+  // -1 over budget. A rule's start is not pushed as a goal, but its steps
+  // are spent as if it had been popped and taken next, so that a budget
+  // stops the walk at the same tree either way.
   auto tomar = [&](const Objetivo& o, const ArestaTabela& a) -> int {
-    if (expandir(t, o, a, derivacao, empilhar)) maxima = std::max(maxima, o.profundidade);
-    if (!restricoes) return 1;
+    bool saltado = false;
+    if (expandir(t, o, a, derivacao, empilhar, &saltado)) maxima = std::max(maxima, o.profundidade);
+    auto inicio = [&] { return !saltado || orcamento.gastar(restricoes ? 2 : 1) ? 1 : -1; };
+    if (!restricoes) return inicio();
     if (!orcamento.gastar()) return -1;
     const NoTabela& no = t.no(o.no);
     if (no.simbolo) {
@@ -239,7 +253,7 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
     }
     // The first term has no earlier terms to walk before it is entered:
     // asking ahead would only do the same work twice.
-    if (a.a < 0 || no.t == 1 || restricoes->admite(t, a.b, derivacao, o.pai, no.t)) return 1;
+    if (a.a < 0 || no.t == 1 || restricoes->admite(t, a.b, derivacao, o.pai, no.t)) return inicio();
     recusar(derivacao.size());
     return 0;
   };
