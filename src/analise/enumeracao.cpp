@@ -3,7 +3,9 @@
 // tables: a symbol node picks one of the hyperedges that make it (a lexical
 // entry, or a rule's last partial node); a partial node picks the partial
 // node before it and its term's symbol node, pushed so that the earlier
-// terms are walked first and the derivation comes out in preorder.
+// terms are walked first and the derivation comes out in preorder. A
+// rule's start, the partial node of no term, has nothing to pick: it is not
+// pushed, though the steps it would take are spent where it would be.
 //
 // The goals waiting form a stack kept as linked cells in one array, each
 // cell naming the one below it, so that a popped goal stays where it was:
@@ -80,7 +82,8 @@ class Pilha {
   // The goals waiting, the top last.
   std::vector<Objetivo> pendentes() const {
     std::vector<Objetivo> v;
-    for (int c = topo_; c >= 0; c = celulas_[static_cast<size_t>(c)].abaixo) v.push_back(celulas_[static_cast<size_t>(c)].objetivo);
+    for (int c = topo_; c >= 0; c = celulas_[static_cast<size_t>(c)].abaixo)
+      v.push_back(celulas_[static_cast<size_t>(c)].objetivo);
     std::reverse(v.begin(), v.end());
     return v;
   }

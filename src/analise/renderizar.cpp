@@ -197,8 +197,8 @@ void anexar_arvore_json(std::string& s, const NoArvore& raiz, size_t recuo) {
 }
 
 // A document as the library's dump with an indent of 2 writes it, from a
-// stack rather than by recursion; the values listed in `arvores` are
-// written as those trees.
+// stack rather than by recursion; the values listed in `arvores` (nulls
+// that hold the trees' places) are written as those trees.
 std::string escrever_json(const nlohmann::json& documento,
                           const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores) {
   std::string s;
@@ -209,8 +209,9 @@ std::string escrever_json(const nlohmann::json& documento,
   };
   std::vector<Aberto> abertos;
   auto valor = [&](const nlohmann::json& v, size_t recuo) {
-    for (const auto& [lugar, arvore] : arvores)
-      if (lugar == &v) return anexar_arvore_json(s, *arvore, recuo);
+    if (v.is_null())
+      for (const auto& [lugar, arvore] : arvores)
+        if (lugar == &v) return anexar_arvore_json(s, *arvore, recuo);
     if ((v.is_object() || v.is_array()) && !v.empty()) {
       s += v.is_object() ? "{\n" : "[\n";
       abertos.push_back({&v, v.cbegin(), recuo});
