@@ -33,6 +33,7 @@
 #include "analise/enumeracao.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -223,19 +224,20 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
   bool sem_orcamento = false;
   auto empilhar = [&](const Objetivo& o) { objetivos.empilhar(o); };
 
-  auto recusar = [&](size_t avanco) {
-    restricoes->recusada(avanco, [&] {
-      if (!rasas) rasas = std::make_unique<Rasas>(t);
-      std::vector<NoDerivacao> d = derivacao;
-      std::vector<Objetivo> pendentes = objetivos.pendentes();
-      while (!pendentes.empty()) {
-        const Objetivo o = pendentes.back();
-        pendentes.pop_back();
-        expandir(t, o, rasas->aresta(o.no), d, [&](const Objetivo& x) { pendentes.push_back(x); });
-      }
-      return d;
-    });
+  // The refused tree finished the shallowest way, made only when asked for;
+  // handed over by reference, so a refusal allocates nothing.
+  auto completar = [&] {
+    if (!rasas) rasas = std::make_unique<Rasas>(t);
+    std::vector<NoDerivacao> d = derivacao;
+    std::vector<Objetivo> pendentes = objetivos.pendentes();
+    while (!pendentes.empty()) {
+      const Objetivo o = pendentes.back();
+      pendentes.pop_back();
+      expandir(t, o, rasas->aresta(o.no), d, [&](const Objetivo& x) { pendentes.push_back(x); });
+    }
+    return d;
   };
+  auto recusar = [&](size_t avanco) { restricoes->recusada(avanco, std::ref(completar)); };
 
   // Takes hyperedge a for goal o: 1 taken, 0 refused by the constraints,
   // -1 over budget. A rule's start is not pushed as a goal, but its steps
