@@ -584,7 +584,8 @@ std::string texto_derivacao(const Gramatica& g, const std::vector<NoDerivacao>& 
   const NoDerivacao& no = d[static_cast<size_t>(k)];
   std::string s = "(" + g.nomes[static_cast<size_t>(no.simbolo)];
   if (no.entrada >= 0) return s + " " + g.entradas[static_cast<size_t>(no.entrada)].item + ")";
-  for (int f : no.filhos) s += " " + texto_derivacao(g, d, f);
+  for (size_t f = static_cast<size_t>(k) + 1; f < d.size(); ++f)
+    if (d[f].pai == k) s += " " + texto_derivacao(g, d, static_cast<int>(f));
   return s + ")";
 }
 

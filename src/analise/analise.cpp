@@ -32,6 +32,44 @@ const ValorF* EstruturaF::valor(std::string_view atributo) const {
   return nullptr;
 }
 
+NoArvore::NoArvore(const NoArvore& outro)
+    : categoria(outro.categoria), palavra(outro.palavra), argumentos(outro.argumentos), estrutura_f(outro.estrutura_f) {
+  std::vector<std::pair<const NoArvore*, NoArvore*>> pilha{{&outro, this}};
+  while (!pilha.empty()) {
+    const auto [de, para] = pilha.back();
+    pilha.pop_back();
+    para->filhos.resize(de->filhos.size());
+    for (size_t k = 0; k < de->filhos.size(); ++k) {
+      const NoArvore& f = de->filhos[k];
+      NoArvore& c = para->filhos[k];
+      c.categoria = f.categoria;
+      c.palavra = f.palavra;
+      c.argumentos = f.argumentos;
+      c.estrutura_f = f.estrutura_f;
+      if (!f.filhos.empty()) pilha.push_back({&f, &c});
+    }
+  }
+}
+
+NoArvore& NoArvore::operator=(const NoArvore& outro) {
+  if (this != &outro) *this = NoArvore(outro);
+  return *this;
+}
+
+NoArvore::~NoArvore() {
+  // The children's lists are taken out before their nodes go, so every
+  // node destroyed here has none left and nothing recurses.
+  if (filhos.empty()) return;
+  std::vector<std::vector<NoArvore>> pilha;
+  pilha.push_back(std::move(filhos));
+  while (!pilha.empty()) {
+    std::vector<NoArvore> nivel = std::move(pilha.back());
+    pilha.pop_back();
+    for (NoArvore& f : nivel)
+      if (!f.filhos.empty()) pilha.push_back(std::move(f.filhos));
+  }
+}
+
 namespace {
 
 // Trees listed when the count is infinite and no limit was asked for.
@@ -58,26 +96,59 @@ struct Analisador::Impl {
     return w;
   }
 
-  // The tree of a derivation, built from the last node back so that every
-  // child is finished before its mother (no recursion over the depth).
-  NoArvore arvore(const std::vector<NoDerivacao>& d, const std::vector<std::string>* args) const {
-    std::vector<NoArvore> nos(d.size());
-    for (size_t k = d.size(); k-- > 0;) {
+  // The tree of a derivation, built top down in preorder with no
+  // recursion: each node's children are made at once, as many as the
+  // derivation gives it, so a node's place in its mother never moves and
+  // each later node is written straight into it; the path from the root to
+  // the node last made finds the mother of the next. With `args`, the DCG
+  // arguments per node are moved in.
+  NoArvore arvore(const std::vector<NoDerivacao>& d, std::vector<std::string>* args) const {
+    NoArvore raiz;
+    if (d.empty()) return raiz;
+    std::vector<int> filhos(d.size(), 0);
+    for (size_t k = 1; k < d.size(); ++k) ++filhos[static_cast<size_t>(d[k].pai)];
+    struct Aberto {
+      int indice;
+      NoArvore* no;
+      size_t postos;  // its children placed so far
+    };
+    std::vector<Aberto> caminho;
+    for (size_t k = 0; k < d.size(); ++k) {
       const NoDerivacao& no = d[k];
-      NoArvore& a = nos[k];
-      a.categoria = g.nomes[no.simbolo];
-      if (no.entrada >= 0) a.palavra = g.entradas[no.entrada].item;
+      NoArvore* a = &raiz;
+      if (no.pai >= 0) {
+        while (caminho.back().indice != no.pai) caminho.pop_back();
+        Aberto& mae = caminho.back();
+        a = &mae.no->filhos[mae.postos++];
+      }
+      a->categoria = g.nomes[no.simbolo];
+      if (no.entrada >= 0) a->palavra = g.entradas[no.entrada].item;
       if (g.formalismo == Formalismo::DCG) {
-        if (args) a.argumentos = (*args)[k];
+        if (args) a->argumentos = std::move((*args)[k]);
       } else if (no.pai >= 0) {
         const Regra& mae = g.regras[d[no.pai].regra];
-        a.argumentos = mae.argumentos[no.slot];
-        if (g.formalismo == Formalismo::LFG && a.argumentos.empty()) a.argumentos = "i=!";
+        a->argumentos = mae.argumentos[no.slot];
+        if (g.formalismo == Formalismo::LFG && a->argumentos.empty()) a->argumentos = "i=!";
       }
-      if (g.formalismo == Formalismo::GPSG && no.entrada >= 0) a.argumentos = g.entradas[no.entrada].tracos;
-      for (int f : no.filhos) a.filhos.push_back(std::move(nos[f]));
+      if (g.formalismo == Formalismo::GPSG && no.entrada >= 0) a->argumentos = g.entradas[no.entrada].tracos;
+      if (filhos[k] > 0) {
+        a->filhos.resize(static_cast<size_t>(filhos[k]));
+        caminho.push_back({static_cast<int>(k), a, 0});
+      }
     }
-    return d.empty() ? NoArvore{} : std::move(nos[0]);
+    return raiz;
+  }
+
+  // Whether no clause has a DCG argument: every node's arguments are then
+  // empty and no clash can happen, so there is nothing to bind.
+  bool sem_argumentos() const {
+    if (g.aridade[g.inicio] > 0) return false;
+    for (const Regra& r : g.regras)
+      for (const std::vector<ArgumentoDCG>& termo : r.dcg)
+        if (!termo.empty()) return false;
+    for (const Entrada& e : g.entradas)
+      if (!e.dcg.empty()) return false;
+    return true;
   }
 
   // The start symbol with a tuple of the tables: "s(sg,_A)", or "s".
@@ -205,14 +276,16 @@ struct Analisador::Impl {
       r.total = arvores;
       if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
+      const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
       enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
-        if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) {
+        if (instanciar_argumentos) {
           Instancia inst = instanciar(g, d);
           a.arvore = arvore(d, &inst.argumentos);
           a.inicio = a.arvore.categoria + (g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         } else {
           a.arvore = arvore(d, nullptr);
+          if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) a.inicio = a.arvore.categoria;
         }
         r.analises.push_back(std::move(a));
         return r.analises.size() >= limite;

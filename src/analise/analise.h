@@ -88,6 +88,15 @@ struct NoArvore {
   std::vector<NoArvore> filhos;
 
   bool folha() const { return filhos.empty() && !palavra.empty(); }
+
+  // Copying and destroying walk the tree with a stack of their own: a tree
+  // may be far deeper than the machine stack allows recursion.
+  NoArvore() = default;
+  NoArvore(const NoArvore& outro);
+  NoArvore(NoArvore&&) noexcept = default;
+  NoArvore& operator=(const NoArvore& outro);
+  NoArvore& operator=(NoArvore&&) noexcept = default;
+  ~NoArvore();
 };
 
 // One analysis of a sentence.

@@ -1,26 +1,39 @@
-// Enumeration over the tables' hyperedges, depth first with an explicit
-// stack of goals and of choice points, so no machine stack grows with the
-// sentence. A goal is a node of the tables: a symbol node picks one of the
-// hyperedges that make it (a lexical entry, or a rule's last partial node);
-// a partial node picks the partial node before it and its term's symbol
-// node, pushed so that the earlier terms are walked first and the
-// derivation comes out in preorder. A choice point remembers the goal, the
-// sizes of the goal stack and of the derivation when it was taken, and the
-// next hyperedge to try, so backtracking is a resize. Every tree the tables
-// hold is a tree whose DCG arguments unify, so DCG refuses nothing here.
+// Enumeration over the tables' hyperedges, depth first with explicit stacks,
+// so no machine stack grows with the sentence. A goal is a node of the
+// tables: a symbol node picks one of the hyperedges that make it (a lexical
+// entry, or a rule's last partial node); a partial node picks the partial
+// node before it and its term's symbol node, pushed so that the earlier
+// terms are walked first and the derivation comes out in preorder. A
+// rule's start, the partial node of no term, has nothing to pick: it is not
+// pushed, though the steps it would take are spent where it would be.
+//
+// The goals waiting form a stack kept as linked cells in one array, each
+// cell naming the one below it, so that a popped goal stays where it was:
+// a choice point then only remembers the top cell, how many cells and
+// derivation nodes there were, and the next hyperedge to try, and going
+// back to it is two resizes and an assignment. Only a goal with more than
+// one hyperedge leaves a choice point, and taking its last one removes it;
+// while no choice point holds a cell, popping the newest cell frees it. A
+// long deterministic derivation (a chain of unit rules) thus walks with a
+// stack as deep as the goals pending, and allocates nothing per node beyond
+// the derivation itself. Every tree the tables hold is a tree whose DCG
+// arguments unify, so DCG refuses nothing here.
 //
 // Constraints that are checked during the walk (LFG's) are told each node
 // as its hyperedge is picked, and before a partial node's choice fixes the
 // symbol node of its next term they are asked whether any way to make that
 // node can fit: so a term whose every making clashes is cut before the
 // terms left of it are walked, which would otherwise be walked in full for
-// each split. The choice point also holds the constraints' mark, and going
-// back to it takes back what they were told since. Pruning only skips
-// refused trees: the trees visited, and their order, are those of the
-// walk without constraints that the constraints accept.
+// each split. A choice point also holds the constraints' mark, and going
+// back to it takes back what they were told since. A refusal goes back to
+// the latest choice point, as it would after trying every hyperedge of the
+// goals taken since, which had only one. Pruning only skips refused trees:
+// the trees visited, and their order, are those of the walk without
+// constraints that the constraints accept.
 #include "analise/enumeracao.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <queue>
@@ -38,19 +51,65 @@ struct Objetivo {
   int profundidade;
 };
 
-struct Escolha {
-  Objetivo objetivo;
-  size_t objetivos, derivacao;
-  size_t proxima = 0;
-  Restricoes::Marca marca;
+// The goals waiting: a stack of cells in one array, each naming the cell
+// below it (-1 at the bottom).
+class Pilha {
+ public:
+  struct Celula {
+    Objetivo objetivo;
+    int abaixo;
+  };
+  bool vazia() const { return topo_ < 0; }
+  int topo() const { return topo_; }
+  size_t celulas() const { return celulas_.size(); }
+  void empilhar(const Objetivo& o) {
+    celulas_.push_back({o, topo_});
+    topo_ = static_cast<int>(celulas_.size()) - 1;
+  }
+  // Pops the top goal; its cell is freed when it is the newest and no
+  // choice point (none holds a cell from `protegidas` on) can come back to it.
+  Objetivo desempilhar(size_t protegidas) {
+    const Celula c = celulas_[static_cast<size_t>(topo_)];
+    if (static_cast<size_t>(topo_) + 1 == celulas_.size() && static_cast<size_t>(topo_) >= protegidas)
+      celulas_.pop_back();
+    topo_ = c.abaixo;
+    return c.objetivo;
+  }
+  // Back to a state of the past: its top and how many cells it had.
+  void voltar(int topo, size_t celulas) {
+    celulas_.resize(celulas);
+    topo_ = topo;
+  }
+  // The goals waiting, the top last.
+  std::vector<Objetivo> pendentes() const {
+    std::vector<Objetivo> v;
+    for (int c = topo_; c >= 0; c = celulas_[static_cast<size_t>(c)].abaixo)
+      v.push_back(celulas_[static_cast<size_t>(c)].objetivo);
+    std::reverse(v.begin(), v.end());
+    return v;
+  }
+
+ private:
+  std::vector<Celula> celulas_;
+  int topo_ = -1;
 };
+
+// Whether node v is a rule's start, made only by the hyperedge with no
+// input: as a goal it would be popped and taken with nothing to do.
+bool inicio_de_regra(const Tabelas& t, int v) {
+  if (t.no(v).simbolo || t.no(v).t != 0) return false;
+  const auto arestas = t.arestas_de(v);
+  return arestas.size() == 1 && t.aresta(arestas[0]).a < 0;
+}
 
 // Takes goal o by hyperedge a: a symbol goal adds its derivation node (and
 // the goal of its rule's last partial node), a partial goal pushes its
-// term's symbol goal and then, on top, the partial goal before it. Returns
-// whether a derivation node was added.
+// term's symbol goal and then, on top, the partial goal before it, unless
+// that is its rule's start (`saltado` then tells so). Returns whether a
+// derivation node was added.
+template <class Empilhar>
 bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::vector<NoDerivacao>& derivacao,
-              std::vector<Objetivo>& objetivos) {
+              Empilhar&& empilhar, bool* saltado = nullptr) {
   const NoTabela& no = t.no(o.no);
   if (no.simbolo) {
     NoDerivacao d;
@@ -61,20 +120,16 @@ bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::v
     d.slot = o.slot;
     d.entrada = a.entrada;
     if (a.a >= 0) d.regra = t.no(a.a).s;
-    derivacao.push_back(std::move(d));
-    if (a.a >= 0) objetivos.push_back({a.a, static_cast<int>(derivacao.size()) - 1, 0, o.profundidade});
+    derivacao.push_back(d);
+    if (a.a >= 0) empilhar(Objetivo{a.a, static_cast<int>(derivacao.size()) - 1, 0, o.profundidade});
     return true;
   }
   if (a.a >= 0) {
-    objetivos.push_back({a.b, o.pai, no.t, o.profundidade + 1});
-    objetivos.push_back({a.a, o.pai, 0, o.profundidade});
+    empilhar(Objetivo{a.b, o.pai, no.t, o.profundidade + 1});
+    if (saltado && inicio_de_regra(t, a.a)) *saltado = true;
+    else empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
   }
   return false;
-}
-
-void ligar_filhos(std::vector<NoDerivacao>& derivacao) {
-  for (NoDerivacao& no : derivacao) no.filhos.clear();
-  for (size_t k = 1; k < derivacao.size(); ++k) derivacao[derivacao[k].pai].filhos.push_back(static_cast<int>(k));
 }
 
 // The shallowest way to make each node of the tables, to finish a partial
@@ -141,6 +196,18 @@ class Rasas {
   std::vector<int> altura_;
 };
 
+// A goal with hyperedges left to try, and the state to go back to: the
+// goal stack's top and cells, the derivation's size, the deepest node in it
+// and the constraints' mark, all as they were when the goal was popped.
+struct Escolha {
+  Objetivo objetivo;
+  int topo;
+  size_t celulas, derivacao;
+  size_t proxima;
+  int maxima;
+  Restricoes::Marca marca;
+};
+
 // One depth-first walk; trees deeper than `limite` (-1: none) are cut, and
 // with `so_exata` only those whose depth is exactly `limite` are visited.
 // Returns 1 when visitar stopped it, 0 at the end, -1 when over budget;
@@ -149,61 +216,72 @@ class Rasas {
 // choice; `rasas` is made the first time a refused tree is to be finished.
 int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const Visitar& visitar, bool& cortou,
              Restricoes* restricoes, std::unique_ptr<Rasas>& rasas) {
-  std::vector<Objetivo> objetivos{{raiz, -1, 0, 1}};
+  Pilha objetivos;
+  objetivos.empilhar({raiz, -1, 0, 1});
   std::vector<Escolha> escolhas;
   std::vector<NoDerivacao> derivacao;
-  std::vector<int> profundidade;
+  int maxima = 0;  // the depth of the deepest node of the derivation
   bool sem_orcamento = false;
+  auto empilhar = [&](const Objetivo& o) { objetivos.empilhar(o); };
 
-  auto recusar = [&](size_t avanco) {
-    restricoes->recusada(avanco, [&] {
-      if (!rasas) rasas = std::make_unique<Rasas>(t);
-      std::vector<NoDerivacao> d = derivacao;
-      std::vector<Objetivo> pendentes = objetivos;
-      while (!pendentes.empty()) {
-        const Objetivo o = pendentes.back();
-        pendentes.pop_back();
-        expandir(t, o, rasas->aresta(o.no), d, pendentes);
-      }
-      ligar_filhos(d);
-      return d;
-    });
+  // The refused tree finished the shallowest way, made only when asked for;
+  // handed over by reference, so a refusal allocates nothing.
+  auto completar = [&] {
+    if (!rasas) rasas = std::make_unique<Rasas>(t);
+    std::vector<NoDerivacao> d = derivacao;
+    std::vector<Objetivo> pendentes = objetivos.pendentes();
+    while (!pendentes.empty()) {
+      const Objetivo o = pendentes.back();
+      pendentes.pop_back();
+      expandir(t, o, rasas->aresta(o.no), d, [&](const Objetivo& x) { pendentes.push_back(x); });
+    }
+    return d;
+  };
+  auto recusar = [&](size_t avanco) { restricoes->recusada(avanco, std::ref(completar)); };
+
+  // Takes hyperedge a for goal o: 1 taken, 0 refused by the constraints,
+  // -1 over budget. A rule's start is not pushed as a goal, but its steps
+  // are spent as if it had been popped and taken next, so that a budget
+  // stops the walk at the same tree either way.
+  auto tomar = [&](const Objetivo& o, const ArestaTabela& a) -> int {
+    bool saltado = false;
+    if (expandir(t, o, a, derivacao, empilhar, &saltado)) maxima = std::max(maxima, o.profundidade);
+    auto inicio = [&] { return !saltado || orcamento.gastar(restricoes ? 2 : 1) ? 1 : -1; };
+    if (!restricoes) return inicio();
+    if (!orcamento.gastar()) return -1;
+    const NoTabela& no = t.no(o.no);
+    if (no.simbolo) {
+      const int k = static_cast<int>(derivacao.size()) - 1;
+      if (restricoes->entrar(derivacao, k)) return 1;
+      recusar(static_cast<size_t>(k));
+      return 0;
+    }
+    // The first term has no earlier terms to walk before it is entered:
+    // asking ahead would only do the same work twice.
+    if (a.a < 0 || no.t == 1 || restricoes->admite(t, a.b, derivacao, o.pai, no.t)) return inicio();
+    recusar(derivacao.size());
+    return 0;
   };
 
-  // Takes the next hyperedge of the top choice point that the constraints
-  // do not refuse, backtracking over exhausted ones; false when none is
-  // left (or the budget ran out: sem_orcamento).
+  // Goes back to the latest choice point and takes its next hyperedge that
+  // the constraints do not refuse; false when none is left (or the budget
+  // ran out: sem_orcamento).
   auto avancar = [&]() -> bool {
     while (!escolhas.empty()) {
       Escolha& e = escolhas.back();
-      objetivos.resize(e.objetivos);
+      objetivos.voltar(e.topo, e.celulas);
       derivacao.resize(e.derivacao);
-      profundidade.resize(e.derivacao);
+      maxima = e.maxima;
       if (restricoes) restricoes->desfazer(e.marca);
       const auto arestas = t.arestas_de(e.objetivo.no);
-      if (e.proxima == arestas.size()) {
-        objetivos.push_back(e.objetivo);
-        escolhas.pop_back();
-        continue;
-      }
-      const ArestaTabela& a = t.aresta(arestas[e.proxima++]);
       const Objetivo o = e.objetivo;
-      if (expandir(t, o, a, derivacao, objetivos)) profundidade.push_back(o.profundidade);
-      if (!restricoes) return true;
-      if (!orcamento.gastar()) {
+      const ArestaTabela a = t.aresta(arestas[e.proxima++]);
+      if (e.proxima == arestas.size()) escolhas.pop_back();
+      const int r = tomar(o, a);
+      if (r > 0) return true;
+      if (r < 0) {
         sem_orcamento = true;
         return false;
-      }
-      const NoTabela& no = t.no(o.no);
-      if (no.simbolo) {
-        const int k = static_cast<int>(derivacao.size()) - 1;
-        if (restricoes->entrar(derivacao, k)) return true;
-        recusar(static_cast<size_t>(k));
-      } else {
-        // The first term has no earlier terms to walk before it is entered:
-        // asking ahead would only do the same work twice.
-        if (a.a < 0 || no.t == 1 || restricoes->admite(t, a.b, derivacao, o.pai, no.t)) return true;
-        recusar(derivacao.size());
       }
     }
     return false;
@@ -211,26 +289,30 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
 
   while (true) {
     if (!orcamento.gastar()) return -1;
-    if (objetivos.empty()) {
-      int maxima = 0;
-      for (int p : profundidade) maxima = std::max(maxima, p);
+    if (objetivos.vazia()) {
       if (limite < 0 || maxima == limite) {
-        ligar_filhos(derivacao);
         if (visitar(derivacao)) return 1;
       }
       if (!avancar()) return sem_orcamento ? -1 : 0;
       continue;
     }
-    Objetivo o = objetivos.back();
-    objetivos.pop_back();
+    const Objetivo o = objetivos.desempilhar(escolhas.empty() ? 0 : escolhas.back().celulas);
     if (limite >= 0 && o.profundidade > limite) {
       cortou = true;
-      objetivos.push_back(o);
       if (!avancar()) return sem_orcamento ? -1 : 0;
       continue;
     }
-    escolhas.push_back({o, objetivos.size(), derivacao.size(), 0, restricoes ? restricoes->marca() : Restricoes::Marca{}});
-    if (!avancar()) return sem_orcamento ? -1 : 0;
+    const auto arestas = t.arestas_de(o.no);
+    if (arestas.empty()) {
+      if (!avancar()) return sem_orcamento ? -1 : 0;
+      continue;
+    }
+    if (arestas.size() > 1)
+      escolhas.push_back({o, objetivos.topo(), objetivos.celulas(), derivacao.size(), 1, maxima,
+                          restricoes ? restricoes->marca() : Restricoes::Marca{}});
+    const int r = tomar(o, t.aresta(arestas[0]));
+    if (r < 0) return -1;
+    if (r == 0 && !avancar()) return sem_orcamento ? -1 : 0;
   }
 }
 
@@ -262,26 +344,41 @@ bool enumerar(const Tabelas& t, bool ciclica, Orcamento& orcamento, const Visita
 
 namespace {
 
-// DCG terms: cells that are atoms or variables, bound through links.
+// DCG terms: cells that are atoms or variables, bound through links. Two
+// free variables are bound newer to older, and a look-up shortens the path
+// it walks, so that an argument passed down a long chain of nodes stays a
+// step or two from its representative.
 class Termos {
  public:
   explicit Termos(const Gramatica& g) {
+    celulas_.reserve(g.atomos.size());
     for (size_t a = 0; a < g.atomos.size(); ++a) celulas_.push_back({-1, static_cast<int>(a)});
   }
-  int variavel() {
-    celulas_.push_back({-1, -1});
-    return static_cast<int>(celulas_.size()) - 1;
+  // `n` fresh variables; the first one's cell (or -1 when n is 0).
+  int variaveis(int n) {
+    const int primeira = n > 0 ? static_cast<int>(celulas_.size()) : -1;
+    celulas_.resize(celulas_.size() + static_cast<size_t>(n), Celula{-1, -1});
+    return primeira;
   }
-  int deref(int c) const {
-    while (celulas_[c].liga >= 0) c = celulas_[c].liga;
+  int deref(int c) {
+    while (celulas_[c].liga >= 0) {
+      const int acima = celulas_[c].liga;
+      if (celulas_[acima].liga >= 0) celulas_[c].liga = celulas_[acima].liga;
+      c = acima;
+    }
     return c;
   }
   bool livre(int c) const { return celulas_[c].atomo < 0; }
   int atomo_de(int c) const { return celulas_[c].atomo; }
+  size_t tamanho() const { return celulas_.size(); }
   bool unificar(int a, int b) {
     a = deref(a);
     b = deref(b);
     if (a == b) return true;
+    if (livre(a) && livre(b)) {
+      if (a < b) std::swap(a, b);
+      return celulas_[a].liga = b, true;
+    }
     if (livre(a)) return celulas_[a].liga = b, true;
     if (livre(b)) return celulas_[b].liga = a, true;
     return false;
@@ -295,12 +392,11 @@ class Termos {
   std::vector<Celula> celulas_;
 };
 
-// "_A", "_B", ... "_Z", "_A1", ...
-std::string nome_variavel(size_t k) {
-  std::string s = "_";
+// Appends "_A", "_B", ... "_Z", "_A1", ...
+void nome_variavel(size_t k, std::string& s) {
+  s += '_';
   s += static_cast<char>('A' + k % 26);
   if (k >= 26) s += std::to_string(k / 26);
-  return s;
 }
 
 }  // namespace
@@ -308,51 +404,50 @@ std::string nome_variavel(size_t k) {
 Instancia instanciar(const Gramatica& g, const std::vector<NoDerivacao>& d) {
   Instancia r;
   Termos termos(g);
-  std::vector<std::vector<int>> args(d.size());
-  std::vector<int> base(d.size(), 0);
+  // The cells each node is called with, node k's from inicio[k] on.
+  std::vector<int> args;
+  std::vector<size_t> inicio(d.size() + 1, 0);
+  std::vector<int> base(d.size(), -1);
   auto celula = [&](const ArgumentoDCG& a, int b) { return a.variavel >= 0 ? b + a.variavel : a.atomo; };
   for (size_t k = 0; k < d.size(); ++k) {
     const NoDerivacao& no = d[k];
+    inicio[k] = args.size();
     if (no.pai < 0) {
-      for (int p = 0; p < g.aridade[no.simbolo]; ++p) args[k].push_back(termos.variavel());
+      const int primeira = termos.variaveis(g.aridade[no.simbolo]);
+      for (int p = 0; p < g.aridade[no.simbolo]; ++p) args.push_back(primeira + p);
     } else {
-      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args[k].push_back(celula(a, base[no.pai]));
+      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args.push_back(celula(a, base[no.pai]));
     }
     const std::vector<ArgumentoDCG>& cabeca = no.entrada >= 0 ? g.entradas[no.entrada].dcg : g.regras[no.regra].dcg[0];
-    const int variaveis = no.entrada >= 0 ? g.entradas[no.entrada].variaveis : g.regras[no.regra].variaveis;
-    base[k] = -1;
-    for (int v = 0; v < variaveis; ++v) {
-      int c = termos.variavel();
-      if (v == 0) base[k] = c;
-    }
-    for (size_t p = 0; p < cabeca.size() && p < args[k].size(); ++p) {
-      int c = celula(cabeca[p], base[k]);
-      if (!termos.unificar(args[k][p], c)) {
-        if (!r.conflito)
-          r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + g.atomos[termos.atomo_de(termos.deref(args[k][p]))] +
-                       " e " + g.atomos[termos.atomo_de(termos.deref(c))];
+    base[k] = termos.variaveis(no.entrada >= 0 ? g.entradas[no.entrada].variaveis : g.regras[no.regra].variaveis);
+    const size_t chamados = args.size() - inicio[k];
+    for (size_t p = 0; p < cabeca.size() && p < chamados; ++p) {
+      const int a = args[inicio[k] + p];
+      const int c = celula(cabeca[p], base[k]);
+      if (!termos.unificar(a, c)) {
+        r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + g.atomos[termos.atomo_de(termos.deref(a))] + " e " +
+                     g.atomos[termos.atomo_de(termos.deref(c))];
         return r;
       }
     }
   }
-  std::vector<int> nomes;
+  inicio[d.size()] = args.size();
+  // Variables are named by the first place their class shows in preorder.
+  std::vector<int> nome(termos.tamanho(), -1);
+  size_t nomes = 0;
+  r.argumentos.resize(d.size());
   for (size_t k = 0; k < d.size(); ++k) {
-    std::string s;
-    for (size_t p = 0; p < args[k].size(); ++p) {
-      int c = termos.deref(args[k][p]);
-      if (p) s += ",";
+    std::string& s = r.argumentos[k];
+    for (size_t p = inicio[k]; p < inicio[k + 1]; ++p) {
+      const int c = termos.deref(args[p]);
+      if (p > inicio[k]) s += ',';
       if (termos.livre(c)) {
-        auto it = std::find(nomes.begin(), nomes.end(), c);
-        if (it == nomes.end()) {
-          nomes.push_back(c);
-          it = nomes.end() - 1;
-        }
-        s += nome_variavel(static_cast<size_t>(it - nomes.begin()));
+        if (nome[c] < 0) nome[c] = static_cast<int>(nomes++);
+        nome_variavel(static_cast<size_t>(nome[c]), s);
       } else {
         s += g.atomos[termos.atomo_de(c)];
       }
     }
-    r.argumentos.push_back(std::move(s));
   }
   return r;
 }

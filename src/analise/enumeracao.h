@@ -38,7 +38,7 @@ class Restricoes {
 };
 
 // Calls `visitar` with each tree of the roots as a derivation in preorder
-// (children linked), until it returns true. A forest with a cycle has
+// (each node names its mother), until it returns true. A forest with a cycle has
 // infinitely many trees: they are then walked by increasing depth (every
 // tree of depth d before any deeper one). With `restricoes`, only the trees
 // that they do not refuse are visited, in the same order. Returns false

@@ -85,13 +85,13 @@ struct Gramatica {
 Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restricoes);
 
 // A node of one derivation, in preorder: a symbol over the words i..j-1,
-// made by a rule (its body's nodes follow) or by a lexical entry.
+// made by a rule (its body's nodes follow) or by a lexical entry. Plain
+// numbers, so that a walk that backtracks over long derivations copies and
+// takes back nodes without allocating.
 struct NoDerivacao {
   int simbolo = 0, i = 0, j = 0;
   int regra = -1, entrada = -1;
-  int pai = -1, slot = 0;    // the mother and this node's slot in its rule (0: the root)
-  std::vector<int> args;      // DCG: the cells of the arguments it was called with
-  std::vector<int> filhos;    // filled when the derivation is complete
+  int pai = -1, slot = 0;  // the mother and this node's slot in its rule (0: the root)
 };
 
 // LFG: the f-structures of a complete derivation, or why it is refused

@@ -11,6 +11,17 @@ namespace velcora {
 
 namespace {
 
+// Appends the UTF-8 of Windows-1252 bytes; ASCII, the common case, as it
+// stands, without a string of its own.
+void anexar_utf8(std::string& s, std::string_view bytes) {
+  for (char c : bytes)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      s += utf8(bytes);
+      return;
+    }
+  s += bytes;
+}
+
 std::string forma(const ValorF& v) {
   std::string s = utf8(v.texto);
   if (!v.governadas.empty()) {
@@ -46,44 +57,204 @@ std::string valor_simples(const ValorF& v) { return v.tipo == ValorF::Tipo::form
 
 // The JSON object of structure k: a shared structure in full where the
 // document first meets it (members in byte order, as the object keeps
-// them), elsewhere only its tag.
+// them), elsewhere only its tag. Depth first over a stack of its own, in
+// the members' order: structures nest as deep as the tree that made them.
 nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita,
                               int etiquetada = -1) {
-  nlohmann::json o = nlohmann::json::object();
-  const bool compartilhada = refs[static_cast<size_t>(k)] > 1 || k == etiquetada;
-  if (compartilhada) {
-    o["#"] = k + 1;
-    if (escrita[static_cast<size_t>(k)]) return o;
+  struct Aberta {
+    nlohmann::json* objeto;
+    std::vector<const TracoF*> tracos;
+    size_t proximo;
+  };
+  std::vector<Aberta> abertas;
+  nlohmann::json raiz;
+  // Makes *o structure x's object, and opens it when its members are due.
+  auto abrir = [&](nlohmann::json* o, int x) {
+    *o = nlohmann::json::object();
+    if (refs[static_cast<size_t>(x)] > 1 || x == etiquetada) {
+      (*o)["#"] = x + 1;
+      if (escrita[static_cast<size_t>(x)]) return;
+    }
+    escrita[static_cast<size_t>(x)] = true;
+    std::vector<const TracoF*> tracos;
+    for (const TracoF& t : e.estruturas[static_cast<size_t>(x)].tracos) tracos.push_back(&t);
+    std::sort(tracos.begin(), tracos.end(),
+              [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
+    abertas.push_back({o, std::move(tracos), 0});
+  };
+  abrir(&raiz, k);
+  while (!abertas.empty()) {
+    Aberta& a = abertas.back();
+    if (a.proximo == a.tracos.size()) {
+      abertas.pop_back();
+      continue;
+    }
+    const TracoF* t = a.tracos[a.proximo++];
+    nlohmann::json& membro = (*a.objeto)[utf8(t->atributo)];
+    if (t->valor.tipo == ValorF::Tipo::estrutura) abrir(&membro, t->valor.estrutura);
+    else membro = valor_simples(t->valor);
   }
-  escrita[static_cast<size_t>(k)] = true;
-  std::vector<const TracoF*> tracos;
-  for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos) tracos.push_back(&t);
-  std::sort(tracos.begin(), tracos.end(), [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
-  for (const TracoF* t : tracos) {
-    if (t->valor.tipo == ValorF::Tipo::estrutura)
-      o[utf8(t->atributo)] = json_estrutura(e, t->valor.estrutura, refs, escrita, etiquetada);
-    else o[utf8(t->atributo)] = valor_simples(t->valor);
-  }
-  return o;
+  return raiz;
 }
 
-nlohmann::json json_arvore(const NoArvore& a) {
-  nlohmann::json o;
-  o["categoria"] = utf8(a.categoria);
-  if (!a.palavra.empty()) o["palavra"] = utf8(a.palavra);
-  if (!a.argumentos.empty()) o["argumentos"] = utf8(a.argumentos);
-  nlohmann::json filhos = nlohmann::json::array();
-  for (const NoArvore& f : a.filhos) filhos.push_back(json_arvore(f));
-  o["filhos"] = filhos;
-  return o;
+// Appends `texto` (UTF-8) as a JSON string, escaped as the library's dump
+// escapes it: the quote, the backslash and the control characters, these
+// by their short forms or as \u00xx; every other byte as it stands.
+void anexar_string_json(std::string& s, std::string_view texto) {
+  s += '"';
+  for (char c : texto) {
+    switch (c) {
+      case '"': s += "\\\""; break;
+      case '\\': s += "\\\\"; break;
+      case '\b': s += "\\b"; break;
+      case '\f': s += "\\f"; break;
+      case '\n': s += "\\n"; break;
+      case '\r': s += "\\r"; break;
+      case '\t': s += "\\t"; break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          static const char kHex[] = "0123456789abcdef";
+          s += "\\u00";
+          s += kHex[static_cast<unsigned char>(c) >> 4];
+          s += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+          s += c;
+        }
+    }
+  }
+  s += '"';
 }
 
-void tracos_das_folhas(const NoArvore& a, std::string& s) {
-  if (a.folha()) {
-    s += "  " + utf8(a.palavra) + " (" + utf8(a.categoria) + "): " + (a.argumentos.empty() ? "sem traços" : utf8(a.argumentos)) + "\n";
-    return;
+// Appends tree `raiz` as the object the documents give a tree ("argumentos",
+// "categoria", "filhos", "palavra", in that order, the first and the last
+// only when not empty), laid out as the library's dump with an indent of 2
+// lays it out, `recuo` blanks in. Written straight from the nodes, depth
+// first over a stack: a tree may be thousands of levels deep, and a JSON
+// value per node would cost many times the tree.
+void anexar_arvore_json(std::string& s, const NoArvore& raiz, size_t recuo) {
+  std::string texto;
+  auto campo = [&](const char* nome, const std::string& bytes, size_t r) {
+    s.append(r, ' ');
+    s += '"';
+    s += nome;
+    s += "\": ";
+    texto.clear();
+    anexar_utf8(texto, bytes);
+    anexar_string_json(s, texto);
+  };
+  auto fechar = [&](const NoArvore& no, size_t r) {
+    if (!no.palavra.empty()) {
+      s += ",\n";
+      campo("palavra", no.palavra, r + 2);
+    }
+    s += '\n';
+    s.append(r, ' ');
+    s += '}';
+  };
+  // Writes the node up to its children's list; false when it has none (it
+  // is then closed).
+  auto abrir = [&](const NoArvore& no, size_t r) {
+    s += "{\n";
+    if (!no.argumentos.empty()) {
+      campo("argumentos", no.argumentos, r + 2);
+      s += ",\n";
+    }
+    campo("categoria", no.categoria, r + 2);
+    s += ",\n";
+    s.append(r + 2, ' ');
+    s += "\"filhos\": ";
+    if (no.filhos.empty()) {
+      s += "[]";
+      fechar(no, r);
+      return false;
+    }
+    s += "[\n";
+    return true;
+  };
+  struct Aberto {
+    const NoArvore* no;
+    size_t proximo, recuo;
+  };
+  std::vector<Aberto> abertos;
+  if (abrir(raiz, recuo)) abertos.push_back({&raiz, 0, recuo});
+  while (!abertos.empty()) {
+    Aberto& a = abertos.back();
+    if (a.proximo == a.no->filhos.size()) {
+      s += '\n';
+      s.append(a.recuo + 2, ' ');
+      s += ']';
+      const Aberto feito = a;
+      abertos.pop_back();
+      fechar(*feito.no, feito.recuo);
+      continue;
+    }
+    if (a.proximo > 0) s += ",\n";
+    const NoArvore& f = a.no->filhos[a.proximo++];
+    const size_t r = a.recuo + 4;
+    s.append(r, ' ');
+    if (abrir(f, r)) abertos.push_back({&f, 0, r});
   }
-  for (const NoArvore& f : a.filhos) tracos_das_folhas(f, s);
+}
+
+// A document as the library's dump with an indent of 2 writes it, from a
+// stack rather than by recursion; the values listed in `arvores` (nulls
+// that hold the trees' places) are written as those trees.
+std::string escrever_json(const nlohmann::json& documento,
+                          const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores) {
+  std::string s;
+  struct Aberto {
+    const nlohmann::json* valor;
+    nlohmann::json::const_iterator proximo;
+    size_t recuo;
+  };
+  std::vector<Aberto> abertos;
+  auto valor = [&](const nlohmann::json& v, size_t recuo) {
+    if (v.is_null())
+      for (const auto& [lugar, arvore] : arvores)
+        if (lugar == &v) return anexar_arvore_json(s, *arvore, recuo);
+    if ((v.is_object() || v.is_array()) && !v.empty()) {
+      s += v.is_object() ? "{\n" : "[\n";
+      abertos.push_back({&v, v.cbegin(), recuo});
+      return;
+    }
+    s += v.dump();  // a scalar, {} or []
+  };
+  valor(documento, 0);
+  while (!abertos.empty()) {
+    Aberto& a = abertos.back();
+    if (a.proximo == a.valor->cend()) {
+      s += '\n';
+      s.append(a.recuo, ' ');
+      s += a.valor->is_object() ? '}' : ']';
+      abertos.pop_back();
+      continue;
+    }
+    if (a.proximo != a.valor->cbegin()) s += ",\n";
+    s.append(a.recuo + 2, ' ');
+    if (a.valor->is_object()) {
+      anexar_string_json(s, a.proximo.key());
+      s += ": ";
+    }
+    const nlohmann::json& v = *a.proximo;
+    ++a.proximo;
+    valor(v, a.recuo + 2);
+  }
+  return s;
+}
+
+// The traits of the leaves, left to right.
+void tracos_das_folhas(const NoArvore& raiz, std::string& s) {
+  std::vector<const NoArvore*> pilha{&raiz};
+  while (!pilha.empty()) {
+    const NoArvore& a = *pilha.back();
+    pilha.pop_back();
+    if (a.folha()) {
+      s += "  " + utf8(a.palavra) + " (" + utf8(a.categoria) + "): " +
+           (a.argumentos.empty() ? "sem traços" : utf8(a.argumentos)) + "\n";
+      continue;
+    }
+    for (auto f = a.filhos.rbegin(); f != a.filhos.rend(); ++f) pilha.push_back(&*f);
+  }
 }
 
 const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
@@ -136,16 +307,20 @@ std::string texto_arvore(const NoArvore& a) {
   while (!pilha.empty()) {
     auto& [no, proximo] = pilha.back();
     if (proximo == 0) {
-      s += "(" + utf8(no->categoria);
-      if (no->filhos.empty() && !no->palavra.empty()) s += " " + utf8(no->palavra);
+      s += '(';
+      anexar_utf8(s, no->categoria);
+      if (no->filhos.empty() && !no->palavra.empty()) {
+        s += ' ';
+        anexar_utf8(s, no->palavra);
+      }
     }
     if (proximo < no->filhos.size()) {
       const NoArvore* filho = &no->filhos[proximo++];
-      s += " ";
+      s += ' ';
       pilha.push_back({filho, 0});
       continue;
     }
-    s += ")";
+    s += ')';
     pilha.pop_back();
   }
   return s;
@@ -367,7 +542,7 @@ std::string json_analise(const ResultadoAnalise& r) {
   o["sem_restricoes"] = r.sem_restricoes;
   nlohmann::json palavras = nlohmann::json::array();
   for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
-  o["palavras"] = palavras;
+  o["palavras"] = std::move(palavras);
   o["avisos"] = r.avisos;
   o["desfecho"] = nome_desfecho(r.desfecho);
   o["total"] = json_contagem(r.total);
@@ -377,12 +552,12 @@ std::string json_analise(const ResultadoAnalise& r) {
     p["limite"] = nome_parada(r.parada);
     p["arvores_examinadas"] = r.arvores_examinadas;
     p["mensagem"] = texto_interrompida(r);
-    o["interrupcao"] = p;
+    o["interrupcao"] = std::move(p);
   }
   nlohmann::json analises = nlohmann::json::array();
   for (const Analise& a : r.analises) {
     nlohmann::json j;
-    j["arvore"] = json_arvore(a.arvore);
+    j["arvore"] = nullptr;  // written from the tree itself, below
     j["texto"] = texto_arvore(a.arvore);
     if (r.formalismo == Formalismo::DCG && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
     if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) {
@@ -390,9 +565,9 @@ std::string json_analise(const ResultadoAnalise& r) {
       j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object()
                                                : json_estrutura(a.estrutura_f, 0, referencias(a.estrutura_f), escrita);
     }
-    analises.push_back(j);
+    analises.push_back(std::move(j));
   }
-  o["analises"] = analises;
+  o["analises"] = std::move(analises);
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
   if (r.desfecho == Desfecho::nenhuma) {
     nlohmann::json f;
@@ -401,13 +576,13 @@ std::string json_analise(const ResultadoAnalise& r) {
       f["palavra"] = utf8(r.palavras[r.posicao_falha]);
     if (!r.motivo.empty()) f["motivo"] = utf8(r.motivo);
     f["mensagem"] = texto_falha(r);
-    o["falha"] = f;
+    o["falha"] = std::move(f);
   }
   if (r.desfecho == Desfecho::nenhuma && r.recusa) {
     const RecusaLFG& x = *r.recusa;
     const EstruturasF e = estruturas_com_falta(x);
     nlohmann::json j;
-    j["arvore"] = json_arvore(x.analise.arvore);
+    j["arvore"] = nullptr;
     j["texto"] = texto_arvore(x.analise.arvore);
     std::vector<bool> escrita(e.estruturas.size(), false);
     const std::vector<int> refs = referencias(e);
@@ -417,9 +592,14 @@ std::string json_analise(const ResultadoAnalise& r) {
     j["atributo_em_falta"] = utf8(x.atributo_em_falta);
     if (x.estrutura_em_falta > 0 && !escrita[static_cast<size_t>(x.estrutura_em_falta)])
       j["estrutura_da_falta"] = json_estrutura(e, x.estrutura_em_falta, refs, escrita, x.estrutura_em_falta);
-    o["recusa"] = j;
+    o["recusa"] = std::move(j);
   }
-  return o.dump(2) + "\n";
+  // The document is whole, so its values no longer move: the trees are
+  // tied to the places they take.
+  std::vector<std::pair<const nlohmann::json*, const NoArvore*>> arvores;
+  for (size_t k = 0; k < r.analises.size(); ++k) arvores.emplace_back(&o["analises"][k]["arvore"], &r.analises[k].arvore);
+  if (o.contains("recusa")) arvores.emplace_back(&o["recusa"]["arvore"], &r.recusa->analise.arvore);
+  return escrever_json(o, arvores) + "\n";
 }
 
 std::string json_geracao(const ResultadoGeracao& r) {
@@ -435,7 +615,7 @@ std::string json_geracao(const ResultadoGeracao& r) {
   o["comprimentos_incompletos"] = r.comprimentos_incompletos;
   if (r.parada != Parada::nenhuma) o["parada"] = nome_parada(r.parada);
   if (!r.comprimentos_incompletos.empty()) o["aviso"] = texto_incompletos(r);
-  return o.dump(2) + "\n";
+  return escrever_json(o, {}) + "\n";
 }
 
 std::string texto_incompletos(const ResultadoGeracao& r) {
