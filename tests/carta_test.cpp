@@ -154,6 +154,7 @@ TEST(Carta, IgualAoReconhecedorSimples) {
        {{"p", "a"}, {"q", "b"}, {"r", "e"}}},
       {"lexical_e_frasal", {{"s", "n", "v"}, {"n", "n", "n"}, {"v", "v", "n"}}, {{"p", "n"}, {"q", "v"}, {"q", "n"}}},
       {"inicio_lexical", {{"s", "t"}, {"s", "s", "u"}}, {{"p", "s"}, {"q", "u"}}},
+      {"inicio_so_lexical", {{"s", "t"}}, {{"p", "s"}, {"q", "t"}}},
       {"nunca_completa", {{"s", "a", "s"}, {"s", "b"}, {"a", "a", "b"}}, {{"p", "b"}}},
       {"inicio_anulavel", {{"s", "s", "s"}, {"s"}, {"s", "x"}}, {{"p", "x"}}},
   };

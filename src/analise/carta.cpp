@@ -9,14 +9,17 @@
 //   the first term of each of its rules; a rule whose first term is nullable
 //   puts k into its item after one term, and an empty rule completes its
 //   head over k..k.
-// - Every other item (r, t >= 1) of position k has a set of origins there,
-//   and a worklist of the items whose set grew. Taking one, its new origins
-//   are advanced past a nullable next term at once (so a completion over
-//   k..k, which only a nullable symbol has, needs no walk), or, when the
-//   item is complete, become completions of its head: each new origin o < k
-//   advances the items waiting at o for the head, the ones with no term
-//   read (if their head was predicted at o) by adding o, the others by
-//   adding their whole set at o, a few words of bits.
+// - Every other item (r, t >= 1) of position k has a set of origins there.
+//   A waiting item whose set grows goes to a worklist; taking it, its new
+//   origins are advanced past a nullable next term at once (so a completion
+//   over k..k, which only a nullable symbol has, needs no walk). The new
+//   origins of a complete item are at once completions of its head, and
+//   each new one from o < k goes to a second worklist: it advances the
+//   items waiting at o for the head, the ones with no term read (if their
+//   head was predicted at o) by adding o, the others by adding their whole
+//   set at o, a few words of bits. A complete item after one term gets each
+//   origin once (from that term's completion, or from prediction when the
+//   term is nullable), so it is counted and not stored.
 // - A scan is the completion of a word's symbols over k..k + 1, for those
 //   predicted at k; the next position starts from what they advance, and an
 //   empty one ends the parse there.
