@@ -64,7 +64,8 @@ class Carta {
   // The items waiting at o for symbol a advance over a's completion o..k.
   void completar(int a, int o);
   void processar();
-  // Files position k's sets and sizes, and frees the working sets.
+  // Files position k's waiting items and completions, and clears the
+  // working sets for the next position.
   void fechar();
 
   const Gramatica& g_;
@@ -116,8 +117,8 @@ class Carta {
   size_t itens_ = 0, completos_contados_ = 0;
 
   // Of the position being filled: per key (and per completable symbol) the
-  // offset of its origins, and of those already processed just after them,
-  // in `trabalho_`, or -1.
+  // offset in `trabalho_` of its origins, followed, for a waiting item, by
+  // those already processed; or -1.
   std::vector<std::uint64_t> trabalho_;
   size_t usado_ = 0;
   std::vector<int> aberto_, completo_aberto_;
