@@ -8,7 +8,9 @@
 //   per position stands for them. Predicting a symbol predicts, depth first,
 //   the first term of each of its rules; a rule whose first term is nullable
 //   puts k into its item after one term, and an empty rule completes its
-//   head over k..k.
+//   head over k..k. What a symbol predicts is found once per chart: where
+//   none of it is predicted yet and no rule in it is empty or starts
+//   nullable, its prediction is an OR of those bits.
 // - Every other item (r, t >= 1) of position k has a set of origins there.
 //   A waiting item whose set grows goes to a worklist; taking it, its new
 //   origins are advanced past a nullable next term at once (so a completion
@@ -115,6 +117,7 @@ Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
   predito_.assign(posicoes * static_cast<size_t>(palavras_simbolos_), 0);
   espera_.assign(posicoes * static_cast<size_t>(esperas_), -1);
   completos_.assign(posicoes * static_cast<size_t>(completaveis_), -1);
+  fecho_de_.assign(static_cast<size_t>(simbolos), -1);
   aberto_.assign(static_cast<size_t>(chaves), -1);
   na_fila_.assign(static_cast<size_t>(chaves), 0);
   completo_aberto_.assign(static_cast<size_t>(completaveis_), -1);
@@ -260,8 +263,47 @@ inline void Carta::unir(int d, const std::uint64_t* origens, int quantas) {
   }
 }
 
+const Carta::Fecho& Carta::fecho(int s) {
+  if (fecho_de_[s] >= 0) return fechos_[fecho_de_[s]];
+  Fecho f;
+  f.bits = static_cast<int>(bits_fechos_.size());
+  bits_fechos_.resize(bits_fechos_.size() + static_cast<size_t>(palavras_simbolos_), 0);
+  std::uint64_t* visto = bits_fechos_.data() + f.bits;
+  pilha_.push_back(s);
+  while (!pilha_.empty()) {
+    const int c = pilha_.back();
+    pilha_.pop_back();
+    const std::uint64_t bit = std::uint64_t(1) << (c & 63);
+    if (visto[c >> 6] & bit) continue;
+    visto[c >> 6] |= bit;
+    f.itens += static_cast<size_t>(regras_inicio_[c + 1] - regras_inicio_[c]);
+    for (int q = regras_inicio_[c]; q < regras_inicio_[c + 1]; ++q) {
+      const Previsao& p = regras_[q];
+      if (p.primeiro < 0 || p.anulavel) f.simples = false;
+      if (p.primeiro >= 0) pilha_.push_back(p.primeiro);
+    }
+  }
+  fecho_de_[s] = static_cast<int>(fechos_.size());
+  fechos_.push_back(f);
+  return fechos_.back();
+}
+
 void Carta::prever(int s) {
   const size_t linha = static_cast<size_t>(k_) * static_cast<size_t>(palavras_simbolos_);
+  // When none of what s predicts is predicted yet and nothing in it is
+  // empty or starts nullable, predicting s only sets those bits.
+  const Fecho& f = fecho(s);
+  if (f.simples) {
+    const std::uint64_t* fs = bits_fechos_.data() + f.bits;
+    std::uint64_t* row = predito_.data() + linha;
+    std::uint64_t comum = 0;
+    for (int q = 0; q < palavras_simbolos_; ++q) comum |= row[q] & fs[q];
+    if (!comum) {
+      for (int q = 0; q < palavras_simbolos_; ++q) row[q] |= fs[q];
+      itens_ += f.itens;
+      return;
+    }
+  }
   pilha_.push_back(s);
   while (!pilha_.empty()) {
     const int c = pilha_.back();

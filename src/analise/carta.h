@@ -61,6 +61,13 @@ class Carta {
   // Complete item d gained the origins `novos` in word q of its set.
   void concluir(int d, int q, std::uint64_t novos);
   void prever(int s);
+  // The symbols s predicts, itself among them, found once.
+  struct Fecho {
+    int bits = 0;        // where they start in `bits_fechos_`
+    size_t itens = 0;    // their rules
+    bool simples = true;  // no rule among them empty or starting nullable
+  };
+  const Fecho& fecho(int s);
   // The items waiting at o for symbol a advance over a's completion o..k.
   void completar(int a, int o);
   void processar();
@@ -101,6 +108,9 @@ class Carta {
   std::vector<int> regras_inicio_;
   std::vector<Previsao> regras_;
   std::vector<int> lexicais_coringa_;  // every symbol with an entry, once
+  std::vector<int> fecho_de_;         // per symbol: its index in `fechos_`, or -1
+  std::vector<Fecho> fechos_;
+  std::vector<std::uint64_t> bits_fechos_;
   int palavras_simbolos_ = 1;
   int esperas_ = 0, completaveis_ = 0;
 
