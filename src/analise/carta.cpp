@@ -41,10 +41,8 @@ namespace velcora::analise_interna {
 Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
     : g_(g), w_(palavras), n_(static_cast<int>(palavras.size())), virtual_(static_cast<int>(g.regras.size())) {
   const int simbolos = g.simbolos();
-  auto corpo_de = [&](int r) -> std::vector<int> {
-    if (r < virtual_) return g.regras[r].corpo;
-    return g.inicio >= 0 ? std::vector<int>{g.inicio} : std::vector<int>{};
-  };
+  const std::vector<int> corpo_virtual = g.inicio >= 0 ? std::vector<int>{g.inicio} : std::vector<int>{};
+  auto corpo_de = [&](int r) -> const std::vector<int>& { return r < virtual_ ? g.regras[r].corpo : corpo_virtual; };
   int chaves = 0;
   for (int r = 0; r <= virtual_; ++r) {
     base_.push_back(chaves);
@@ -61,7 +59,7 @@ Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
   std::vector<int> conta0(static_cast<size_t>(simbolos) + 1, 0), conta(static_cast<size_t>(simbolos) + 1, 0);
   sem_conjunto_.assign(static_cast<size_t>(chaves), 0);
   for (int r = 0; r <= virtual_; ++r) {
-    const std::vector<int> c = corpo_de(r);
+    const std::vector<int>& c = corpo_de(r);
     const int m = static_cast<int>(c.size());
     if (m == 1) sem_conjunto_[chave(r, 1)] = 1;
     if (r < virtual_) {
@@ -96,7 +94,7 @@ Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
   usos_.resize(static_cast<size_t>(usos_inicio_[simbolos]));
   std::vector<int> livre0(usos0_inicio_.begin(), usos0_inicio_.end() - 1), livre(usos_inicio_.begin(), usos_inicio_.end() - 1);
   for (int r = 0; r <= virtual_; ++r) {
-    const std::vector<int> c = corpo_de(r);
+    const std::vector<int>& c = corpo_de(r);
     const int m = static_cast<int>(c.size());
     if (m > 0) usos0_[livre0[c[0]]++] = {chave(r, 1), cabeca_[chave(r, 1)]};
     for (int t = 1; t < m; ++t) usos_[livre[c[t]]++] = {espera_de_[chave(r, t)], chave(r, t + 1)};
