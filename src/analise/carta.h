@@ -1,8 +1,10 @@
 // The chart of one sentence: Earley's algorithm over the context-free
-// skeleton of the grammar, nullable symbols advanced at prediction, cubic in
-// the sentence length. Its items are the packed forest the later stages walk:
-// a symbol spans i..j when its completion was recorded, and rule r's first
-// t body terms span i..k when the item (r, t, i) is in the chart at k.
+// skeleton of the grammar, nullable symbols advanced at prediction, with
+// the items of one dotted rule at one position kept as a set of origins, so
+// a completion advances a whole set at once. What it holds is the packed
+// forest the later stages walk: a symbol spans i..j when its completion was
+// recorded, and rule r's first t body terms span i..k when the item
+// (r, t, i) is in the chart at k.
 #pragma once
 
 #include <cstdint>
@@ -25,61 +27,117 @@ class Carta {
   int analisar();
 
   bool aceita() const { return completo(g_.inicio, 0, n_); }
-  // How many items and completions the chart holds: as many as the nodes of
-  // the context-free forest.
-  size_t tamanho() const;
+  // How many items and completions the chart holds: at least as many as the
+  // nodes of the context-free forest.
+  size_t tamanho() const { return itens_ + completos_contados_; }
   int n() const { return n_; }
   // Whether symbol s was completed over i..j.
   bool completo(int s, int i, int j) const;
   // Whether rule r was predicted at i: its item with no term read, (r, 0, i),
   // is in the chart at i.
-  bool previsto(int r, int i) const { return g_.inicio >= 0 && predito_[i][g_.regras[r].cabeca]; }
+  bool previsto(int r, int i) const { return g_.inicio >= 0 && predito(i, g_.regras[r].cabeca); }
 
  private:
-  struct Item {
-    int regra, ponto, origem;
-    int proximo;  // the next item of this position waiting for the same symbol, or -1
+  // Rule r's item after t >= 1 terms read (the virtual start rule's too);
+  // items with no term read are implied by their head being predicted.
+  int chave(int r, int t) const { return base_[r] + t - 1; }
+  // 64-bit words of a set of origins at position k (origins 0..k).
+  static int largura(int k) { return (k >> 6) + 1; }
+  bool predito(int k, int s) const {
+    return (predito_[static_cast<size_t>(k) * static_cast<size_t>(palavras_simbolos_) + static_cast<size_t>(s >> 6)] >>
+            (s & 63)) & 1;
+  }
+
+  // The position being filled.
+  void abrir(int k);
+  std::uint64_t* reservar(int palavras);  // zeroed words of `trabalho_`
+  std::uint64_t* conjunto(int d);  // item d's origins at k, opened empty
+  std::uint64_t* completados(int c);  // completable symbol c's origins at k, opened empty
+  // Adds origins to item d at k: a waiting item that gains any goes to the
+  // worklist, a complete one makes them completions of its head.
+  void unir(int d, const std::uint64_t* origens, int quantas);
+  void marcar(int d, int origem);
+  void enfileirar(int d);
+  // Complete item d gained the origins `novos` in word q of its set.
+  void concluir(int d, int q, std::uint64_t novos);
+  void prever(int s);
+  // The symbols s predicts, itself among them, found once.
+  struct Fecho {
+    int bits = 0;        // where they start in `bits_fechos_`
+    size_t itens = 0;    // their rules
+    bool simples = true;  // no rule among them empty or starting nullable
   };
-  // The items and completions of one position while it can still grow: a
-  // set of origins per dotted rule (or per symbol), bits allocated for the
-  // keys that occur. Two of them serve positions k and k + 1 in turn.
-  struct Marcas {
-    std::vector<int> desloc;  // per key: where its bits start in `bits`, or -1
-    std::vector<std::uint64_t> bits;
-    std::vector<int> chaves;  // the keys that have bits, to clear them
-    int palavras = 0;         // 64-bit words per key
-    void abrir(int posicao);
-    // Marks (chave, origem); false when it was already marked.
-    bool marcar(int chave, int origem);
-  };
-  int virtual_() const { return static_cast<int>(g_.regras.size()); }
-  const std::vector<int>& corpo(int r) const { return r == virtual_() ? corpo_virtual_ : g_.regras[r].corpo; }
-  void adicionar(int k, Item it);
-  void processar(int k);
-  // Files the completions of position k (from its marks) and the heads of
-  // its waiting lists, once nothing more can be added there.
-  void fechar(int k);
-  // The first item at position i waiting for symbol s, or -1.
-  int esperando(int i, int s) const;
+  const Fecho& fecho(int s);
+  // The items waiting at o for symbol a advance over a's completion o..k.
+  void completar(int a, int o);
+  void processar();
+  // Files position k's waiting items and completions, and clears the
+  // working sets for the next position.
+  void fechar();
 
   const Gramatica& g_;
   std::vector<int> w_;
   int n_;
-  std::vector<int> corpo_virtual_;
-  std::vector<int> ponto0_;  // per rule (the virtual one last): the key of its item with no term read
-  std::vector<std::vector<Item>> itens_;
-  std::vector<std::vector<char>> predito_;
-  std::vector<std::vector<char>> lexical_;
-  Marcas itens_marcados_[2], completos_marcados_[2];
-  // Of positions k and k + 1 in turn: per symbol, its first waiting item,
-  // and the symbols that have one.
-  std::vector<int> espera_aberta_[2];
-  std::vector<int> esperados_[2];
-  int atual_ = -1;  // the position being processed
-  // Of the finished positions: (symbol, first waiting item), by symbol, and
-  // the completions ending there as symbol * (n + 1) + origin, increasing.
-  std::vector<std::vector<std::pair<int, int>>> espera_;
-  std::vector<std::vector<std::uint32_t>> completos_;
+  int virtual_;  // the start rule's index, after the grammar's rules
+  int k_ = -1;   // the position being filled
+  int w_k_ = 1;  // its words per set
+
+  // Of the grammar, in flat arrays.
+  std::vector<int> base_;        // per rule: the key of its item after one term
+  std::vector<int> proximo_;     // per key: the symbol after the dot, -1 when complete
+  std::vector<int> cabeca_;      // per key: the rule's head, -1 for the virtual rule
+  std::vector<int> espera_de_;   // per key: its index among the waiting keys, -1 when complete
+  std::vector<char> avanca_;     // per key: whether the symbol after the dot is nullable
+  // Per key: a rule's only term read, so each origin comes once (from that
+  // term's completion, or from prediction when it is nullable) and the
+  // item needs no set of its own.
+  std::vector<char> sem_conjunto_;
+  std::vector<int> completavel_;  // per symbol: its index among those that can complete, or -1
+  // Per symbol, [inicio[s], inicio[s + 1]) in the list: the rules whose
+  // first term it is (the key after it, and the head, -1 for the virtual
+  // rule, predicted at 0 only), and the waiting keys with t >= 1 whose term
+  // it is (the waiting index, and the key after it).
+  std::vector<int> usos0_inicio_, usos_inicio_;
+  std::vector<std::pair<int, int>> usos0_, usos_;
+  // The rules of each symbol, [regras_inicio_[s], regras_inicio_[s + 1]).
+  struct Previsao {
+    int primeiro;   // the first term, -1 when the body is empty
+    int chave;      // the item after it
+    bool anulavel;  // whether it is nullable
+  };
+  std::vector<int> regras_inicio_;
+  std::vector<Previsao> regras_;
+  std::vector<int> lexicais_coringa_;  // every symbol with an entry, once
+  std::vector<int> fecho_de_;         // per symbol: its index in `fechos_`, or -1
+  std::vector<Fecho> fechos_;
+  std::vector<std::uint64_t> bits_fechos_;
+  int palavras_simbolos_ = 1;
+  int esperas_ = 0, completaveis_ = 0;
+
+  // Of the finished positions: sets of origins in one array, found by
+  // position and waiting key or completable symbol: an offset in `bits_`,
+  // kNenhum, or so(o) for the set {o}.
+  static constexpr int kNenhum = -1;
+  static constexpr int so(int o) { return -2 - o; }
+  std::vector<std::uint64_t> bits_;
+  std::vector<int> espera_;     // [k][waiting key]
+  std::vector<int> completos_;  // [k][completable symbol]
+  std::vector<std::uint64_t> predito_;  // [k][symbol], a bit each
+  // Items and completions, counted as they are added.
+  size_t itens_ = 0, completos_contados_ = 0;
+
+  // Of the position being filled: per key (and per completable symbol) the
+  // offset in `trabalho_` of its origins, followed, for a waiting item, by
+  // those already processed; or -1.
+  std::vector<std::uint64_t> trabalho_;
+  size_t usado_ = 0;
+  std::vector<int> aberto_, completo_aberto_;
+  std::vector<int> tocadas_, completos_tocados_;
+  std::vector<int> fila_;
+  std::vector<std::pair<int, int>> completacoes_;  // (symbol, origin < k) to walk
+  std::vector<char> na_fila_;
+  std::vector<int> pilha_;
+  std::vector<std::uint64_t> delta_;
 };
 
 }  // namespace velcora::analise_interna
