@@ -205,7 +205,7 @@ bool Tabelas::ligar(int k, bool simbolo, int s, int t, Ligacao aresta) {
     if (!orcamento_.guardar(1)) return false;
     tocadas_.push_back(k);
     h = static_cast<int>(nos_.size());
-    nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_});
+    nos_.push_back(no(simbolo, s, t));
     novos_.push_back(h);
   }
   if (aresta.a >= h || aresta.b >= h) crescente_ = false;
@@ -238,7 +238,7 @@ bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao arest
       if (!orcamento_.guardar(1 + tupla.size() / 4)) return false;
       id = static_cast<int>(nos_.size());
       gr.ids.push_back(id);
-      nos_.push_back(NoTabela{simbolo, s, t, atual_i_, atual_j_});
+      nos_.push_back(no(simbolo, s, t));
       tuplas_.push_back(std::move(tupla));
       if (!gr.indice.empty()) {
         gr.indice.emplace(tuplas_.back(), id);
@@ -317,7 +317,7 @@ bool Tabelas::vao(int i, int j) {
         if (!orcamento_.guardar(1)) return false;
         tocadas_.push_back(p.alvo);
         h = aberto_[p.alvo] = static_cast<int>(nos_.size());
-        nos_.push_back(NoTabela{false, p.regra, p.t + 1, i, j});
+        nos_.push_back(no(false, p.regra, p.t + 1));
         novos.push_back(h);
       }
       alvo_.push_back(h);

@@ -26,11 +26,15 @@ using Tupla = std::vector<int>;
 // clause's variables still in use (those of the head and of terms t+1..m,
 // in order).
 struct NoTabela {
-  bool simbolo = true;
   int s = 0;  // symbol, or rule
-  int t = 0;
-  int i = 0, j = 0;
+  // Narrow: a sentence has at most kMaxPalavras words and a rule at most
+  // a few hundred terms, and a long sentence's tables hold a node for every
+  // item of its chart.
+  std::uint16_t t = 0;
+  std::uint16_t i = 0, j = 0;
+  bool simbolo = true;
 };
+static_assert(kMaxPalavras < 65535, "NoTabela holds positions in 16 bits");
 
 // One way to make a node, a hyperedge of the forest: a lexical entry
 // (`entrada`), the start of a rule (nothing), a finished rule (a: its last
@@ -116,6 +120,11 @@ class Tabelas {
   // Files the span just filled: its keys sorted, its open partial nodes,
   // its edges in order by node.
   void fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta);
+  // A node of the span being filled.
+  NoTabela no(bool simbolo, int s, int t) const {
+    return {s, static_cast<std::uint16_t>(t), static_cast<std::uint16_t>(atual_i_), static_cast<std::uint16_t>(atual_j_),
+            simbolo};
+  }
   // Adds the edge to the node of the span being filled (made when new, and
   // then put on the span's worklist novos_); false when over budget.
   bool adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao aresta);
