@@ -24,10 +24,12 @@
 // start), and over i..k only the partial nodes that want one are read. The
 // span being filled finds its nodes through an array indexed by key (every
 // symbol, every rule after t terms); a finished span keeps its keys sorted
-// in one shared array, searched by halving. Groups of up to a few tuples
-// are searched in place rather than indexed; without arguments there are
-// no groups at all, a key having one node, the empty tuple's. Each span's
-// edges are put in order by node when the span is finished.
+// in one shared array, searched by halving, and the symbols of the spans
+// that end where the one being filled ends are also in rows by start, so a
+// split's term is one load. Groups of up to a few tuples are searched in
+// place rather than indexed; without arguments there are no groups at all,
+// a key having one node, the empty tuple's. Each span's edges are put in
+// order by node when the span is finished, so a node's edges are a range.
 //
 // Every way a node is made is kept as a hyperedge; the trees of a node are
 // counted on them (contar) with an iterative Tarjan walk: a node on a cycle
@@ -35,7 +37,9 @@
 // the others sum, over their hyperedges, the product of their inputs' counts.
 // When every edge's inputs were made before its node (no unit cycle, no
 // later node feeding an earlier one), the order of the nodes is already
-// bottom-up and one pass over them does the same sums.
+// bottom-up and one pass over them does the same sums; when asked, that
+// pass is made span by span as the tables are filled, while each span's
+// edges are still in the cache, and only the roots' total is kept.
 // With `argumentos` false every tuple is empty and the same walk is the
 // context-free forest of the skeleton.
 #include "analise/tabelas.h"

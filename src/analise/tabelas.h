@@ -6,7 +6,6 @@
 #include <deque>
 #include <map>
 #include <optional>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -44,6 +43,25 @@ struct ArestaTabela {
   int a = -1, b = -1, entrada = -1;
 };
 
+// The numbers of consecutive edges, primeira .. fim - 1.
+struct FaixaDeArestas {
+  int primeira = 0, fim = 0;
+  struct Iterador {
+    int e;
+    int operator*() const { return e; }
+    Iterador& operator++() {
+      ++e;
+      return *this;
+    }
+    bool operator!=(const Iterador& o) const { return e != o.e; }
+  };
+  Iterador begin() const { return {primeira}; }
+  Iterador end() const { return {fim}; }
+  std::size_t size() const { return static_cast<std::size_t>(fim - primeira); }
+  bool empty() const { return fim == primeira; }
+  int operator[](std::size_t k) const { return primeira + static_cast<int>(k); }
+};
+
 class Tabelas {
  public:
   // `argumentos`: DCG arguments are followed; otherwise every tuple is
@@ -72,9 +90,7 @@ class Tabelas {
   // The hyperedges that make node `id`, in the order they were found
   // (once construir has succeeded): their numbers, consecutive, since the
   // edges are filed by node.
-  std::ranges::iota_view<int, int> arestas_de(int id) const {
-    return std::views::iota(inicio_arestas_[id], inicio_arestas_[id + 1]);
-  }
+  FaixaDeArestas arestas_de(int id) const { return {inicio_arestas_[id], inicio_arestas_[id + 1]}; }
   ArestaTabela aresta(int e) const {
     const Ligacao l = arestas_[e];
     return l.a <= -2 ? ArestaTabela{-1, -1, -2 - l.a} : ArestaTabela{l.a, l.b, -1};
