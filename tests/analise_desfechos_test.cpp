@@ -306,6 +306,31 @@ TEST(AnaliseDesfechos, LimiteLimitaOTrabalho) {
   EXPECT_EQ(x.total, 4096u);
 }
 
+// Trees counted in full whose listing then runs out of steps: the count
+// stays exact and the outcome found, and the text and JSON say why fewer
+// trees are listed than were asked for.
+TEST(AnaliseDesfechos, ListagemParadaDizPorque) {
+  OpcoesAnalise o;
+  o.limite = 0;  // every tree
+  o.passos_maximos = 200'000;
+  ResultadoAnalise r = Analisador(ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n"), Formalismo::DCG, o)
+                           .analisar(dividir_frase(repetir("a", 12)));
+  EXPECT_EQ(r.desfecho, Desfecho::analises);
+  EXPECT_EQ(r.total, 58786u);  // Catalan(11)
+  ASSERT_GT(r.analises.size(), 0u);
+  ASSERT_LT(r.analises.size(), 58786u);
+  EXPECT_EQ(r.parada, Parada::passos);
+  EXPECT_NE(texto_analise(r).find("primeiras; a listagem parou no limite de passos)"), std::string::npos);
+  EXPECT_NE(json_analise(r).find("\"listagem_parou\": \"passos\""), std::string::npos);
+
+  o.passos_maximos = 20'000'000;
+  ResultadoAnalise inteira = Analisador(ler(Formalismo::DCG, "s --> s, s.\ns --> [a].\n"), Formalismo::DCG, o)
+                                 .analisar(dividir_frase(repetir("a", 8)));
+  EXPECT_EQ(inteira.analises.size(), 429u);
+  EXPECT_EQ(inteira.parada, Parada::nenhuma);
+  EXPECT_EQ(json_analise(inteira).find("listagem_parou"), std::string::npos);
+}
+
 // 2 (verification): against a DCG of the same language, a source whose
 // check stops at the longer sentences is inconclusive, not different.
 TEST(AnaliseDesfechos, VerificacaoInconclusiva) {

@@ -277,7 +277,7 @@ struct Analisador::Impl {
       if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
       const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
-      enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
+      const bool listou = enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
         if (instanciar_argumentos) {
           Instancia inst = instanciar(g, d);
@@ -290,6 +290,7 @@ struct Analisador::Impl {
         r.analises.push_back(std::move(a));
         return r.analises.size() >= limite;
       });
+      if (!listou) r.parada = orcamento.parada();
       return r;
     }
 

@@ -179,6 +179,8 @@ struct ResultadoAnalise {
   // interrompida: the limit, and the trees the search examined (an LFG
   // search refuses most trees before they are whole: each part it refuses
   // counts as one tree, for it stands for every tree that has it).
+  // analises: a limit that stopped the listing of the trees after they were
+  // counted (fewer than asked are in `analises`; `total` is still exact).
   Parada parada = Parada::nenhuma;
   std::uint64_t arvores_examinadas = 0;
 

@@ -523,7 +523,11 @@ std::string texto_analise(const ResultadoAnalise& r) {
     }
   }
   if (r.desfecho == Desfecho::analises && r.total > r.analises.size())
-    s += "\n(mostradas as " + std::to_string(r.analises.size()) + " primeiras)\n";
+    s += "\n(mostradas as " + std::to_string(r.analises.size()) + " primeiras" +
+         (r.parada == Parada::nenhuma    ? std::string()
+          : r.parada == Parada::cancelada ? std::string("; a listagem foi cancelada")
+                                          : "; a listagem parou no " + texto_parada(r.parada)) +
+         ")\n";
   return s;
 }
 
@@ -554,6 +558,8 @@ std::string json_analise(const ResultadoAnalise& r) {
     p["mensagem"] = texto_interrompida(r);
     o["interrupcao"] = std::move(p);
   }
+  // The trees were counted but their listing stopped on a limit.
+  if (r.desfecho == Desfecho::analises && r.parada != Parada::nenhuma) o["listagem_parou"] = nome_parada(r.parada);
   nlohmann::json analises = nlohmann::json::array();
   for (const Analise& a : r.analises) {
     nlohmann::json j;
