@@ -15,18 +15,10 @@
 #include "testing/testing.h"
 
 using namespace velcora;
-using velcora::testing::PastaTemporaria;
 
 namespace {
 
-Armazem ler(Formalismo f, const std::string& texto) {
-  PastaTemporaria pasta;
-  std::string cr;
-  for (char c : texto) cr += c == '\n' ? '\r' : c;
-  const std::string nome = "g" + extensao_de(f);
-  velcora::testing::gravar(pasta / nome, cr);
-  return ler_gramatica_para_analise(pasta / nome, f);
-}
+Armazem ler(Formalismo f, const std::string& texto) { return velcora::testing::armazem_para_analise(f, texto); }
 
 // Runs f on a thread whose stack holds `bytes`: what recursed once per
 // level of a tree overflows it long before the tree ends.

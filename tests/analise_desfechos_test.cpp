@@ -17,20 +17,10 @@
 #include "testing/testing.h"
 
 using namespace velcora;
-using velcora::testing::PastaTemporaria;
 
 namespace {
 
-// The store of a grammar text written with CR line ends, as the issue's
-// grammars were.
-Armazem ler(Formalismo f, const std::string& texto) {
-  PastaTemporaria pasta;
-  std::string cr;
-  for (char c : texto) cr += c == '\n' ? '\r' : c;
-  const std::string nome = "g" + extensao_de(f);
-  velcora::testing::gravar(pasta / nome, cr);
-  return ler_gramatica_para_analise(pasta / nome, f);
-}
+Armazem ler(Formalismo f, const std::string& texto) { return velcora::testing::armazem_para_analise(f, texto); }
 
 std::string repetir(const std::string& palavra, int n) {
   std::string s;

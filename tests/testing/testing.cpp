@@ -10,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "analise/leitura.h"
 #include "store/cp1252.h"
 
 namespace velcora::testing {
@@ -37,6 +38,15 @@ int arquivos_abertos() {
   int n = 0;
   for ([[maybe_unused]] const auto& e : descritores) ++n;
   return n;
+}
+
+Armazem armazem_para_analise(Formalismo f, const std::string& texto) {
+  PastaTemporaria pasta;
+  std::string cr;
+  for (char c : texto) cr += c == '\n' ? '\r' : c;
+  const std::string nome = "g" + extensao_de(f);
+  gravar(pasta / nome, cr);
+  return ler_gramatica_para_analise(pasta / nome, f);
 }
 
 std::string ler(const fs::path& arquivo) {

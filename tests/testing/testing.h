@@ -31,6 +31,10 @@ int arquivos_abertos();
 
 // The bytes of a file.
 std::string ler(const std::filesystem::path& arquivo);
+
+// The store the analysis reads from a grammar text, its lines ended by CR
+// (as the grammars were) instead of '\n'.
+Armazem armazem_para_analise(Formalismo f, const std::string& texto);
 void gravar(const std::filesystem::path& arquivo, std::string_view bytes);
 
 // A text written in the test as UTF-8 with "\n" line ends, as the program
