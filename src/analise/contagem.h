@@ -2,7 +2,6 @@
 // (a cycle of the forest that a tree can go round any number of times).
 #pragma once
 
-#include <algorithm>
 #include <compare>
 #include <cstdint>
 #include <optional>

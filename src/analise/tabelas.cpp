@@ -309,7 +309,8 @@ bool Tabelas::vao(int i, int j) {
   if (!argumentos_) {
     // The hot loop of a long sentence: the budget is spent once for the
     // span, and no edge needs the order check, its inputs lying in
-    // finished spans.
+    // finished spans. It makes its nodes as ligar does, written out here
+    // because a call per edge costs a tenth of the whole analysis.
     size_t feitas = 0;
     for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
       const Aberta& p = abertas[a];
