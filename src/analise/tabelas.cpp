@@ -24,7 +24,9 @@
 // start), and over i..k only the partial nodes that want one are read. The
 // span being filled finds its nodes through an array indexed by key (every
 // symbol, every rule after t terms); a finished span keeps its keys sorted
-// in one shared array, searched by halving, and the symbols of the spans
+// in one shared array, searched by halving (without arguments only the
+// spans looked up later keep them: the empty ones, where rules start and
+// nullable terms lie, and the whole sentence), and the symbols of the spans
 // that end where the one being filled ends are also in rows by start, so a
 // split's term is one load. Groups of up to a few tuples are searched in
 // place rather than indexed; without arguments there are no groups at all,
@@ -213,7 +215,7 @@ bool Tabelas::ligar(int k, bool simbolo, int s, int t, Ligacao aresta) {
     novos_.push_back(h);
   }
   if (aresta.a >= h || aresta.b >= h) crescente_ = false;
-  alvo_.push_back(h);
+  apontar(h);
   arestas_.push_back(aresta);
   return true;
 }
@@ -253,7 +255,7 @@ bool Tabelas::adicionar(bool simbolo, int s, int t, Tupla&& tupla, Ligacao arest
     }
   }
   if (aresta.a >= id || aresta.b >= id) crescente_ = false;
-  alvo_.push_back(id);
+  apontar(id);
   arestas_.push_back(aresta);
   return true;
 }
@@ -288,7 +290,7 @@ bool Tabelas::vao(int i, int j) {
       if (!c_.previsto(static_cast<int>(r), i)) continue;
       Tupla tupla;
       for (size_t k = 0; k < vivas_[r][0].size(); ++k) tupla.push_back(-static_cast<int>(k) - 1);
-      if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {})) return false;
+      if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {-1, -1})) return false;
     }
   }
   if (l == 1 && w_[i] != -1) {
@@ -311,25 +313,76 @@ bool Tabelas::vao(int i, int j) {
     // span, and no edge needs the order check, its inputs lying in
     // finished spans. It makes its nodes as ligar does, written out here
     // because a call per edge costs a tenth of the whole analysis.
-    size_t feitas = 0;
-    for (size_t a = depois_do_vazio_[i]; a < abertas.size(); ++a) {
-      const Aberta& p = abertas[a];
-      if (p.fim >= j) break;
-      const int hs = fim_atual_[static_cast<size_t>(p.linha + p.fim)];
-      if (hs < 0) continue;
-      int h = aberto_[p.alvo];
-      if (h < 0) {
-        if (!orcamento_.guardar(1)) return false;
-        tocadas_.push_back(p.alvo);
-        h = aberto_[p.alvo] = static_cast<int>(nos_.size());
-        nos_.push_back(no(false, p.regra, p.t + 1));
-        novos.push_back(h);
+    // When the trees are counted as the tables are filled, each edge's
+    // product is summed here, while its inputs' places are at hand in the
+    // lists, rather than looked up again edge by edge when its node is
+    // counted.
+    EmOrdem& c = em_ordem_;
+    c.ja.clear();
+    // Every partial node listed lies in a span finished before this one,
+    // so every one of them ends before j.
+    const size_t primeira = depois_do_vazio_[i], ate = abertas_[i].size();
+    if (primeira < ate) {
+      // A lone split is left to the count of its node, with the node's
+      // other edges: setting a sum up would cost more than it saves.
+      const bool contar = contar_junto_ && crescente_ && ate - primeira > 1;
+      const std::size_t largura = 2 * c.largura + 1;
+      c.adiantados_de = static_cast<int>(nos_.size());
+      c.largura_adiantada = largura;
+      const std::uint64_t* const digitos = c.digitos.data();
+      const Aberta* const lista = abertas.data();
+      const int* const fim_atual = fim_atual_.data();
+      const std::pair<std::uint32_t, std::uint32_t>* const fim_digitos = fim_digitos_.data();
+      // The node the last edges made, how many in a row, and its sum.
+      int corrente = -1, seguidas = 0;
+      std::uint64_t* soma = nullptr;
+      auto fechar_sequencia = [&] {
+        if (seguidas == 0) return;
+        apontar(corrente, seguidas);
+        if (contar) c.ja[static_cast<size_t>(corrente - c.adiantados_de)] += seguidas;
+      };
+      size_t feitas = 0;
+      for (size_t a = primeira; a < ate; ++a) {
+        const Aberta& p = lista[a];
+        const size_t q = static_cast<size_t>(p.linha + p.fim);
+        const int hs = fim_atual[q];
+        if (hs < 0) continue;
+        int h = aberto_[p.alvo];
+        if (h < 0 || h != corrente) {
+          fechar_sequencia();
+          if (h < 0) {
+            if (!orcamento_.guardar(1)) return false;
+            tocadas_.push_back(p.alvo);
+            h = aberto_[p.alvo] = static_cast<int>(nos_.size());
+            nos_.push_back(no(false, p.regra, p.t + 1));
+            novos.push_back(h);
+            if (contar) {
+              // A span of two words or more makes nothing before its
+              // splits: the nodes made here are its first, numbered from
+              // adiantados_de.
+              c.ja.push_back(0);
+              if (c.adiantadas.size() < c.ja.size() * largura) c.adiantadas.resize(c.ja.size() * largura);
+              std::fill_n(c.adiantadas.data() + (c.ja.size() - 1) * largura, largura, 0);
+            }
+          }
+          corrente = h;
+          seguidas = 0;
+          if (contar) soma = c.adiantadas.data() + static_cast<size_t>(h - c.adiantados_de) * largura;
+        }
+        ++seguidas;
+        ++feitas;
+        arestas_.push_back({p.grupo, hs});
+        if (contar) {
+          // The inputs of one split lie far apart: the next ones' digits are
+          // asked for a few splits ahead.
+          if (a + 4 < ate) prefetch(digitos + lista[a + 4].digitos);
+          contagem_interna::somar_produto_em(soma, digitos + p.digitos, p.largura, digitos + fim_digitos[q].first,
+                                             fim_digitos[q].second);
+        }
       }
-      alvo_.push_back(h);
-      arestas_.push_back({p.grupo, hs});
-      ++feitas;
+      fechar_sequencia();
+      if (!orcamento_.gastar(feitas) || !orcamento_.guardar(feitas)) return false;
     }
-    if (!orcamento_.gastar(feitas) || !orcamento_.guardar(feitas)) return false;
   }
   for (size_t a = depois_do_vazio_[i]; argumentos_ && a < abertas.size(); ++a) {
     const Aberta& p = abertas[a];
@@ -388,29 +441,42 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
     if (i == j) depois_do_vazio_[i] = abertas_[i].size();
     return;
   }
-  v.chaves = static_cast<std::uint32_t>(chaves_.size());
-  for (int k : tocadas_) {
-    chaves_.push_back({k, aberto_[k]});
-    aberto_[k] = -1;
-  }
-  tocadas_.clear();
-  std::sort(chaves_.begin() + v.chaves, chaves_.end());
-  v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
-  for (std::uint32_t a = v.chaves; a < v.fim_chaves; ++a) {
-    const auto [k, h] = chaves_[a];
+  // What a finished span is read through afterwards: a symbol sits in its
+  // row of end j when some body reads it; a partial node that wants
+  // another term goes to its start's list, for a split to extend.
+  auto arquivar = [&](int k, int h) {
     const int r = regra_da_chave_[static_cast<size_t>(k)];
     if (r < 0) {
-      // A symbol: filed in its row of end j when some body reads it.
-      if (linha_[k] < 0) continue;
+      if (linha_[k] < 0) return;
       const size_t q = static_cast<size_t>(linha_[k] + i);
       fim_atual_[q] = h;
       fim_tocado_.push_back(q);
-      continue;
+      return;
     }
-    // A partial node that wants another term: a split may extend it.
     const int t = k - g_.simbolos() - base_[r];
     if (t < static_cast<int>(g_.regras[r].corpo.size()))
       abertas_[i].push_back({j, h, r, t, linha_[g_.regras[r].corpo[t]], k + 1});
+  };
+  v.chaves = static_cast<std::uint32_t>(chaves_.size());
+  if (!argumentos_ && i < j && !(i == 0 && j == c_.n())) {
+    // Only empty spans and the whole sentence are looked up by key once
+    // finished (achar), and without arguments the order a span's nodes are
+    // filed in changes nothing but their numbers: filed as made, unsorted.
+    v.fim_chaves = v.chaves;
+    for (int k : tocadas_) {
+      arquivar(k, aberto_[k]);
+      aberto_[k] = -1;
+    }
+    tocadas_.clear();
+  } else {
+    for (int k : tocadas_) {
+      chaves_.push_back({k, aberto_[k]});
+      aberto_[k] = -1;
+    }
+    tocadas_.clear();
+    std::sort(chaves_.begin() + v.chaves, chaves_.end());
+    v.fim_chaves = static_cast<std::uint32_t>(chaves_.size());
+    for (std::uint32_t a = v.chaves; a < v.fim_chaves; ++a) arquivar(chaves_[a].first, chaves_[a].second);
   }
   if (i == j) depois_do_vazio_[i] = abertas_[i].size();
 
@@ -421,9 +487,11 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   const size_t nos = nos_.size() - static_cast<size_t>(primeiro_no);
   proxima_.assign(nos, 0);
   bool em_ordem = true;
-  for (size_t e = 0; e < alvo_.size(); ++e) {
-    ++proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)];
-    em_ordem = em_ordem && (e == 0 || alvo_[e - 1] <= alvo_[e]);
+  int anterior = -1;
+  for (const auto& [h, quantas] : alvo_) {
+    proxima_[static_cast<size_t>(h - primeiro_no)] += quantas;
+    em_ordem = em_ordem && anterior <= h;
+    anterior = h;
   }
   int inicio = static_cast<int>(primeira_aresta);
   inicio_arestas_.pop_back();
@@ -435,10 +503,12 @@ void Tabelas::fechar_vao(int i, int j, int primeiro_no, size_t primeira_aresta) 
   }
   inicio_arestas_.push_back(inicio);
   if (!em_ordem) {
-    por_no_.resize(alvo_.size());
-    for (size_t e = 0; e < alvo_.size(); ++e)
-      por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(alvo_[e] - primeiro_no)]++)] = arestas_[primeira_aresta + e];
-    std::copy(por_no_.begin(), por_no_.end(), arestas_.begin() + static_cast<long>(primeira_aresta));
+    por_no_.resize(arestas_.size() - primeira_aresta);
+    size_t e = primeira_aresta;
+    for (const auto& [h, quantas] : alvo_)
+      for (int q = 0; q < quantas; ++q)
+        por_no_[static_cast<size_t>(proxima_[static_cast<size_t>(h - primeiro_no)]++)] = arestas_[e++];
+    for (size_t k = 0; k < por_no_.size(); ++k) arestas_[primeira_aresta + k] = por_no_[k];
   }
   alvo_.clear();
 }
@@ -454,15 +524,14 @@ bool Tabelas::construir(bool contar_junto) {
   for (int s = 0; s < g_.simbolos(); ++s)
     if (!usos_[s].empty()) linha_[s] = (linhas++) * (n + 1);
   fim_atual_.assign(static_cast<size_t>(linhas) * static_cast<size_t>(n + 1), -1);
-  // Without arguments each node is a completion or an item of the chart,
-  // and has an edge at least and a key of its span: what would grow by
-  // doubling is not copied over and over.
+  // Counting as the tables are filled sums the splits' products as they
+  // are made: only without arguments, where that loop is the hot one.
+  contar_junto_ = contar_junto && !argumentos_;
+  if (contar_junto_) fim_digitos_.assign(fim_atual_.size(), {0, 0});
+  // Without arguments each node is a completion or an item of the chart:
+  // what would grow by doubling is not copied over and over.
   nos_.reserve(c_.tamanho());
-  if (!argumentos_) {
-    arestas_.reserve(c_.tamanho());
-    chaves_.reserve(c_.tamanho());
-    inicio_arestas_.reserve(c_.tamanho() + 1);
-  }
+  if (!argumentos_) inicio_arestas_.reserve(c_.tamanho() + 1);
   // By end, and at each end from the shortest span: every span a split
   // reads is finished, those ending at j were made just before, and each
   // start's open partial nodes are appended in order of end.
@@ -477,8 +546,25 @@ bool Tabelas::construir(bool contar_junto) {
       const bool ok = vao(i, j);
       atual_i_ = atual_j_ = -1;
       if (!ok) return false;
+      const size_t abertas_antes = abertas_[i].size(), tocados_antes = fim_tocado_.size();
       fechar_vao(i, j, primeiro_no, primeira_aresta);
-      if (contar_junto && crescente_) contar_em_ordem(em_ordem_, static_cast<int>(nos_.size()));
+      if (contar_junto && crescente_) {
+        contar_em_ordem(em_ordem_, static_cast<int>(nos_.size()));
+        if (contar_junto_) {
+          // What the splits of later spans read of this one's counts.
+          const std::vector<std::uint32_t>& inicio = em_ordem_.inicio;
+          for (size_t a = abertas_antes; a < abertas_[i].size(); ++a) {
+            Aberta& p = abertas_[i][a];
+            p.digitos = inicio[p.grupo];
+            p.largura = inicio[p.grupo + 1] - inicio[p.grupo];
+          }
+          for (size_t k = tocados_antes; k < fim_tocado_.size(); ++k) {
+            const size_t q = fim_tocado_[k];
+            const int x = fim_atual_[q];
+            fim_digitos_[q] = {inicio[x], inicio[x + 1] - inicio[x]};
+          }
+        }
+      }
     }
   }
   if (contar_junto && crescente_) {
@@ -493,6 +579,7 @@ bool Tabelas::construir(bool contar_junto) {
   // What only the filling reads is given back before trees are built.
   std::vector<std::vector<Aberta>>().swap(abertas_);
   std::vector<int>().swap(fim_atual_);
+  std::vector<std::pair<std::uint32_t, std::uint32_t>>().swap(fim_digitos_);
   std::vector<size_t>().swap(fim_tocado_);
   std::vector<int>().swap(aberto_);
   return true;
@@ -504,9 +591,12 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
   std::vector<std::uint64_t>& d = c.digitos;
   auto digitos = [&](int x) { return c.inicio[x + 1] - c.inicio[x]; };
   for (int v = static_cast<int>(c.inicio.size()) - 1; v < ate; ++v) {
-    const int primeira = inicio_arestas_[v], fim = inicio_arestas_[v + 1];
+    int primeira = inicio_arestas_[v];
+    const int fim = inicio_arestas_[v + 1];
+    const size_t m = static_cast<size_t>(v - c.adiantados_de);
+    const bool adiantado = v >= c.adiantados_de && m < c.ja.size();
     const Ligacao unica = fim - primeira == 1 ? arestas_[primeira] : Ligacao{0, 0};
-    if (fim - primeira == 1 && (unica.b < 0 || (digitos(unica.a) == 1 && digitos(unica.b) == 1))) {
+    if (!adiantado && fim - primeira == 1 && (unica.b < 0 || (digitos(unica.a) == 1 && digitos(unica.b) == 1))) {
       // Most nodes are made one way, from one input (an entry, or a
       // rule's last partial node) or from two of one digit each.
       if (unica.a < 0) {
@@ -524,10 +614,24 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
       c.inicio.push_back(static_cast<std::uint32_t>(d.size()));
       continue;
     }
-    const std::size_t espaco = 2 * c.largura + 1;
-    if (soma.size() < espaco) soma.resize(espaco);
-    std::uint64_t* s = soma.data();
-    std::fill_n(s, espaco, 0);
+    std::size_t espaco = 2 * c.largura + 1;
+    std::uint64_t* s;
+    if (adiantado && primeira + c.ja[m] == fim) {
+      // Every edge was summed as the splits made it.
+      s = c.adiantadas.data() + m * c.largura_adiantada;
+      espaco = c.largura_adiantada;
+      primeira = fim;
+    } else {
+      if (soma.size() < espaco) soma.resize(espaco);
+      s = soma.data();
+      std::fill_n(s, espaco, 0);
+      if (adiantado) {
+        // Its splits' edges were summed as they were made, when the
+        // widest count was at most what it is now.
+        std::copy_n(c.adiantadas.data() + m * c.largura_adiantada, c.largura_adiantada, s);
+        primeira += c.ja[m];
+      }
+    }
     const std::uint64_t* base = d.data();
     const std::uint32_t* inicio = c.inicio.data();
     for (int e = primeira; e < fim; ++e) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -102,8 +103,9 @@ class Tabelas {
 
  private:
   // An edge in two numbers: a lexical entry e is a = -2 - e.
+  // Trivial, so that a growing array of them moves as one block.
   struct Ligacao {
-    int a = -1, b = -1;
+    int a, b;
   };
   // The nodes of one symbol, or of one rule after t terms, over one span,
   // when arguments are followed (without them a key has one node, the
@@ -124,7 +126,9 @@ class Tabelas {
   size_t indice_vao(int i, int j) const {
     return static_cast<size_t>(j) * static_cast<size_t>(c_.n() + 1) + static_cast<size_t>(i);
   }
-  // The group of a key over i..j (without arguments, its node), or -1.
+  // The group of a key over i..j (without arguments, its node), or -1:
+  // i..j the span being filled, an empty span, or the whole sentence (the
+  // only finished spans whose keys are kept without arguments).
   int achar(int i, int j, bool simbolo, int s, int t) const;
   // Calls f on the first `quantos` nodes of group h (or on node h itself
   // when there are no arguments); false as soon as f is.
@@ -158,7 +162,31 @@ class Tabelas {
   inline static const Tupla kVazia{};
   std::vector<NoTabela> nos_;
   std::vector<Tupla> tuplas_;  // per node, when arguments are followed
-  std::vector<Ligacao> arestas_;
+  // The edges in blocks that never move: a long sentence's millions are
+  // neither copied as they grow nor held twice while they do.
+  class Arestas {
+   public:
+    std::size_t size() const { return tamanho_; }
+    void push_back(Ligacao l) {
+      if ((tamanho_ & kMascara) == 0) abrir_bloco();
+      atual_[tamanho_++ & kMascara] = l;
+    }
+    Ligacao& operator[](std::size_t e) { return blocos_[e >> kBits][e & kMascara]; }
+    const Ligacao& operator[](std::size_t e) const { return blocos_[e >> kBits][e & kMascara]; }
+
+   private:
+    static constexpr int kBits = 14;
+    static constexpr std::size_t kBloco = std::size_t{1} << kBits, kMascara = kBloco - 1;
+    // Out of line, so that push_back stays small enough to inline.
+    [[gnu::noinline]] void abrir_bloco() {
+      blocos_.emplace_back(new Ligacao[kBloco]);
+      atual_ = blocos_.back().get();
+    }
+    std::vector<std::unique_ptr<Ligacao[]>> blocos_;
+    Ligacao* atual_ = nullptr;  // the last block
+    std::size_t tamanho_ = 0;
+  };
+  Arestas arestas_;
   // Whether every edge's inputs were made before its node: the nodes'
   // order is then bottom-up, and counting needs no search for cycles.
   bool crescente_ = true;
@@ -174,12 +202,27 @@ class Tabelas {
     // and the arithmetic checks no bound.
     std::vector<std::uint64_t> soma;
     std::size_t largura = 1;
+    // The split nodes of the span being filled, numbered from
+    // adiantados_de on: the first ja[m] edges of node adiantados_de + m
+    // were summed as the splits made them, into adiantadas[m * largura_
+    // adiantada ...]; the count then adds only the edges after those.
+    int adiantados_de = 0;
+    std::size_t largura_adiantada = 0;
+    std::vector<std::uint64_t> adiantadas;
+    std::vector<int> ja;
   };
   // Counts nodes c.inicio.size() - 1 .. ate - 1 (their inputs counted).
   void contar_em_ordem(EmOrdem& c, int ate) const;
   EmOrdem em_ordem_;                // filled by construir(true)
   std::optional<Contagem> total_;  // the roots' trees, when construir(true) counted them
-  std::vector<int> alvo_;  // per edge of the span being filled, the node it makes
+  // The nodes the span's edges make, in the order the edges were found:
+  // runs of (node, how many edges in a row), since a split's edges come
+  // out node by node.
+  std::vector<std::pair<int, int>> alvo_;
+  void apontar(int h, int quantas = 1) {
+    if (!alvo_.empty() && alvo_.back().first == h) alvo_.back().second += quantas;
+    else alvo_.push_back({h, quantas});
+  }
   // Where each node's edges start in arestas_: a span's edges are put in
   // order by node when it is filed.
   std::vector<int> inicio_arestas_{0};
@@ -199,6 +242,10 @@ class Tabelas {
   // node) over k..j once that span is finished, or -1; a split's term is
   // one load. fim_tocado_: the places set, cleared at the next end.
   std::vector<int> linha_, fim_atual_;
+  // Beside fim_atual_, when the trees are counted as the tables are
+  // filled: where each symbol node's count lies, and its digits.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> fim_digitos_;
+  bool contar_junto_ = false;
   std::vector<size_t> fim_tocado_;
   // The finished spans, by indice_vao: their (key, group) pairs sorted,
   // each a range of one array.
@@ -213,6 +260,9 @@ class Tabelas {
     int fim, grupo, regra, t;
     int linha;  // where the row of the term wanted starts in fim_atual_
     int alvo;   // the dense key of (regra, t + 1)
+    // When the trees are counted as the tables are filled: where the
+    // node's count lies in em_ordem_.digitos, and its digits.
+    std::uint32_t digitos = 0, largura = 0;
   };
   std::vector<std::vector<Aberta>> abertas_;
   // Per start i, where its list passes the empty span i..i (the first span
