@@ -124,10 +124,12 @@ bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::v
     if (a.a >= 0) empilhar(Objetivo{a.a, static_cast<int>(derivacao.size()) - 1, 0, o.profundidade});
     return true;
   }
-  if (a.a >= 0) {
+  if (a.b >= 0) {
     empilhar(Objetivo{a.b, o.pai, no.t, o.profundidade + 1});
-    if (saltado && inicio_de_regra(t, a.a)) *saltado = true;
-    else empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
+    // A rule's start has nothing to walk; without arguments it has no
+    // node at all (a.a is -1).
+    if (a.a >= 0 && !(saltado && inicio_de_regra(t, a.a))) empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
+    else if (saltado) *saltado = true;
   }
   return false;
 }

@@ -9,6 +9,12 @@
 // tabling keeps answers; since the atoms of a grammar are finite, so are the
 // tuples, and the fixpoint is reached whatever the cycles.
 //
+// Without arguments a rule's start, the partial node of no term, would be
+// one node per rule predicted at each position with nothing in it but the
+// prediction, which the chart already holds: it is left out, and a first
+// term's edge extends nothing. An empty rule, finished at its start, keeps
+// its node.
+//
 // A rule's partial node keeps only the variables that the head or the terms
 // still to come use, so what dies with a term costs nothing afterwards.
 // When only the trees are wanted and no body calls the start symbol, nothing
@@ -25,8 +31,8 @@
 // span being filled finds its nodes through an array indexed by key (every
 // symbol, every rule after t terms); a finished span keeps its keys sorted
 // in one shared array, searched by halving (without arguments only the
-// spans looked up later keep them: the empty ones, where rules start and
-// nullable terms lie, and the whole sentence), and the symbols of the spans
+// spans looked up later keep them: the empty ones, where nullable terms
+// lie, and the whole sentence), and the symbols of the spans
 // that end where the one being filled ends are also in rows by start, so a
 // split's term is one load. Groups of up to a few tuples are searched in
 // place rather than indexed; without arguments there are no groups at all,
@@ -288,6 +294,10 @@ bool Tabelas::vao(int i, int j) {
   if (l == 0) {
     for (size_t r = 0; r < g_.regras.size(); ++r) {
       if (!c_.previsto(static_cast<int>(r), i)) continue;
+      // Without arguments a start carries nothing but its prediction,
+      // which the chart holds: only an empty rule, finished at once,
+      // needs a node here.
+      if (!argumentos_ && !g_.regras[r].corpo.empty()) continue;
       Tupla tupla;
       for (size_t k = 0; k < vivas_[r][0].size(); ++k) tupla.push_back(-static_cast<int>(k) - 1);
       if (!adicionar(false, static_cast<int>(r), 0, std::move(tupla), {-1, -1})) return false;
@@ -408,6 +418,11 @@ bool Tabelas::vao(int i, int j) {
     const int s = nos_[x].s, t = nos_[x].t;
     if (simbolo) {
       for (auto [r, tu] : usos_[s]) {
+        if (tu == 1 && !argumentos_) {
+          // The first term of a rule predicted at i extends its start.
+          if (c_.previsto(r, i) && !ligar(densa(false, r, 1), false, r, 1, {-1, x})) return false;
+          continue;
+        }
         const int hy = achar(i, i, false, r, tu - 1);
         if (hy < 0) continue;
         if (!cada(hy, processados(hy, x), [&](int y) { return combinar(y, x); })) return false;
@@ -596,13 +611,15 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
     const size_t m = static_cast<size_t>(v - c.adiantados_de);
     const bool adiantado = v >= c.adiantados_de && m < c.ja.size();
     const Ligacao unica = fim - primeira == 1 ? arestas_[primeira] : Ligacao{0, 0};
-    if (!adiantado && fim - primeira == 1 && (unica.b < 0 || (digitos(unica.a) == 1 && digitos(unica.b) == 1))) {
-      // Most nodes are made one way, from one input (an entry, or a
-      // rule's last partial node) or from two of one digit each.
-      if (unica.a < 0) {
+    const int so = unica.a >= 0 ? unica.a : unica.b;  // its one input, when it has no other
+    if (!adiantado && fim - primeira == 1 &&
+        (unica.a < 0 || unica.b < 0 || (digitos(unica.a) == 1 && digitos(unica.b) == 1))) {
+      // Most nodes are made one way, from one input (an entry, a rule's
+      // last partial node, a first term) or from two of one digit each.
+      if (unica.a < 0 && unica.b < 0) {
         d.push_back(1);
-      } else if (unica.b < 0) {
-        for (std::uint32_t k = c.inicio[unica.a]; k < c.inicio[unica.a + 1]; ++k) d.push_back(d[k]);
+      } else if (unica.a < 0 || unica.b < 0) {
+        for (std::uint32_t k = c.inicio[so]; k < c.inicio[so + 1]; ++k) d.push_back(d[k]);
       } else {
         std::uint64_t alto = 0;
         d.push_back(contagem_interna::mac(d[c.inicio[unica.a]], d[c.inicio[unica.b]], 0, alto));
@@ -643,10 +660,11 @@ void Tabelas::contar_em_ordem(EmOrdem& c, int ate) const {
         if (adiante.b >= 0) prefetch(base + inicio[adiante.b]);
       }
       const Ligacao& a = arestas_[e];
-      if (a.a < 0) {
+      if (a.a < 0 && a.b < 0) {
         contagem_interna::somar_em(s, &um, 1);
-      } else if (a.b < 0) {
-        contagem_interna::somar_em(s, base + inicio[a.a], inicio[a.a + 1] - inicio[a.a]);
+      } else if (a.a < 0 || a.b < 0) {
+        const int x = a.a >= 0 ? a.a : a.b;
+        contagem_interna::somar_em(s, base + inicio[x], inicio[x + 1] - inicio[x]);
       } else {
         contagem_interna::somar_produto_em(s, base + inicio[a.a], inicio[a.a + 1] - inicio[a.a], base + inicio[a.b],
                                            inicio[a.b + 1] - inicio[a.b]);
@@ -676,8 +694,9 @@ Contagem Tabelas::contar() const {
     Contagem& soma = contagem[v];
     for (int e : arestas_de(v)) {
       const Ligacao& a = arestas_[e];
-      if (a.a < 0) soma += Contagem(1);
+      if (a.a < 0 && a.b < 0) soma += Contagem(1);
       else if (a.b < 0) soma += contagem[a.a];
+      else if (a.a < 0) soma += contagem[a.b];
       else soma.somar_produto(contagem[a.a], contagem[a.b]);
     }
   };

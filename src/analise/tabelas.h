@@ -38,7 +38,9 @@ static_assert(kMaxPalavras < 65535, "NoTabela holds positions in 16 bits");
 // One way to make a node, a hyperedge of the forest: a lexical entry
 // (`entrada`), the start of a rule (nothing), a finished rule (a: its last
 // partial node), or a partial node extended by one body term (a: the
-// partial node, b: the term's symbol node).
+// partial node, b: the term's symbol node). Without arguments a rule's
+// start has no node unless its body is empty: the first term then extends
+// nothing (a: -1, b: the term's symbol node).
 struct ArestaTabela {
   int a = -1, b = -1, entrada = -1;
 };
