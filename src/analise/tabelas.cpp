@@ -547,6 +547,11 @@ bool Tabelas::construir(bool contar_junto) {
   // what would grow by doubling is not copied over and over.
   nos_.reserve(c_.tamanho());
   if (!argumentos_) inicio_arestas_.reserve(c_.tamanho() + 1);
+  if (contar_junto && !argumentos_) {
+    // A count of a digit or more per node.
+    em_ordem_.digitos.reserve(c_.tamanho());
+    em_ordem_.inicio.reserve(c_.tamanho() + 1);
+  }
   // By end, and at each end from the shortest span: every span a split
   // reads is finished, those ending at j were made just before, and each
   // start's open partial nodes are appended in order of end.
