@@ -5,7 +5,8 @@
 // fixpoint over all spans says: a symbol is completed over i..j exactly when
 // it is predicted at i and derives the words i..j-1, a rule is predicted
 // at i exactly when its head is, and the first failing position is the last
-// viable prefix's end. Its size bounds the forest the tables build on it.
+// viable prefix's end. Its size bounds the forest the tables build on it,
+// whose trees count the same summed as the tables are filled or after.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -157,6 +158,10 @@ TEST(Carta, IgualAoReconhecedorSimples) {
       {"inicio_so_lexical", {{"s", "t"}}, {{"p", "s"}, {"q", "t"}}},
       {"nunca_completa", {{"s", "a", "s"}, {"s", "b"}, {"a", "a", "b"}}, {{"p", "b"}}},
       {"inicio_anulavel", {{"s", "s", "s"}, {"s"}, {"s", "x"}}, {{"p", "x"}}},
+      // A term that spans words or nothing after one that spans several:
+      // a node its splits make gets one more edge where the term is empty.
+      {"anulavel_ou_palavras", {{"s", "a", "b", "e", "a"}, {"b", "a"}, {"b", "b", "a"}, {"e"}, {"e", "a"}},
+       {{"p", "a"}}},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.nome);
@@ -188,6 +193,12 @@ TEST(Carta, IgualAoReconhecedorSimples) {
       Tabelas t(g, c, w, false, orcamento);
       ASSERT_TRUE(t.construir());
       ASSERT_GE(c.tamanho(), t.nos());
+      // Counted as the tables are filled (splits summed as they are made)
+      // and counted afterwards, node by node: the same trees.
+      Orcamento outro(o);
+      Tabelas junto(g, c, w, false, outro);
+      ASSERT_TRUE(junto.construir(/*contar_junto=*/true));
+      ASSERT_EQ(junto.contar(), t.contar());
     }
   }
 }
