@@ -38,7 +38,7 @@ class PodaLFG : public Restricoes {
   bool admite(const Tabelas& t, int no, const std::vector<NoDerivacao>&, int pai, int slot) override {
     for (int e : t.arestas_de(no)) {
       const ArestaTabela& a = t.aresta(e);
-      if (resolvedor_.admite(pai, slot, a.a >= 0 ? t.no(a.a).s : -1, a.entrada)) return true;
+      if (resolvedor_.admite(pai, slot, a.a >= 0 ? t.no(a.a).s : a.regra, a.entrada)) return true;
     }
     return false;
   }

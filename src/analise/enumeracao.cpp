@@ -105,11 +105,12 @@ bool inicio_de_regra(const Tabelas& t, int v) {
 // Takes goal o by hyperedge a: a symbol goal adds its derivation node (and
 // the goal of its rule's last partial node), a partial goal pushes its
 // term's symbol goal and then, on top, the partial goal before it, unless
-// that is its rule's start (`saltado` then tells so). Returns whether a
-// derivation node was added.
+// that is its rule's start (`saltado` then tells so); a symbol made by a
+// rule of one term pushes the term's goal itself (`unitaria` tells so).
+// Returns whether a derivation node was added.
 template <class Empilhar>
 bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::vector<NoDerivacao>& derivacao,
-              Empilhar&& empilhar, bool* saltado = nullptr) {
+              Empilhar&& empilhar, bool* saltado = nullptr, bool* unitaria = nullptr) {
   const NoTabela& no = t.no(o.no);
   if (no.simbolo) {
     NoDerivacao d;
@@ -120,8 +121,16 @@ bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::v
     d.slot = o.slot;
     d.entrada = a.entrada;
     if (a.a >= 0) d.regra = t.no(a.a).s;
+    if (a.regra >= 0) d.regra = a.regra;
     derivacao.push_back(d);
-    if (a.a >= 0) empilhar(Objetivo{a.a, static_cast<int>(derivacao.size()) - 1, 0, o.profundidade});
+    const int k = static_cast<int>(derivacao.size()) - 1;
+    if (a.a >= 0) empilhar(Objetivo{a.a, k, 0, o.profundidade});
+    if (a.regra >= 0) {
+      // A rule of one term has no partial node: its term is pushed as
+      // that node would have pushed it.
+      empilhar(Objetivo{a.b, k, 1, o.profundidade + 1});
+      if (unitaria) *unitaria = true;
+    }
     return true;
   }
   if (a.b >= 0) {
@@ -189,7 +198,8 @@ class Rasas {
     const ArestaTabela& a = t_.aresta(e);
     if (t_.no(v).simbolo) {
       if (a.entrada >= 0) return 1;
-      return altura(a.a) == kInfinita ? kInfinita : altura(a.a) + 1;
+      const int x = a.a >= 0 ? a.a : a.b;  // the rule's last partial node, or its one term
+      return altura(x) == kInfinita ? kInfinita : altura(x) + 1;
     }
     return std::max(altura(a.a), altura(a.b));
   }
@@ -246,15 +256,18 @@ int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const
   // are spent as if it had been popped and taken next, so that a budget
   // stops the walk at the same tree either way.
   auto tomar = [&](const Objetivo& o, const ArestaTabela& a) -> int {
-    bool saltado = false;
-    if (expandir(t, o, a, derivacao, empilhar, &saltado)) maxima = std::max(maxima, o.profundidade);
+    bool saltado = false, unitaria = false;
+    if (expandir(t, o, a, derivacao, empilhar, &saltado, &unitaria)) maxima = std::max(maxima, o.profundidade);
     auto inicio = [&] { return !saltado || orcamento.gastar(restricoes ? 2 : 1) ? 1 : -1; };
-    if (!restricoes) return inicio();
+    // The partial node of a rule of one term, not made, would have been
+    // popped and taken, and its start skipped.
+    auto sem_parcial = [&] { return !unitaria || orcamento.gastar(restricoes ? 4 : 2) ? 1 : -1; };
+    if (!restricoes) return saltado ? inicio() : sem_parcial();
     if (!orcamento.gastar()) return -1;
     const NoTabela& no = t.no(o.no);
     if (no.simbolo) {
       const int k = static_cast<int>(derivacao.size()) - 1;
-      if (restricoes->entrar(derivacao, k)) return 1;
+      if (restricoes->entrar(derivacao, k)) return sem_parcial();
       recusar(static_cast<size_t>(k));
       return 0;
     }

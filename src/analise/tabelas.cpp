@@ -13,7 +13,10 @@
 // one node per rule predicted at each position with nothing in it but the
 // prediction, which the chart already holds: it is left out, and a first
 // term's edge extends nothing. An empty rule, finished at its start, keeps
-// its node.
+// its node. A rule of one term (a chain of categories is made of them)
+// likewise has no partial node: its head's edge names the rule and the
+// term's node, and is added where the partial node would have been taken
+// from the worklist, so every node's edges keep their order.
 //
 // A rule's partial node keeps only the variables that the head or the terms
 // still to come use, so what dies with a term costs nothing afterwards.
@@ -290,6 +293,7 @@ bool Tabelas::combinar(int y, int x) {
 bool Tabelas::vao(int i, int j) {
   std::vector<int>& novos = novos_;  // the worklist: every node made here, in order
   novos.clear();
+  unitarias_.clear();
   const int l = j - i;
   if (l == 0) {
     for (size_t r = 0; r < g_.regras.size(); ++r) {
@@ -414,13 +418,30 @@ bool Tabelas::vao(int i, int j) {
   };
   for (size_t p = 0; p < novos.size(); ++p) {
     const int x = novos[p];
+    if (x < 0) {
+      // A rule of one term finished: its head is made here, where the
+      // rule's partial node would have been taken from the worklist.
+      const auto [r, termo] = unitarias_[static_cast<size_t>(-1 - x)];
+      const int cabeca = g_.regras[r].cabeca;
+      if (!ligar(densa(true, cabeca, 0), true, cabeca, 0, {-2 - r, termo})) return false;
+      continue;
+    }
     const bool simbolo = nos_[x].simbolo;
     const int s = nos_[x].s, t = nos_[x].t;
     if (simbolo) {
       for (auto [r, tu] : usos_[s]) {
         if (tu == 1 && !argumentos_) {
-          // The first term of a rule predicted at i extends its start.
-          if (c_.previsto(r, i) && !ligar(densa(false, r, 1), false, r, 1, {-1, x})) return false;
+          // The first term of a rule predicted at i extends its start; a
+          // rule of one term is then finished, and its partial node would
+          // only stand between the term and the head: the head is made
+          // from the term when the worklist gets there.
+          if (!c_.previsto(r, i)) continue;
+          if (g_.regras[r].corpo.size() == 1) {
+            unitarias_.push_back({r, x});
+            novos.push_back(-static_cast<int>(unitarias_.size()));
+          } else if (!ligar(densa(false, r, 1), false, r, 1, {-1, x})) {
+            return false;
+          }
           continue;
         }
         const int hy = achar(i, i, false, r, tu - 1);

@@ -40,9 +40,12 @@ static_assert(kMaxPalavras < 65535, "NoTabela holds positions in 16 bits");
 // partial node), or a partial node extended by one body term (a: the
 // partial node, b: the term's symbol node). Without arguments a rule's
 // start has no node unless its body is empty: the first term then extends
-// nothing (a: -1, b: the term's symbol node).
+// nothing (a: -1, b: the term's symbol node); and a rule of one term has
+// no partial node at all: its head is made straight from the term (a: -1,
+// b: the term's symbol node, `regra`: the rule).
 struct ArestaTabela {
   int a = -1, b = -1, entrada = -1;
+  int regra = -1;
 };
 
 // The numbers of consecutive edges, primeira .. fim - 1.
@@ -95,7 +98,8 @@ class Tabelas {
   FaixaDeArestas arestas_de(int id) const { return {inicio_arestas_[id], inicio_arestas_[id + 1]}; }
   ArestaTabela aresta(int e) const {
     const Ligacao l = arestas_[e];
-    return l.a <= -2 ? ArestaTabela{-1, -1, -2 - l.a} : ArestaTabela{l.a, l.b, -1};
+    if (l.a > -2) return ArestaTabela{l.a, l.b, -1};
+    return l.b < 0 ? ArestaTabela{-1, -1, -2 - l.a} : ArestaTabela{-1, l.b, -1, -2 - l.a};
   }
   size_t nos() const { return nos_.size(); }
 
@@ -104,7 +108,8 @@ class Tabelas {
   Contagem contar() const;
 
  private:
-  // An edge in two numbers: a lexical entry e is a = -2 - e.
+  // An edge in two numbers: a lexical entry e is a = -2 - e; a rule r of
+  // one term made from its term's node x, a = -2 - r and b = x.
   // Trivial, so that a growing array of them moves as one block.
   struct Ligacao {
     int a, b;
@@ -238,7 +243,10 @@ class Tabelas {
   std::vector<int> tocadas_;
   std::vector<int> regra_da_chave_;  // per dense key of a partial node, its rule
   std::vector<int> proxima_;  // scratch of fechar_vao
-  std::vector<int> novos_;    // scratch of vao: the worklist of the span
+  // Scratch of vao: the worklist of the span, nodes and, at -1 - k, the
+  // k-th rule of one term finished (rule, its term's node) in unitarias_.
+  std::vector<int> novos_;
+  std::vector<std::pair<int, int>> unitarias_;
   // Of the end j being filled: per symbol that some body reads, a row of
   // n + 1 starts (linha_ is where it begins, or -1) holding its group (or
   // node) over k..j once that span is finished, or -1; a split's term is
