@@ -121,7 +121,8 @@ struct Analisador::Impl {
     };
     std::vector<Aberto> caminho;
     const bool dcg = g.formalismo == Formalismo::DCG;
-    for (size_t k = 0; k < d.size(); ++k) {
+    const size_t nos = d.size();
+    for (size_t k = 0; k < nos; ++k) {
       const NoDerivacao& no = d[k];
       NoArvore* a = &raiz;
       if (no.pai >= 0) {
