@@ -298,7 +298,9 @@ class Caminhada {
   // its term's symbol goal and then, on top, the partial goal before it,
   // unless that is its rule's start, whose steps are spent here instead so
   // that a budget stops the walk at the same tree either way. Returns 1
-  // taken, 0 refused by the constraints, -1 over budget.
+  // taken, 0 refused by the constraints, -1 over budget. Whatever it calls
+  // is compiled into it, so that the common step calls nothing; only the
+  // rare paths (a refusal, a goal moved into a cell) stay apart.
   [[gnu::flatten]] int tomar(const Objetivo& o, const ArestaTabela& a) {
     const NoTabela& no = t_.no(o.no);
     if (no.simbolo) {
@@ -376,7 +378,8 @@ class Caminhada {
 
   // Tells the constraints of a refusal after `avanco` nodes; the refused
   // tree is finished the shallowest way only when they ask for it, and
-  // handed over by reference, so a refusal allocates nothing.
+  // handed over by reference, so a refusal allocates nothing. Kept out of
+  // tomar, which takes in everything else it calls.
   [[gnu::noinline]] void recusar(size_t avanco) {
     auto completar = [&] {
       if (!rasas_) rasas_ = std::make_unique<Rasas>(t_);
