@@ -243,13 +243,17 @@ struct Escolha {
 // A goal is taken in one place only (tomar), so that the common step, a
 // goal with one hyperedge, runs with nothing called.
 class Caminhada {
+  // Derivation nodes reserved at most before the first walk (1.8 MB).
+  static constexpr size_t kReservaDerivacao = size_t{1} << 16;
+
  public:
   Caminhada(const Tabelas& t, Orcamento& orcamento, const Visitar& visitar, Restricoes* restricoes)
       : t_(t), orcamento_(orcamento), visitar_(visitar), restricoes_(restricoes) {
     // Room for as many derivation nodes as the tables have nodes, more than
-    // a tree that holds each symbol node once: a long derivation then grows
-    // without being copied over and over. Room never written costs nothing.
-    derivacao_.reserve(t.nos());
+    // a tree that holds each symbol node once, up to a bound that keeps the
+    // room asked of the system small: a long derivation then grows without
+    // being copied over and over.
+    derivacao_.reserve(std::min<size_t>(t.nos(), kReservaDerivacao));
   }
 
   // One depth-first walk from a root; trees deeper than `limite` (-1:
