@@ -56,18 +56,28 @@ NoArvore& NoArvore::operator=(const NoArvore& outro) {
   return *this;
 }
 
-NoArvore::~NoArvore() {
-  // The children's lists are taken out before their nodes go, so every
-  // node destroyed here has none left and nothing recurses.
-  if (filhos.empty()) return;
-  std::vector<std::vector<NoArvore>> pilha;
-  pilha.push_back(std::move(filhos));
-  while (!pilha.empty()) {
-    std::vector<NoArvore> nivel = std::move(pilha.back());
-    pilha.pop_back();
-    for (NoArvore& f : nivel)
-      if (!f.filhos.empty()) pilha.push_back(std::move(f.filhos));
+namespace {
+
+// Destroys the nodes below a node, bottom up, with a stack of the nodes
+// on the path being torn down: a node's last child leaves its list once
+// it has no children left, so every node destroyed here has none and
+// nothing recurses. A list thus goes after every list below it, the last
+// child's first, in the reverse of the order a tree is built in. Apart
+// from the destructor, which a node without children then leaves at once.
+[[gnu::noinline]] void desfazer(NoArvore& raiz) {
+  std::vector<NoArvore*> caminho{&raiz};
+  while (!caminho.empty()) {
+    std::vector<NoArvore>& f = caminho.back()->filhos;
+    while (!f.empty() && f.back().filhos.empty()) f.pop_back();
+    if (f.empty()) caminho.pop_back();
+    else caminho.push_back(&f.back());
   }
+}
+
+}  // namespace
+
+NoArvore::~NoArvore() {
+  if (!filhos.empty()) desfazer(*this);
 }
 
 namespace {
@@ -97,43 +107,47 @@ struct Analisador::Impl {
   }
 
   // The tree of a derivation, built top down in preorder with no
-  // recursion: each node's children are made at once, as many as the
-  // derivation gives it, so a node's place in its mother never moves and
-  // each later node is written straight into it; the path from the root to
-  // the node last made finds the mother of the next. With `args`, the DCG
-  // arguments per node are moved in.
+  // recursion, in one pass: a node made by a rule gets at once as many
+  // children as its rule has terms, so a node's place in its mother never
+  // moves and each later node is written straight into its slot; the path
+  // from the root to the node last made finds the mother of the next. With
+  // `args`, the DCG arguments per node are moved in.
   NoArvore arvore(const std::vector<NoDerivacao>& d, std::vector<std::string>* args) const {
     NoArvore raiz;
     if (d.empty()) return raiz;
-    std::vector<int> filhos(d.size(), 0);
-    for (size_t k = 1; k < d.size(); ++k) ++filhos[static_cast<size_t>(d[k].pai)];
     struct Aberto {
       int indice;
       NoArvore* no;
-      size_t postos;  // its children placed so far
     };
     std::vector<Aberto> caminho;
-    for (size_t k = 0; k < d.size(); ++k) {
+    const bool dcg = g.formalismo == Formalismo::DCG;
+    const size_t nos = d.size();
+    for (size_t k = 0; k < nos; ++k) {
       const NoDerivacao& no = d[k];
       NoArvore* a = &raiz;
       if (no.pai >= 0) {
         while (caminho.back().indice != no.pai) caminho.pop_back();
-        Aberto& mae = caminho.back();
-        a = &mae.no->filhos[mae.postos++];
+        a = &caminho.back().no->filhos.emplace_back();
       }
       a->categoria = g.nomes[no.simbolo];
-      if (no.entrada >= 0) a->palavra = g.entradas[no.entrada].item;
-      if (g.formalismo == Formalismo::DCG) {
+      if (no.entrada >= 0) {
+        const Entrada& e = g.entradas[no.entrada];
+        a->palavra = e.item;
+        if (g.formalismo == Formalismo::GPSG) a->argumentos = e.tracos;
+      }
+      if (dcg) {
         if (args) a->argumentos = std::move((*args)[k]);
-      } else if (no.pai >= 0) {
+      } else if (no.pai >= 0 && !(g.formalismo == Formalismo::GPSG && no.entrada >= 0)) {
         const Regra& mae = g.regras[d[no.pai].regra];
         a->argumentos = mae.argumentos[no.slot];
         if (g.formalismo == Formalismo::LFG && a->argumentos.empty()) a->argumentos = "i=!";
       }
-      if (g.formalismo == Formalismo::GPSG && no.entrada >= 0) a->argumentos = g.entradas[no.entrada].tracos;
-      if (filhos[k] > 0) {
-        a->filhos.resize(static_cast<size_t>(filhos[k]));
-        caminho.push_back({static_cast<int>(k), a, 0});
+      if (no.entrada < 0) {
+        const size_t termos = g.regras[no.regra].corpo.size();
+        if (termos > 0) {
+          a->filhos.reserve(termos);
+          caminho.push_back({static_cast<int>(k), a});
+        }
       }
     }
     return raiz;

@@ -90,8 +90,10 @@ struct NoArvore {
   bool folha() const { return filhos.empty() && !palavra.empty(); }
 
   // Copying and destroying walk the tree with a stack of their own: a tree
-  // may be far deeper than the machine stack allows recursion.
-  NoArvore() = default;
+  // may be far deeper than the machine stack allows recursion. The
+  // constructor is written out so that a list of new children is made
+  // without first being cleared to zero.
+  NoArvore() {}
   NoArvore(const NoArvore& outro);
   NoArvore(NoArvore&&) noexcept = default;
   NoArvore& operator=(const NoArvore& outro);

@@ -6,6 +6,10 @@
 // terms are walked first and the derivation comes out in preorder. A
 // rule's start, the partial node of no term, has nothing to pick: it is not
 // pushed, though the steps it would take are spent where it would be.
+// Without arguments the tables make no node for it (a first term's edge
+// extends nothing), nor for the one partial node of a rule of one term (the
+// head's edge names the rule and the term): the walk takes their steps all
+// the same.
 //
 // The goals waiting form a stack kept as linked cells in one array, each
 // cell naming the one below it, so that a popped goal stays where it was:
@@ -13,11 +17,19 @@
 // derivation nodes there were, and the next hyperedge to try, and going
 // back to it is two resizes and an assignment. Only a goal with more than
 // one hyperedge leaves a choice point, and taking its last one removes it;
-// while no choice point holds a cell, popping the newest cell frees it. A
-// long deterministic derivation (a chain of unit rules) thus walks with a
-// stack as deep as the goals pending, and allocates nothing per node beyond
-// the derivation itself. Every tree the tables hold is a tree whose DCG
+// while no choice point holds a cell, popping the newest cell frees it. The
+// top goal is held apart from the cells until another goal is pushed over
+// it, since most goals are popped as soon as they are pushed. A long
+// deterministic derivation (a chain of unit rules) thus walks with a stack
+// as deep as the goals pending, and allocates nothing per node beyond the
+// derivation itself. Every tree the tables hold is a tree whose DCG
 // arguments unify, so DCG refuses nothing here.
+//
+// Without constraints, the partial goals of a rule just picked are taken at
+// once, from the last term down, for as long as each has one hyperedge:
+// each would be popped right after it was pushed, and each spends the steps
+// it would have spent as a goal, so the trees and the point where a budget
+// stops the walk are those of the goal-by-goal walk.
 //
 // Constraints that are checked during the walk (LFG's) are told each node
 // as its hyperedge is picked, and before a partial node's choice fixes the
@@ -52,37 +64,49 @@ struct Objetivo {
 };
 
 // The goals waiting: a stack of cells in one array, each naming the cell
-// below it (-1 at the bottom).
+// below it (-1 at the bottom), and the top goal held apart until another
+// is pushed over it. Most goals are popped right after they are pushed
+// (the next term of a chain of unit rules), and those never touch a cell.
 class Pilha {
  public:
   struct Celula {
     Objetivo objetivo;
     int abaixo;
   };
-  bool vazia() const { return topo_ < 0; }
+  bool vazia() const { return !em_mao_ && topo_ < 0; }
+  // The top cell and how many cells there are; asked only right after a
+  // pop, when no goal is held apart.
   int topo() const { return topo_; }
   size_t celulas() const { return celulas_.size(); }
   void empilhar(const Objetivo& o) {
-    celulas_.push_back({o, topo_});
-    topo_ = static_cast<int>(celulas_.size()) - 1;
+    if (em_mao_) guardar_mao();
+    mao_ = o;
+    em_mao_ = true;
   }
   // Pops the top goal; its cell is freed when it is the newest and no
   // choice point (none holds a cell from `protegidas` on) can come back to it.
   Objetivo desempilhar(size_t protegidas) {
+    if (em_mao_) {
+      em_mao_ = false;
+      return mao_;
+    }
     const Celula c = celulas_[static_cast<size_t>(topo_)];
     if (static_cast<size_t>(topo_) + 1 == celulas_.size() && static_cast<size_t>(topo_) >= protegidas)
       celulas_.pop_back();
     topo_ = c.abaixo;
     return c.objetivo;
   }
-  // Back to a state of the past: its top and how many cells it had.
+  // Back to a state of the past, taken right after a pop: its top and how
+  // many cells it had.
   void voltar(int topo, size_t celulas) {
     celulas_.resize(celulas);
     topo_ = topo;
+    em_mao_ = false;
   }
   // The goals waiting, the top last.
   std::vector<Objetivo> pendentes() const {
     std::vector<Objetivo> v;
+    if (em_mao_) v.push_back(mao_);
     for (int c = topo_; c >= 0; c = celulas_[static_cast<size_t>(c)].abaixo)
       v.push_back(celulas_[static_cast<size_t>(c)].objetivo);
     std::reverse(v.begin(), v.end());
@@ -90,8 +114,17 @@ class Pilha {
   }
 
  private:
+  // The goal held apart goes into a cell: apart from the common push, so
+  // that the push stays small enough to be inlined where goals are taken.
+  [[gnu::noinline]] void guardar_mao() {
+    celulas_.push_back({mao_, topo_});
+    topo_ = static_cast<int>(celulas_.size()) - 1;
+  }
+
   std::vector<Celula> celulas_;
   int topo_ = -1;
+  Objetivo mao_{};
+  bool em_mao_ = false;
 };
 
 // Whether node v is a rule's start, made only by the hyperedge with no
@@ -102,45 +135,37 @@ bool inicio_de_regra(const Tabelas& t, int v) {
   return arestas.size() == 1 && t.aresta(arestas[0]).a < 0;
 }
 
-// Takes goal o by hyperedge a: a symbol goal adds its derivation node (and
-// the goal of its rule's last partial node), a partial goal pushes its
-// term's symbol goal and then, on top, the partial goal before it, unless
-// that is its rule's start (`saltado` then tells so); a symbol made by a
-// rule of one term pushes the term's goal itself (`unitaria` tells so).
-// Returns whether a derivation node was added.
-template <class Empilhar>
-bool expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::vector<NoDerivacao>& derivacao,
-              Empilhar&& empilhar, bool* saltado = nullptr, bool* unitaria = nullptr) {
+// The derivation node that symbol goal o makes by hyperedge a.
+NoDerivacao no_de_derivacao(const Tabelas& t, const Objetivo& o, const ArestaTabela& a) {
   const NoTabela& no = t.no(o.no);
-  if (no.simbolo) {
-    NoDerivacao d;
-    d.simbolo = no.s;
-    d.i = no.i;
-    d.j = no.j;
-    d.pai = o.pai;
-    d.slot = o.slot;
-    d.entrada = a.entrada;
-    if (a.a >= 0) d.regra = t.no(a.a).s;
-    if (a.regra >= 0) d.regra = a.regra;
-    derivacao.push_back(d);
-    const int k = static_cast<int>(derivacao.size()) - 1;
-    if (a.a >= 0) empilhar(Objetivo{a.a, k, 0, o.profundidade});
-    if (a.regra >= 0) {
-      // A rule of one term has no partial node: its term is pushed as
-      // that node would have pushed it.
-      empilhar(Objetivo{a.b, k, 1, o.profundidade + 1});
-      if (unitaria) *unitaria = true;
-    }
-    return true;
+  NoDerivacao d;
+  d.simbolo = no.s;
+  d.i = no.i;
+  d.j = no.j;
+  d.pai = o.pai;
+  d.slot = o.slot;
+  d.entrada = a.entrada;
+  if (a.a >= 0) d.regra = t.no(a.a).s;
+  if (a.regra >= 0) d.regra = a.regra;
+  return d;
+}
+
+// Takes goal o by hyperedge a, every goal pushed: a symbol goal adds its
+// derivation node (and the goal of its rule's last partial node, or of the
+// one term of a rule of one term), a partial goal pushes its term's symbol
+// goal and then, on top, the partial goal before it, if it has a node.
+template <class Empilhar>
+void expandir(const Tabelas& t, const Objetivo& o, const ArestaTabela& a, std::vector<NoDerivacao>& derivacao,
+              Empilhar&& empilhar) {
+  if (t.no(o.no).simbolo) {
+    derivacao.push_back(no_de_derivacao(t, o, a));
+    const int pai = static_cast<int>(derivacao.size()) - 1;
+    if (a.a >= 0) empilhar(Objetivo{a.a, pai, 0, o.profundidade});
+    if (a.regra >= 0) empilhar(Objetivo{a.b, pai, 1, o.profundidade + 1});
+  } else if (a.b >= 0) {
+    empilhar(Objetivo{a.b, o.pai, t.no(o.no).t, o.profundidade + 1});
+    if (a.a >= 0) empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
   }
-  if (a.b >= 0) {
-    empilhar(Objetivo{a.b, o.pai, no.t, o.profundidade + 1});
-    // A rule's start has nothing to walk; without arguments it has no
-    // node at all (a.a is -1).
-    if (a.a >= 0 && !(saltado && inicio_de_regra(t, a.a))) empilhar(Objetivo{a.a, o.pai, 0, o.profundidade});
-    else if (saltado) *saltado = true;
-  }
-  return false;
 }
 
 // The shallowest way to make each node of the tables, to finish a partial
@@ -220,136 +245,204 @@ struct Escolha {
   Restricoes::Marca marca;
 };
 
-// One depth-first walk; trees deeper than `limite` (-1: none) are cut, and
-// with `so_exata` only those whose depth is exactly `limite` are visited.
-// Returns 1 when visitar stopped it, 0 at the end, -1 when over budget;
-// `cortou` tells whether some tree was cut. With restricoes, a choice they
-// refuse is not taken, and what they were told is taken back with the
-// choice; `rasas` is made the first time a refused tree is to be finished.
-int caminhar(const Tabelas& t, int raiz, int limite, Orcamento& orcamento, const Visitar& visitar, bool& cortou,
-             Restricoes* restricoes, std::unique_ptr<Rasas>& rasas) {
-  Pilha objetivos;
-  objetivos.empilhar({raiz, -1, 0, 1});
-  std::vector<Escolha> escolhas;
-  std::vector<NoDerivacao> derivacao;
-  int maxima = 0;  // the depth of the deepest node of the derivation
-  bool sem_orcamento = false;
-  auto empilhar = [&](const Objetivo& o) { objetivos.empilhar(o); };
+// The walks of one enumeration. The goal stack, the choice points and the
+// derivation live from one walk to the next, so that the walks by
+// increasing depth of a cyclic forest reuse what the first one allocated.
+// A goal is taken in one place only (tomar), so that the common step, a
+// goal with one hyperedge, runs with nothing called.
+class Caminhada {
+  // Derivation nodes reserved at most before the first walk (1.8 MB).
+  static constexpr size_t kReservaDerivacao = size_t{1} << 16;
 
-  // The refused tree finished the shallowest way, made only when asked for;
-  // handed over by reference, so a refusal allocates nothing.
-  auto completar = [&] {
-    if (!rasas) rasas = std::make_unique<Rasas>(t);
-    std::vector<NoDerivacao> d = derivacao;
-    std::vector<Objetivo> pendentes = objetivos.pendentes();
-    while (!pendentes.empty()) {
-      const Objetivo o = pendentes.back();
-      pendentes.pop_back();
-      expandir(t, o, rasas->aresta(o.no), d, [&](const Objetivo& x) { pendentes.push_back(x); });
+ public:
+  Caminhada(const Tabelas& t, Orcamento& orcamento, const Visitar& visitar, Restricoes* restricoes)
+      : t_(t), orcamento_(orcamento), visitar_(visitar), restricoes_(restricoes) {
+    // Room for as many derivation nodes as the tables have nodes, more than
+    // a tree that holds each symbol node once, up to a bound that keeps the
+    // room asked of the system small: a long derivation then grows without
+    // being copied over and over.
+    derivacao_.reserve(std::min<size_t>(t.nos(), kReservaDerivacao));
+  }
+
+  // One depth-first walk from a root; trees deeper than `limite` (-1:
+  // none) are cut, and with a limit only those whose depth is exactly
+  // `limite` are visited. Returns 1 when visitar stopped it, 0 at the end,
+  // -1 when over budget; `cortou` tells whether some tree was cut.
+  int caminhar(int raiz, int limite, bool& cortou) {
+    objetivos_.voltar(-1, 0);
+    escolhas_.clear();
+    derivacao_.clear();
+    maxima_ = 0;
+    objetivos_.empilhar({raiz, -1, 0, 1});
+    Objetivo o{};
+    ArestaTabela a;
+    while (true) {
+      if (!orcamento_.gastar()) return -1;
+      if (objetivos_.vazia()) {
+        if ((limite < 0 || maxima_ == limite) && visitar_(derivacao_)) return 1;
+        if (!voltar(o, a)) return 0;
+      } else {
+        o = objetivos_.desempilhar(escolhas_.empty() ? 0 : escolhas_.back().celulas);
+        const FaixaDeArestas arestas = t_.arestas_de(o.no);
+        if (limite >= 0 && o.profundidade > limite) {
+          cortou = true;
+          if (!voltar(o, a)) return 0;
+        } else if (arestas.empty()) {
+          if (!voltar(o, a)) return 0;
+        } else {
+          if (arestas.size() > 1)
+            escolhas_.push_back({o, objetivos_.topo(), objetivos_.celulas(), derivacao_.size(), 1, maxima_,
+                                 restricoes_ ? restricoes_->marca() : Restricoes::Marca{}});
+          a = t_.aresta(arestas.primeira);
+        }
+      }
+      // A refused hyperedge sends the walk back to the next one to try.
+      int r;
+      while ((r = tomar(o, a)) == 0)
+        if (!voltar(o, a)) return 0;
+      if (r < 0) return -1;
     }
-    return d;
-  };
-  auto recusar = [&](size_t avanco) { restricoes->recusada(avanco, std::ref(completar)); };
+  }
 
-  // Takes hyperedge a for goal o: 1 taken, 0 refused by the constraints,
-  // -1 over budget. A rule's start is not pushed as a goal, but its steps
-  // are spent as if it had been popped and taken next, so that a budget
-  // stops the walk at the same tree either way.
-  auto tomar = [&](const Objetivo& o, const ArestaTabela& a) -> int {
-    bool saltado = false, unitaria = false;
-    if (expandir(t, o, a, derivacao, empilhar, &saltado, &unitaria)) maxima = std::max(maxima, o.profundidade);
-    auto inicio = [&] { return !saltado || orcamento.gastar(restricoes ? 2 : 1) ? 1 : -1; };
-    // The partial node of a rule of one term, not made, would have been
-    // popped and taken, and its start skipped.
-    auto sem_parcial = [&] { return !unitaria || orcamento.gastar(restricoes ? 4 : 2) ? 1 : -1; };
-    if (!restricoes) return saltado ? inicio() : sem_parcial();
-    if (!orcamento.gastar()) return -1;
-    const NoTabela& no = t.no(o.no);
+ private:
+  // Takes hyperedge a for goal o: a symbol goal adds its derivation node
+  // (and the goal of its rule's last partial node), a partial goal pushes
+  // its term's symbol goal and then, on top, the partial goal before it,
+  // unless that is its rule's start, whose steps are spent here instead so
+  // that a budget stops the walk at the same tree either way. Returns 1
+  // taken, 0 refused by the constraints, -1 over budget. Whatever it calls
+  // is compiled into it, so that the common step calls nothing; only the
+  // rare paths (a refusal, a goal moved into a cell) stay apart.
+  [[gnu::flatten]] int tomar(const Objetivo& o, const ArestaTabela& a) {
+    const NoTabela& no = t_.no(o.no);
     if (no.simbolo) {
-      const int k = static_cast<int>(derivacao.size()) - 1;
-      if (restricoes->entrar(derivacao, k)) return sem_parcial();
+      derivacao_.push_back(no_de_derivacao(t_, o, a));
+      maxima_ = std::max(maxima_, o.profundidade);
+      const int pai = static_cast<int>(derivacao_.size()) - 1;
+      if (a.a >= 0) {
+        if (!restricoes_) return descer(a.a, pai, o.profundidade);
+        objetivos_.empilhar({a.a, pai, 0, o.profundidade});
+      }
+      // A rule of one term has no partial node: its term is pushed as that
+      // node would have pushed it, and the steps the node would have spent
+      // as a goal (popped, taken, its start skipped) are spent here.
+      const bool unitaria = a.regra >= 0;
+      if (unitaria) objetivos_.empilhar({a.b, pai, 1, o.profundidade + 1});
+      if (!restricoes_) return !unitaria || orcamento_.gastar(2) ? 1 : -1;
+      if (!orcamento_.gastar()) return -1;
+      const int k = static_cast<int>(derivacao_.size()) - 1;
+      if (restricoes_->entrar(derivacao_, k)) return !unitaria || orcamento_.gastar(4) ? 1 : -1;
       recusar(static_cast<size_t>(k));
       return 0;
     }
-    // The first term has no earlier terms to walk before it is entered:
-    // asking ahead would only do the same work twice.
-    if (a.a < 0 || no.t == 1 || restricoes->admite(t, a.b, derivacao, o.pai, no.t)) return inicio();
-    recusar(derivacao.size());
-    return 0;
-  };
-
-  // Goes back to the latest choice point and takes its next hyperedge that
-  // the constraints do not refuse; false when none is left (or the budget
-  // ran out: sem_orcamento).
-  auto avancar = [&]() -> bool {
-    while (!escolhas.empty()) {
-      Escolha& e = escolhas.back();
-      objetivos.voltar(e.topo, e.celulas);
-      derivacao.resize(e.derivacao);
-      maxima = e.maxima;
-      if (restricoes) restricoes->desfazer(e.marca);
-      const auto arestas = t.arestas_de(e.objetivo.no);
-      const Objetivo o = e.objetivo;
-      const ArestaTabela a = t.aresta(arestas[e.proxima++]);
-      if (e.proxima == arestas.size()) escolhas.pop_back();
-      const int r = tomar(o, a);
-      if (r > 0) return true;
-      if (r < 0) {
-        sem_orcamento = true;
-        return false;
+    bool saltado = false;
+    if (a.b >= 0) {
+      objetivos_.empilhar({a.b, o.pai, no.t, o.profundidade + 1});
+      if (a.a < 0 || inicio_de_regra(t_, a.a)) saltado = true;
+      else objetivos_.empilhar({a.a, o.pai, 0, o.profundidade});
+    }
+    if (restricoes_) {
+      if (!orcamento_.gastar()) return -1;
+      // The first term has no earlier terms to walk before it is entered:
+      // asking ahead would only do the same work twice.
+      if (a.a >= 0 && no.t != 1 && !restricoes_->admite(t_, a.b, derivacao_, o.pai, no.t)) {
+        recusar(derivacao_.size());
+        return 0;
       }
     }
-    return false;
-  };
-
-  while (true) {
-    if (!orcamento.gastar()) return -1;
-    if (objetivos.vazia()) {
-      if (limite < 0 || maxima == limite) {
-        if (visitar(derivacao)) return 1;
-      }
-      if (!avancar()) return sem_orcamento ? -1 : 0;
-      continue;
-    }
-    const Objetivo o = objetivos.desempilhar(escolhas.empty() ? 0 : escolhas.back().celulas);
-    if (limite >= 0 && o.profundidade > limite) {
-      cortou = true;
-      if (!avancar()) return sem_orcamento ? -1 : 0;
-      continue;
-    }
-    const auto arestas = t.arestas_de(o.no);
-    if (arestas.empty()) {
-      if (!avancar()) return sem_orcamento ? -1 : 0;
-      continue;
-    }
-    if (arestas.size() > 1)
-      escolhas.push_back({o, objetivos.topo(), objetivos.celulas(), derivacao.size(), 1, maxima,
-                          restricoes ? restricoes->marca() : Restricoes::Marca{}});
-    const int r = tomar(o, t.aresta(arestas[0]));
-    if (r < 0) return -1;
-    if (r == 0 && !avancar()) return sem_orcamento ? -1 : 0;
+    return !saltado || orcamento_.gastar(restricoes_ ? 2 : 1) ? 1 : -1;
   }
-}
+
+  // The partial goals of the rule just picked for derivation node `pai`,
+  // from its last partial node p down, taken here one after the other while
+  // each has one hyperedge, as the loop would take them: each would be
+  // popped right after it is pushed, and spends the same steps. A partial
+  // node with a choice is left to the loop. Only for a walk without
+  // constraints, which are told nothing of partial goals but asked ahead.
+  int descer(int p, int pai, int profundidade) {
+    while (true) {
+      const FaixaDeArestas arestas = t_.arestas_de(p);
+      if (arestas.size() != 1) {
+        objetivos_.empilhar({p, pai, 0, profundidade});
+        return 1;
+      }
+      const ArestaTabela e = t_.aresta(arestas.primeira);
+      if (e.b < 0) return orcamento_.gastar() ? 1 : -1;
+      objetivos_.empilhar({e.b, pai, t_.no(p).t, profundidade + 1});
+      // The rule's start is not pushed (without arguments it has no node):
+      // its step is spent with p's.
+      if (e.a < 0 || inicio_de_regra(t_, e.a)) return orcamento_.gastar(2) ? 1 : -1;
+      if (!orcamento_.gastar()) return -1;
+      p = e.a;
+    }
+  }
+
+  // Goes back to the latest choice point and sets o and a to its goal and
+  // next hyperedge (the choice point goes with its last one); false when
+  // none is left.
+  bool voltar(Objetivo& o, ArestaTabela& a) {
+    if (escolhas_.empty()) return false;
+    Escolha& e = escolhas_.back();
+    objetivos_.voltar(e.topo, e.celulas);
+    derivacao_.resize(e.derivacao);
+    maxima_ = e.maxima;
+    if (restricoes_) restricoes_->desfazer(e.marca);
+    const FaixaDeArestas arestas = t_.arestas_de(e.objetivo.no);
+    o = e.objetivo;
+    a = t_.aresta(arestas[e.proxima++]);
+    if (e.proxima == arestas.size()) escolhas_.pop_back();
+    return true;
+  }
+
+  // Tells the constraints of a refusal after `avanco` nodes; the refused
+  // tree is finished the shallowest way only when they ask for it, and
+  // handed over by reference, so a refusal allocates nothing. Kept out of
+  // tomar, which takes in everything else it calls.
+  [[gnu::noinline]] void recusar(size_t avanco) {
+    auto completar = [&] {
+      if (!rasas_) rasas_ = std::make_unique<Rasas>(t_);
+      std::vector<NoDerivacao> d = derivacao_;
+      std::vector<Objetivo> pendentes = objetivos_.pendentes();
+      while (!pendentes.empty()) {
+        const Objetivo o = pendentes.back();
+        pendentes.pop_back();
+        expandir(t_, o, rasas_->aresta(o.no), d, [&](const Objetivo& x) { pendentes.push_back(x); });
+      }
+      return d;
+    };
+    restricoes_->recusada(avanco, std::ref(completar));
+  }
+
+  const Tabelas& t_;
+  Orcamento& orcamento_;
+  const Visitar& visitar_;
+  Restricoes* restricoes_;
+  std::unique_ptr<Rasas> rasas_;  // made the first time a refused tree is to be finished
+  Pilha objetivos_;
+  std::vector<Escolha> escolhas_;
+  std::vector<NoDerivacao> derivacao_;
+  int maxima_ = 0;  // the depth of the deepest node of the derivation
+};
 
 }  // namespace
 
 bool enumerar(const Tabelas& t, bool ciclica, Orcamento& orcamento, const Visitar& visitar, Restricoes* restricoes) {
-  std::unique_ptr<Rasas> rasas;
-  for (int raiz : t.raizes()) {
-    if (!ciclica) {
+  Caminhada caminhada(t, orcamento, visitar, restricoes);
+  if (!ciclica) {
+    for (int raiz : t.raizes()) {
       bool cortou = false;
-      int r = caminhar(t, raiz, -1, orcamento, visitar, cortou, restricoes, rasas);
+      const int r = caminhada.caminhar(raiz, -1, cortou);
       if (r < 0) return false;
       if (r > 0) return true;
     }
+    return true;
   }
-  if (!ciclica) return true;
   // By increasing depth, every root at each depth: the walk of depth d
   // visits only the trees of depth d, the shallower ones being already seen.
   for (int limite = 1;; ++limite) {
     bool cortou = false;
     for (int raiz : t.raizes()) {
-      int r = caminhar(t, raiz, limite, orcamento, visitar, cortou, restricoes, rasas);
+      const int r = caminhada.caminhar(raiz, limite, cortou);
       if (r < 0) return false;
       if (r > 0) return true;
     }

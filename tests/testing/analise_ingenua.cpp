@@ -3,6 +3,7 @@
 #include "testing/analise_ingenua.h"
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 namespace velcora::testing {
@@ -224,7 +225,71 @@ class Prova {
   AnaliseIngenua r_;
 };
 
+// The skeleton's trees by plain recursion over symbols, spans and splits.
+class Arvores {
+ public:
+  Arvores(std::vector<Clausula> cs, const std::vector<std::string>& w, size_t maximo)
+      : cs_(std::move(cs)), w_(w), maximo_(maximo) {}
+
+  ArvoresIngenuas executar() {
+    ArvoresIngenuas r;
+    if (!cs_.empty()) r.arvores = de(cs_[0].cabeca.nome, 0, static_cast<int>(w_.size()));
+    r.cortada = cortada_;
+    return r;
+  }
+
+ private:
+  std::vector<std::string> de(const std::string& s, int i, int j) {
+    std::vector<std::string> r;
+    const std::string chave = s + "/" + std::to_string(i) + "/" + std::to_string(j);
+    if (abertos_.count(chave)) return r;
+    abertos_.insert(chave);
+    for (const Clausula& c : cs_) {
+      if (c.cabeca.nome != s) continue;
+      if (c.corpo.size() == 1 && c.corpo[0].terminal) {
+        if (j == i + 1 && w_[i] == c.corpo[0].nome) r.push_back(s + "[" + w_[i] + "]");
+        continue;
+      }
+      // Every split of i..j among the terms, each term's trees in turn.
+      dividir(c, 0, i, j, "", r, s);
+    }
+    abertos_.erase(chave);
+    return r;
+  }
+
+  // Trees of c's terms t.. over k..j, appended to `feito` (the earlier
+  // terms' trees), each finished tree of s pushed onto r.
+  void dividir(const Clausula& c, size_t t, int k, int j, const std::string& feito, std::vector<std::string>& r,
+               const std::string& s) {
+    if (t == c.corpo.size()) {
+      if (k == j) guardar(r, s + "(" + feito + ")");
+      return;
+    }
+    for (int m = k; m <= j; ++m)
+      for (const std::string& a : de(c.corpo[t].nome, k, m))
+        dividir(c, t + 1, m, j, feito.empty() ? a : feito + "," + a, r, s);
+  }
+
+  void guardar(std::vector<std::string>& r, std::string a) {
+    if (r.size() >= maximo_) {
+      cortada_ = true;
+      return;
+    }
+    r.push_back(std::move(a));
+  }
+
+  std::vector<Clausula> cs_;
+  const std::vector<std::string>& w_;
+  size_t maximo_;
+  std::set<std::string> abertos_;
+  bool cortada_ = false;
+};
+
 }  // namespace
+
+ArvoresIngenuas arvores_ingenuas(const std::string& texto, const std::vector<std::string>& palavras, size_t maximo) {
+  return Arvores(ler(texto), palavras, maximo).executar();
+}
 
 AnaliseIngenua analisar_ingenuo(const std::string& texto, const std::vector<std::string>& palavras, bool sem_argumentos,
                                 int max_nos, std::uint64_t max_passos) {

@@ -4,6 +4,7 @@
 // start-symbol bindings are checked.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <set>
 #include <string>
@@ -23,5 +24,17 @@ struct AnaliseIngenua {
 // `sem_argumentos`, nonterminals match by name and arguments are ignored.
 AnaliseIngenua analisar_ingenuo(const std::string& texto, const std::vector<std::string>& palavras, bool sem_argumentos,
                                 int max_nos = 30, std::uint64_t max_passos = 2'000'000);
+
+// The skeleton's trees of `palavras` (arguments ignored, the first
+// clause's head at the root), each written "n0(p1[w0],n1(p0[w2]))", every
+// clause counted apart. A symbol is not entered again over a span that it
+// already covers higher up the same branch: when the skeleton has finitely
+// many trees, no tree does that. Past `maximo` trees the list is cut.
+struct ArvoresIngenuas {
+  std::vector<std::string> arvores;
+  bool cortada = false;
+};
+ArvoresIngenuas arvores_ingenuas(const std::string& texto, const std::vector<std::string>& palavras,
+                                 std::size_t maximo);
 
 }  // namespace velcora::testing
