@@ -69,9 +69,16 @@ std::uint64_t multiplicar_somar_portatil(std::uint64_t a, std::uint64_t b, std::
 inline std::uint64_t mac(std::uint64_t a, std::uint64_t b, std::uint64_t c, std::uint64_t& vai) {
 #if defined(__SIZEOF_INT128__)
   __extension__ using u128 = unsigned __int128;
-  const u128 t = static_cast<u128>(a) * b + c + vai;
-  vai = static_cast<std::uint64_t>(t >> 64);
-  return static_cast<std::uint64_t>(t);
+  // The halves added one at a time: the compiler then adds each carry
+  // into the high half with one instruction.
+  const u128 p = static_cast<u128>(a) * b;
+  std::uint64_t baixo = static_cast<std::uint64_t>(p), alto = static_cast<std::uint64_t>(p >> 64);
+  baixo += c;
+  alto += baixo < c;
+  baixo += vai;
+  alto += baixo < vai;
+  vai = alto;
+  return baixo;
 #else
   std::uint64_t alto;
   const std::uint64_t baixo = multiplicar_somar_portatil(a, b, c, vai, alto);
