@@ -15,13 +15,11 @@
 #include <vector>
 
 #include "analise/analise.h"
-#include "analise/leitura.h"
 #include "testing/analise_ingenua.h"
 #include "testing/dcg_aleatoria.h"
 #include "testing/testing.h"
 
 using namespace velcora;
-using velcora::testing::PastaTemporaria;
 
 TEST(AnaliseReferencia, TabelasContraResolucaoIngenua) {
   const auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -29,9 +27,7 @@ TEST(AnaliseReferencia, TabelasContraResolucaoIngenua) {
   for (unsigned semente = 1; semente <= 400 && std::chrono::steady_clock::now() < fim; ++semente) {
     velcora::testing::DcgAleatoria g = velcora::testing::dcg_aleatoria(semente);
     SCOPED_TRACE(g.texto);
-    PastaTemporaria pasta;
-    velcora::testing::gravar(pasta / "g.dcg", g.texto);
-    Armazem a = ler_gramatica_para_analise(pasta / "g.dcg", Formalismo::DCG);
+    Armazem a = velcora::testing::armazem_para_analise(Formalismo::DCG, g.clausulas);
     ++gramaticas;
     for (bool sem : {false, true}) {
       OpcoesAnalise o;
@@ -98,9 +94,7 @@ TEST(AnaliseReferencia, ArvoresListadasContraEnumeracaoIngenua) {
   for (unsigned semente = 1; semente <= 400 && std::chrono::steady_clock::now() < fim; ++semente) {
     velcora::testing::DcgAleatoria g = velcora::testing::dcg_aleatoria(semente);
     SCOPED_TRACE(g.texto);
-    PastaTemporaria pasta;
-    velcora::testing::gravar(pasta / "g.dcg", g.texto);
-    Armazem a = ler_gramatica_para_analise(pasta / "g.dcg", Formalismo::DCG);
+    Armazem a = velcora::testing::armazem_para_analise(Formalismo::DCG, g.clausulas);
     OpcoesAnalise o;
     o.sem_restricoes = true;
     o.limite = kMaximo;
