@@ -128,8 +128,10 @@ class Pilha {
 };
 
 // Whether node v is a rule's start, made only by the hyperedge with no
-// input: as a goal it would be popped and taken with nothing to do.
+// input, or -1, a start the tables made no node for: as a goal it would be
+// popped and taken with nothing to do.
 bool inicio_de_regra(const Tabelas& t, int v) {
+  if (v < 0) return true;
   if (t.no(v).simbolo || t.no(v).t != 0) return false;
   const auto arestas = t.arestas_de(v);
   return arestas.size() == 1 && t.aresta(arestas[0]).a < 0;
@@ -338,7 +340,7 @@ class Caminhada {
     bool saltado = false;
     if (a.b >= 0) {
       objetivos_.empilhar({a.b, o.pai, no.t, o.profundidade + 1});
-      if (a.a < 0 || inicio_de_regra(t_, a.a)) saltado = true;
+      if (inicio_de_regra(t_, a.a)) saltado = true;
       else objetivos_.empilhar({a.a, o.pai, 0, o.profundidade});
     }
     if (restricoes_) {
@@ -371,7 +373,7 @@ class Caminhada {
       objetivos_.empilhar({e.b, pai, t_.no(p).t, profundidade + 1});
       // The rule's start is not pushed (without arguments it has no node):
       // its step is spent with p's.
-      if (e.a < 0 || inicio_de_regra(t_, e.a)) return orcamento_.gastar(2) ? 1 : -1;
+      if (inicio_de_regra(t_, e.a)) return orcamento_.gastar(2) ? 1 : -1;
       if (!orcamento_.gastar()) return -1;
       p = e.a;
     }

@@ -327,6 +327,7 @@ bool Tabelas::vao(int i, int j) {
     // span, and no edge needs the order check, its inputs lying in
     // finished spans. It makes its nodes as ligar does, written out here
     // because a call per edge costs a tenth of the whole analysis.
+    //
     // When the trees are counted as the tables are filled, each edge's
     // product is summed here, while its inputs' places are at hand in the
     // lists, rather than looked up again edge by edge when its node is
@@ -335,7 +336,7 @@ bool Tabelas::vao(int i, int j) {
     c.ja.clear();
     // Every partial node listed lies in a span finished before this one,
     // so every one of them ends before j.
-    const size_t primeira = depois_do_vazio_[i], ate = abertas_[i].size();
+    const size_t primeira = depois_do_vazio_[i], ate = abertas.size();
     if (primeira < ate) {
       // A lone split is left to the count of its node, with the node's
       // other edges: setting a sum up would cost more than it saves.

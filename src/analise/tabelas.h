@@ -110,7 +110,7 @@ class Tabelas {
  private:
   // An edge in two numbers: a lexical entry e is a = -2 - e; a rule r of
   // one term made from its term's node x, a = -2 - r and b = x.
-  // Trivial, so that a growing array of them moves as one block.
+  // Trivial, so that a block of them is allocated without being filled.
   struct Ligacao {
     int a, b;
   };
