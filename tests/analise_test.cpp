@@ -179,6 +179,14 @@ TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
   EXPECT_EQ(r.total.texto(),
             "129013158064429114001222907669676675134349530552728882499810851598901419013348319045534580850847735528275750122188940");
   EXPECT_EQ(r.analises.size(), 3u);
+  // With arguments every split's edge is kept and the count read back from
+  // them: 150 words make some 560 000 edges, past the first blocks and
+  // across the larger regions that hold the rest.
+  r = Analisador(ler(Formalismo::DCG, "s(X) --> s(X), s(X).\ns(a) --> [a].\n"), Formalismo::DCG, o)
+          .analisar(std::vector<std::string>(150, "a"));
+  EXPECT_EQ(r.total.texto(),
+            "156788800623457278918384204747598804145874006187427021606141058048453461574982594775688");  // Catalan(149)
+  EXPECT_EQ(r.analises.size(), 3u);
 
   // A cycle gives infinitely many trees, an exact count; the first ones
   // are listed by increasing depth.

@@ -56,8 +56,34 @@
 #include "analise/tabelas.h"
 
 #include <algorithm>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
 
 namespace velcora::analise_interna {
+
+void Tabelas::Arestas::abrir_bloco() {
+  const std::size_t n = blocos_.size();
+  if (n < kBlocosAvulsos) {
+    avulsos_.emplace_back(new Ligacao[kBloco]);
+    blocos_.push_back(avulsos_.back().get());
+  } else {
+    const std::size_t k = (n - kBlocosAvulsos) % kBlocosPorRegiao;
+    if (k == 0) {
+      void* regiao = ::operator new(kRegiao, std::align_val_t{kRegiao});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+      // Only advice: where huge pages are off or scarce, small ones back
+      // the region as before.
+      madvise(regiao, kRegiao, MADV_HUGEPAGE);
+#endif
+      regioes_.emplace_back(static_cast<Ligacao*>(regiao));
+    }
+    blocos_.push_back(regioes_.back().get() + k * kBloco);
+  }
+  atual_ = blocos_.back();
+}
 
 namespace {
 

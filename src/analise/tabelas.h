@@ -170,7 +170,11 @@ class Tabelas {
   std::vector<NoTabela> nos_;
   std::vector<Tupla> tuplas_;  // per node, when arguments are followed
   // The edges in blocks that never move: a long sentence's millions are
-  // neither copied as they grow nor held twice while they do.
+  // neither copied as they grow nor held twice while they do. Past the
+  // first few blocks they are carved from regions of 2 MiB that the system
+  // is asked to back with huge pages where it can: a fresh page costs a
+  // fault, and the millions of edges of a very ambiguous sentence spent
+  // more time in faults than in the splits that make them.
   class Arestas {
    public:
     std::size_t size() const { return tamanho_; }
@@ -184,12 +188,17 @@ class Tabelas {
    private:
     static constexpr int kBits = 14;
     static constexpr std::size_t kBloco = std::size_t{1} << kBits, kMascara = kBloco - 1;
+    static constexpr std::size_t kRegiao = std::size_t{2} << 20;  // bytes
+    static constexpr std::size_t kBlocosPorRegiao = kRegiao / (kBloco * sizeof(Ligacao));
+    static constexpr std::size_t kBlocosAvulsos = 4;  // what a short sentence needs
     // Out of line, so that push_back stays small enough to inline.
-    [[gnu::noinline]] void abrir_bloco() {
-      blocos_.emplace_back(new Ligacao[kBloco]);
-      atual_ = blocos_.back().get();
-    }
-    std::vector<std::unique_ptr<Ligacao[]>> blocos_;
+    [[gnu::noinline]] void abrir_bloco();
+    struct LivrarRegiao {
+      void operator()(Ligacao* p) const { ::operator delete(p, std::align_val_t{kRegiao}); }
+    };
+    std::vector<Ligacao*> blocos_;
+    std::vector<std::unique_ptr<Ligacao[]>> avulsos_;  // the first blocks, each allocated alone
+    std::vector<std::unique_ptr<Ligacao[], LivrarRegiao>> regioes_;
     Ligacao* atual_ = nullptr;  // the last block
     std::size_t tamanho_ = 0;
   };
