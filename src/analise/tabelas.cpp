@@ -56,7 +56,9 @@
 #include "analise/tabelas.h"
 
 #include <algorithm>
+#include <fstream>
 #include <new>
+#include <string>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -64,9 +66,28 @@
 
 namespace velcora::analise_interna {
 
+namespace {
+
+// Whether the system backs memory advised for huge pages with them. Where
+// it does not, aligned regions of 2 MiB cost more faults than plain blocks
+// (the allocator hands them out fresh each time), so they are not used.
+bool ha_paginas_enormes() {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
+  std::string modo;
+  std::getline(f, modo);
+  return modo.find("[always]") != std::string::npos || modo.find("[madvise]") != std::string::npos;
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
 void Tabelas::Arestas::abrir_bloco() {
   const std::size_t n = blocos_.size();
-  if (n < kBlocosAvulsos) {
+  if (n == kBlocosAvulsos) em_regioes_ = ha_paginas_enormes();
+  if (n < kBlocosAvulsos || !em_regioes_) {
     avulsos_.emplace_back(new Ligacao[kBloco]);
     blocos_.push_back(avulsos_.back().get());
   } else {
@@ -74,8 +95,6 @@ void Tabelas::Arestas::abrir_bloco() {
     if (k == 0) {
       void* regiao = ::operator new(kRegiao, std::align_val_t{kRegiao});
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-      // Only advice: where huge pages are off or scarce, small ones back
-      // the region as before.
       madvise(regiao, kRegiao, MADV_HUGEPAGE);
 #endif
       regioes_.emplace_back(static_cast<Ligacao*>(regiao));

@@ -171,10 +171,10 @@ class Tabelas {
   std::vector<Tupla> tuplas_;  // per node, when arguments are followed
   // The edges in blocks that never move: a long sentence's millions are
   // neither copied as they grow nor held twice while they do. Past the
-  // first few blocks they are carved from regions of 2 MiB that the system
-  // is asked to back with huge pages where it can: a fresh page costs a
-  // fault, and the millions of edges of a very ambiguous sentence spent
-  // more time in faults than in the splits that make them.
+  // first few blocks, where the system offers huge pages, they are carved
+  // from regions of 2 MiB advised for them: a fresh page costs a fault, and
+  // the millions of edges of a very ambiguous sentence spent more time in
+  // faults than in the splits that make them.
   class Arestas {
    public:
     std::size_t size() const { return tamanho_; }
@@ -193,11 +193,12 @@ class Tabelas {
     static constexpr std::size_t kBlocosAvulsos = 4;  // what a short sentence needs
     // Out of line, so that push_back stays small enough to inline.
     [[gnu::noinline]] void abrir_bloco();
+    bool em_regioes_ = false;  // past the first blocks: whether huge pages back regions
     struct LivrarRegiao {
       void operator()(Ligacao* p) const { ::operator delete(p, std::align_val_t{kRegiao}); }
     };
     std::vector<Ligacao*> blocos_;
-    std::vector<std::unique_ptr<Ligacao[]>> avulsos_;  // the first blocks, each allocated alone
+    std::vector<std::unique_ptr<Ligacao[]>> avulsos_;  // blocks allocated alone: the first, or all
     std::vector<std::unique_ptr<Ligacao[], LivrarRegiao>> regioes_;
     Ligacao* atual_ = nullptr;  // the last block
     std::size_t tamanho_ = 0;
