@@ -56,6 +56,7 @@
 #include "analise/tabelas.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <new>
 #include <string>
@@ -69,8 +70,8 @@ namespace velcora::analise_interna {
 namespace {
 
 // Whether the system backs memory advised for huge pages with them. Where
-// it does not, aligned regions of 2 MiB cost more faults than plain blocks
-// (the allocator hands them out fresh each time), so they are not used.
+// it does not, regions are not used: a fresh mapping of small pages costs
+// more faults than blocks the allocator can hand out again.
 bool ha_paginas_enormes() {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
@@ -82,7 +83,32 @@ bool ha_paginas_enormes() {
 #endif
 }
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+// A fresh mapping of `tamanho` bytes aligned to `tamanho` (a power of two),
+// advised for huge pages: mapped straight from the system, so that every
+// analysis gets huge pages whatever the allocator's heap holds.
+void* mapear_regiao(std::size_t tamanho) {
+  void* p = mmap(nullptr, 2 * tamanho, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (p == MAP_FAILED) throw std::bad_alloc();
+  const auto inicio = reinterpret_cast<std::uintptr_t>(p);
+  const std::uintptr_t alinhado = (inicio + tamanho - 1) & ~(std::uintptr_t{tamanho} - 1);
+  if (alinhado > inicio) munmap(p, alinhado - inicio);
+  const std::uintptr_t fim = inicio + 2 * tamanho;
+  if (fim > alinhado + tamanho) munmap(reinterpret_cast<void*>(alinhado + tamanho), fim - alinhado - tamanho);
+  madvise(reinterpret_cast<void*>(alinhado), tamanho, MADV_HUGEPAGE);
+  return reinterpret_cast<void*>(alinhado);
+}
+#endif
+
 }  // namespace
+
+void Tabelas::Arestas::LivrarRegiao::operator()(Ligacao* p) const {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  munmap(p, kRegiao);
+#else
+  (void)p;  // no region is made here
+#endif
+}
 
 void Tabelas::Arestas::abrir_bloco() {
   const std::size_t n = blocos_.size();
@@ -91,15 +117,11 @@ void Tabelas::Arestas::abrir_bloco() {
     avulsos_.emplace_back(new Ligacao[kBloco]);
     blocos_.push_back(avulsos_.back().get());
   } else {
-    const std::size_t k = (n - kBlocosAvulsos) % kBlocosPorRegiao;
-    if (k == 0) {
-      void* regiao = ::operator new(kRegiao, std::align_val_t{kRegiao});
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
-      madvise(regiao, kRegiao, MADV_HUGEPAGE);
-#endif
-      regioes_.emplace_back(static_cast<Ligacao*>(regiao));
-    }
+    const std::size_t k = (n - kBlocosAvulsos) % kBlocosPorRegiao;
+    if (k == 0) regioes_.emplace_back(static_cast<Ligacao*>(mapear_regiao(kRegiao)));
     blocos_.push_back(regioes_.back().get() + k * kBloco);
+#endif
   }
   atual_ = blocos_.back();
 }

@@ -195,7 +195,7 @@ class Tabelas {
     [[gnu::noinline]] void abrir_bloco();
     bool em_regioes_ = false;  // past the first blocks: whether huge pages back regions
     struct LivrarRegiao {
-      void operator()(Ligacao* p) const { ::operator delete(p, std::align_val_t{kRegiao}); }
+      void operator()(Ligacao* p) const;
     };
     std::vector<Ligacao*> blocos_;
     std::vector<std::unique_ptr<Ligacao[]>> avulsos_;  // blocks allocated alone: the first, or all
