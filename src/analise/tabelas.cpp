@@ -637,8 +637,11 @@ bool Tabelas::construir(bool contar_junto) {
   nos_.reserve(c_.tamanho());
   if (!argumentos_) inicio_arestas_.reserve(c_.tamanho() + 1);
   if (contar_junto && !argumentos_) {
-    // A count of a digit or more per node.
-    em_ordem_.digitos.reserve(c_.tamanho());
+    // A count of a digit or more per node. Room for four is asked: pages
+    // are touched only as digits are written, so the room costs nothing
+    // until used, and counts of several digits (every long span of a very
+    // ambiguous sentence) are not copied into a fresh array twice over.
+    em_ordem_.digitos.reserve(4 * c_.tamanho());
     em_ordem_.inicio.reserve(c_.tamanho() + 1);
   }
   // By end, and at each end from the shortest span: every span a split
