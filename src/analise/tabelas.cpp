@@ -69,21 +69,18 @@ namespace velcora::analise_interna {
 
 namespace {
 
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+
 // Whether the system backs memory advised for huge pages with them. Where
 // it does not, regions are not used: a fresh mapping of small pages costs
 // more faults than blocks the allocator can hand out again.
 bool ha_paginas_enormes() {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
   std::ifstream f("/sys/kernel/mm/transparent_hugepage/enabled");
   std::string modo;
   std::getline(f, modo);
   return modo.find("[always]") != std::string::npos || modo.find("[madvise]") != std::string::npos;
-#else
-  return false;
-#endif
 }
 
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
 // A fresh mapping of `tamanho` bytes aligned to `tamanho` (a power of two),
 // advised for huge pages: mapped straight from the system, so that every
 // analysis gets huge pages whatever the allocator's heap holds.
@@ -98,17 +95,21 @@ void* mapear_regiao(std::size_t tamanho) {
   madvise(reinterpret_cast<void*>(alinhado), tamanho, MADV_HUGEPAGE);
   return reinterpret_cast<void*>(alinhado);
 }
+
+void devolver_regiao(void* p, std::size_t tamanho) { munmap(p, tamanho); }
+
+#else
+
+// No huge pages to ask for: the edges stay in blocks, and no region is made.
+bool ha_paginas_enormes() { return false; }
+void* mapear_regiao(std::size_t) { throw std::bad_alloc(); }
+void devolver_regiao(void*, std::size_t) {}
+
 #endif
 
 }  // namespace
 
-void Tabelas::Arestas::LivrarRegiao::operator()(Ligacao* p) const {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  munmap(p, kRegiao);
-#else
-  (void)p;  // no region is made here
-#endif
-}
+void Tabelas::Arestas::LivrarRegiao::operator()(Ligacao* p) const { devolver_regiao(p, kRegiao); }
 
 void Tabelas::Arestas::abrir_bloco() {
   const std::size_t n = blocos_.size();
@@ -117,11 +118,9 @@ void Tabelas::Arestas::abrir_bloco() {
     avulsos_.emplace_back(new Ligacao[kBloco]);
     blocos_.push_back(avulsos_.back().get());
   } else {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
     const std::size_t k = (n - kBlocosAvulsos) % kBlocosPorRegiao;
     if (k == 0) regioes_.emplace_back(static_cast<Ligacao*>(mapear_regiao(kRegiao)));
     blocos_.push_back(regioes_.back().get() + k * kBloco);
-#endif
   }
   atual_ = blocos_.back();
 }
