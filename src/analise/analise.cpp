@@ -20,6 +20,7 @@
 #include "analise/gramatica.h"
 #include "analise/orcamento.h"
 #include "analise/tabelas.h"
+#include "analise/termos_dcg.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -168,6 +169,16 @@ struct Analisador::Impl {
   // The start symbol with a tuple of the tables: "s(sg,_A)", or "s".
   std::string ligacao(const Tupla& t) const {
     if (t.empty()) return g.nomes[g.inicio];
+    if (g.compostos) {
+      std::string s = g.nomes[g.inicio] + "(";
+      bool primeiro = true;
+      for (const TermoProlog& x : termos_da_tupla(g, t)) {
+        if (!primeiro) s += ",";
+        primeiro = false;
+        s += escrever_termo(x);
+      }
+      return s + ")";
+    }
     std::string s = g.nomes[g.inicio] + "(";
     for (size_t k = 0; k < t.size(); ++k) {
       if (k) s += ",";
@@ -187,7 +198,7 @@ struct Analisador::Impl {
   bool inicio_com_variaveis() const {
     for (int r : g.regras_de[g.inicio])
       for (const ArgumentoDCG& a : g.regras[r].dcg[0])
-        if (a.variavel >= 0) return true;
+        if (a.variavel >= 0 || std::any_of(a.plano.begin(), a.plano.end(), [](int x) { return x < 0; })) return true;
     return false;
   }
 
@@ -238,6 +249,13 @@ struct Analisador::Impl {
       return r;
     }
     std::vector<int> w = numeros(palavras);
+    if (g.qualquer_palavra >= 0 && std::find(w.begin(), w.end(), -1) != w.end()) {
+      // A terminal variable takes any word: the words the grammar lacks are
+      // added to a copy of it for this sentence.
+      Impl ampliada{g, opcoes};
+      acrescentar_palavras(ampliada.g, palavras);
+      return ampliada.decidir(ampliada.numeros(palavras), so_aceitar, std::move(r));
+    }
     for (size_t k = 0; k < w.size(); ++k)
       if (w[k] < 0) {
         // The chart would stop here at the latest; it may stop earlier.
@@ -372,6 +390,8 @@ struct Analisador::Impl {
 
 Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes)
     : impl_(std::make_unique<Impl>(Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes})) {}
+Analisador::Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes)
+    : impl_(std::make_unique<Impl>(Impl{compilar(programa, opcoes.sem_restricoes), opcoes})) {}
 Analisador::~Analisador() = default;
 Analisador::Analisador(Analisador&&) noexcept = default;
 Analisador& Analisador::operator=(Analisador&&) noexcept = default;

@@ -26,6 +26,8 @@
 
 namespace velcora {
 
+struct ProgramaDCG;
+
 // The longest sentence analysed (parsing is cubic in its length; a highly
 // ambiguous grammar takes a fraction of a second at this length), and the
 // most words generated.
@@ -246,6 +248,11 @@ struct OpcoesAnalise {
 class Analisador {
  public:
   Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {});
+  // A DCG read as Prolog reads it (dcg_prolog.h): the start symbol is the
+  // head of its first rule; terminals inside bodies, terminal variables
+  // (which take any word) and compound arguments are run as Prolog runs
+  // them, unification with the occurs check.
+  Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes = {});
   ~Analisador();
   Analisador(Analisador&&) noexcept;
   Analisador& operator=(Analisador&&) noexcept;

@@ -43,6 +43,7 @@
 // the trees visited, and their order, are those of the walk without
 // constraints that the constraints accept.
 #include "analise/enumeracao.h"
+#include "analise/termos_dcg.h"
 
 #include <algorithm>
 #include <functional>
@@ -511,7 +512,61 @@ void nome_variavel(size_t k, std::string& s) {
 
 }  // namespace
 
+namespace {
+
+// instanciar for a grammar with compound terms: the same walk over cells
+// that hold terms, with the occurs check at the end of each node.
+Instancia instanciar_termos(const Gramatica& g, const std::vector<NoDerivacao>& d) {
+  Instancia r;
+  Celulas termos(g);
+  std::vector<int> args;
+  std::vector<size_t> inicio(d.size() + 1, 0);
+  std::vector<int> base(d.size(), -1);
+  std::vector<int> nomes;
+  int proximo = 0;
+  auto escrever = [&](int c) {
+    std::vector<int> n;
+    int p = 0;
+    return escrever_termo(termos.termo(c, n, p));
+  };
+  for (size_t k = 0; k < d.size(); ++k) {
+    const NoDerivacao& no = d[k];
+    inicio[k] = args.size();
+    if (no.pai < 0) {
+      const int primeira = termos.variaveis(g.aridade[no.simbolo]);
+      for (int p = 0; p < g.aridade[no.simbolo]; ++p) args.push_back(primeira + p);
+    } else {
+      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args.push_back(termos.construir(a, base[no.pai]));
+    }
+    const std::vector<ArgumentoDCG>& cabeca = no.entrada >= 0 ? g.entradas[no.entrada].dcg : g.regras[no.regra].dcg[0];
+    base[k] = termos.variaveis(no.entrada >= 0 ? g.entradas[no.entrada].variaveis : g.regras[no.regra].variaveis);
+    const size_t chamados = args.size() - inicio[k];
+    for (size_t p = 0; p < cabeca.size() && p < chamados; ++p) {
+      const int a = args[inicio[k] + p];
+      const int c = termos.construir(cabeca[p], base[k]);
+      if (!termos.unificar(a, c) || !termos.aciclico()) {
+        // The two terms as the clash left them.
+        r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + escrever(a) + " e " + escrever(c);
+        return r;
+      }
+    }
+  }
+  inicio[d.size()] = args.size();
+  r.argumentos.resize(d.size());
+  for (size_t k = 0; k < d.size(); ++k) {
+    std::string& s = r.argumentos[k];
+    for (size_t p = inicio[k]; p < inicio[k + 1]; ++p) {
+      if (p > inicio[k]) s += ',';
+      s += escrever_termo(termos.termo(args[p], nomes, proximo));
+    }
+  }
+  return r;
+}
+
+}  // namespace
+
 Instancia instanciar(const Gramatica& g, const std::vector<NoDerivacao>& d) {
+  if (g.compostos) return instanciar_termos(g, d);
   Instancia r;
   Termos termos(g);
   // The cells each node is called with, node k's from inicio[k] on.

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "analise/gramatica.h"
+#include "analise/leitor_prolog.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
 #include "store/cp1252.h"
@@ -162,7 +163,58 @@ class Compilador {
 
   int atomo(const std::string& nome) {
     auto [it, novo] = atomos_.emplace(nome, static_cast<int>(g_.atomos.size()));
-    if (novo) g_.atomos.push_back(nome);
+    if (novo) {
+      g_.atomos.push_back(nome);
+      g_.aridade_atomo.push_back(0);
+      g_.termo_atomo.push_back(TermoProlog::atomo(nome));
+    }
+    return it->second;
+  }
+
+  // An atomic term, or the functor of a compound one, of a grammar read as
+  // Prolog: told apart by kind (the atom '1' is not the number 1) and arity.
+  int atomo(const TermoProlog& t) {
+    using T = TermoProlog::Tipo;
+    const char tipo = t.tipo == T::numero ? 'n' : t.tipo == T::texto ? 's' : 'a';
+    std::string chave = std::string(1, tipo) + t.nome;
+    if (t.tipo == T::composto) chave += "/" + std::to_string(t.args.size());
+    auto [it, novo] = atomos_.emplace(chave, static_cast<int>(g_.atomos.size()));
+    if (novo) {
+      TermoProlog so{t.tipo, t.nome, {}};
+      g_.atomos.push_back(t.tipo == T::composto ? escrever_atomo(t.nome) : escrever_termo(so));
+      g_.aridade_atomo.push_back(static_cast<int>(t.args.size()));
+      g_.termo_atomo.push_back(std::move(so));
+    }
+    return it->second;
+  }
+
+  // A term of a clause read as Prolog; `variaveis` maps its named variables.
+  ArgumentoDCG argumento(const TermoProlog& t, std::unordered_map<std::string, int>& variaveis, int& contador) {
+    ArgumentoDCG a;
+    if (t.tipo == TermoProlog::Tipo::variavel) {
+      a.variavel = variavel(t.nome, variaveis, contador);
+      return a;
+    }
+    a.atomo = atomo(t);
+    if (t.tipo == TermoProlog::Tipo::composto) {
+      g_.compostos = true;
+      plano(t, variaveis, contador, a.plano);
+    }
+    return a;
+  }
+
+  // The symbol of a non-terminal of a grammar read as Prolog.
+  int simbolo(const TermoProlog& t) {
+    return simbolo(escrever_atomo(t.nome), static_cast<int>(t.args.size()));
+  }
+
+  // The symbol of a terminal word of a body, over that word.
+  int simbolo_da_palavra(const std::string& palavra) {
+    auto [it, novo] = simbolos_.emplace("\x01" + palavra, g_.simbolos());
+    if (novo) {
+      g_.nomes.push_back("[" + palavra + "]");
+      g_.aridade.push_back(0);
+    }
     return it->second;
   }
 
@@ -187,6 +239,22 @@ class Compilador {
   }
 
  private:
+  static int variavel(const std::string& nome, std::unordered_map<std::string, int>& variaveis, int& contador) {
+    auto [it, novo] = variaveis.emplace(nome, contador);
+    if (novo) ++contador;
+    return it->second;
+  }
+
+  void plano(const TermoProlog& t, std::unordered_map<std::string, int>& variaveis, int& contador,
+             std::vector<int>& saida) {
+    if (t.tipo == TermoProlog::Tipo::variavel) {
+      saida.push_back(-variavel(t.nome, variaveis, contador) - 1);
+      return;
+    }
+    saida.push_back(atomo(t));
+    for (const TermoProlog& a : t.args) plano(a, variaveis, contador, saida);
+  }
+
   Gramatica& g_;
   std::unordered_map<std::string, int> simbolos_;
   std::unordered_map<std::string, int> atomos_;
@@ -216,6 +284,27 @@ std::vector<std::string> dividir_fora(const std::string& texto) {
   pecas.push_back(atual);
   return pecas;
 }
+
+namespace {
+
+// What every grammar derives from its rules: the rules each symbol heads
+// and the nullable symbols, a fixpoint over the rules (words are never
+// empty).
+void concluir(Gramatica& g) {
+  g.regras_de.assign(g.simbolos(), {});
+  for (size_t r = 0; r < g.regras.size(); ++r) g.regras_de[g.regras[r].cabeca].push_back(static_cast<int>(r));
+  g.anulavel.assign(g.simbolos(), false);
+  for (bool mudou = true; mudou;) {
+    mudou = false;
+    for (const Regra& r : g.regras)
+      if (!g.anulavel[r.cabeca] && std::all_of(r.corpo.begin(), r.corpo.end(), [&](int s) { return g.anulavel[s]; })) {
+        g.anulavel[r.cabeca] = true;
+        mudou = true;
+      }
+  }
+}
+
+}  // namespace
 
 Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restricoes) {
   Gramatica g;
@@ -280,9 +369,6 @@ Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restr
     g.entradas.push_back(std::move(e));
   }
 
-  g.regras_de.assign(g.simbolos(), {});
-  for (size_t r = 0; r < g.regras.size(); ++r) g.regras_de[g.regras[r].cabeca].push_back(static_cast<int>(r));
-
   if (lfg) {
     g.restricoes = true;
     auto anotar = [&](const std::vector<EsquemaLFG>& es) {
@@ -294,17 +380,127 @@ Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restr
     for (const Entrada& e : g.entradas) anotar(e.esquemas);
   }
 
-  // Nullable symbols: a fixpoint over the rules (words are never empty).
-  g.anulavel.assign(g.simbolos(), false);
-  for (bool mudou = true; mudou;) {
-    mudou = false;
-    for (const Regra& r : g.regras)
-      if (!g.anulavel[r.cabeca] && std::all_of(r.corpo.begin(), r.corpo.end(), [&](int s) { return g.anulavel[s]; })) {
-        g.anulavel[r.cabeca] = true;
-        mudou = true;
-      }
-  }
+  concluir(g);
   return g;
+}
+
+Gramatica compilar(const ProgramaDCG& programa, bool sem_restricoes) {
+  Gramatica g;
+  g.formalismo = Formalismo::DCG;
+  g.sem_restricoes = sem_restricoes;
+  Compilador c(g);
+  const bool dcg = !sem_restricoes;
+  // A clause whose body is one word is a lexical entry, as the reduction
+  // reads it; every other clause a rule, its words symbols of their own.
+  auto palavra = [](const TermoProlog& t) { return t.nome; };
+  auto lexical = [](const RegraDCG& r) {
+    return r.corpo.size() == 1 && r.corpo[0].terminal && r.corpo[0].termo.tipo != TermoProlog::Tipo::variavel;
+  };
+  std::vector<std::pair<int, std::string>> entradas;  // (symbol, word), the body words' entries
+  std::vector<std::string> itens;
+  // The start symbol first, so that it is symbol of rule 1's rank.
+  if (programa.inicio) c.simbolo(*programa.inicio);
+  int qualquer = -1;
+  for (const RegraDCG& rd : programa.regras) {
+    if (lexical(rd)) continue;
+    Regra regra;
+    regra.numero = rd.clausula;
+    std::unordered_map<std::string, int> variaveis;
+    auto termo = [&](int s, const std::vector<TermoProlog>& args) {
+      if (regra.argumentos.empty()) regra.cabeca = s;
+      else regra.corpo.push_back(s);
+      std::vector<ArgumentoDCG> dcg_args;
+      std::string texto;
+      for (const TermoProlog& a : args) {
+        if (dcg) dcg_args.push_back(c.argumento(a, variaveis, regra.variaveis));
+        texto += (texto.empty() ? "" : ",") + escrever_termo(a);
+      }
+      if (dcg && !args.empty()) g.restricoes = true;
+      regra.argumentos.push_back(texto);
+      regra.dcg.push_back(std::move(dcg_args));
+      regra.esquemas.emplace_back();
+      regra.sem_esquema.push_back(true);
+    };
+    termo(c.simbolo(rd.cabeca), rd.cabeca.args);
+    for (const ItemDCG& i : rd.corpo) {
+      if (!i.terminal) {
+        termo(c.simbolo(i.termo), i.termo.args);
+      } else if (i.termo.tipo == TermoProlog::Tipo::variavel) {
+        if (qualquer < 0) qualquer = c.simbolo("[_]", dcg ? 1 : 0);
+        termo(qualquer, dcg ? std::vector<TermoProlog>{i.termo} : std::vector<TermoProlog>{});
+      } else {
+        const int s = c.simbolo_da_palavra(palavra(i.termo));
+        entradas.push_back({s, palavra(i.termo)});
+        itens.push_back(palavra(i.termo));
+        termo(s, {});
+      }
+    }
+    g.regras.push_back(std::move(regra));
+  }
+  if (!g.regras.empty()) g.inicio = g.regras[0].cabeca;
+  if (programa.inicio) g.inicio = c.simbolo(*programa.inicio);
+  if (g.regras.empty() && !programa.inicio) g.inicio = -1;
+  g.qualquer_palavra = qualquer;
+
+  for (const RegraDCG& rd : programa.regras)
+    if (lexical(rd)) itens.push_back(palavra(rd.corpo[0].termo));
+  std::sort(itens.begin(), itens.end(), [](const std::string& a, const std::string& b) { return utf8(a) < utf8(b); });
+  itens.erase(std::unique(itens.begin(), itens.end()), itens.end());
+  g.palavras = itens;
+  for (size_t k = 0; k < itens.size(); ++k) g.palavra_id.emplace(itens[k], static_cast<int>(k));
+  g.entradas_de.assign(itens.size(), {});
+
+  auto entrada = [&](int numero, int simbolo, const std::string& item, const std::vector<TermoProlog>& args) {
+    Entrada e;
+    e.numero = numero;
+    e.item = item;
+    e.palavra = g.palavra_id.at(item);
+    e.simbolo = simbolo;
+    if (dcg) {
+      std::unordered_map<std::string, int> variaveis;
+      for (const TermoProlog& a : args) e.dcg.push_back(c.argumento(a, variaveis, e.variaveis));
+      if (!args.empty()) g.restricoes = true;
+    }
+    g.entradas_de[e.palavra].push_back(static_cast<int>(g.entradas.size()));
+    g.entradas.push_back(std::move(e));
+  };
+  for (const RegraDCG& rd : programa.regras)
+    if (lexical(rd)) entrada(rd.clausula, c.simbolo(rd.cabeca), palavra(rd.corpo[0].termo), rd.cabeca.args);
+  std::sort(entradas.begin(), entradas.end());
+  entradas.erase(std::unique(entradas.begin(), entradas.end()), entradas.end());
+  for (const auto& [s, w] : entradas) entrada(0, s, w, {});
+  if (qualquer >= 0)
+    for (const std::string& w : itens) entrada(0, qualquer, w, dcg ? std::vector<TermoProlog>{TermoProlog::atomo(w)} : std::vector<TermoProlog>{});
+  concluir(g);
+  return g;
+}
+
+void acrescentar_palavras(Gramatica& g, const std::vector<std::string>& palavras) {
+  for (const std::string& w : palavras) {
+    if (g.palavra_id.count(w)) continue;
+    const int id = static_cast<int>(g.palavras.size());
+    g.palavras.push_back(w);
+    g.palavra_id.emplace(w, id);
+    g.entradas_de.emplace_back();
+    if (g.qualquer_palavra < 0) continue;
+    Entrada e;
+    e.palavra = id;
+    e.item = w;
+    e.simbolo = g.qualquer_palavra;
+    if (g.aridade[g.qualquer_palavra] == 1) {
+      const TermoProlog t = TermoProlog::atomo(w);
+      ArgumentoDCG a;
+      a.atomo = static_cast<int>(std::find(g.termo_atomo.begin(), g.termo_atomo.end(), t) - g.termo_atomo.begin());
+      if (a.atomo == static_cast<int>(g.atomos.size())) {
+        g.atomos.push_back(escrever_termo(t));
+        g.aridade_atomo.push_back(0);
+        g.termo_atomo.push_back(t);
+      }
+      e.dcg.push_back(a);
+    }
+    g.entradas_de[id].push_back(static_cast<int>(g.entradas.size()));
+    g.entradas.push_back(std::move(e));
+  }
 }
 
 }  // namespace velcora::analise_interna

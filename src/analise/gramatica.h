@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/dcg_prolog.h"
 
 namespace velcora::analise_interna {
 
@@ -32,10 +33,16 @@ struct EsquemaLFG {
 };
 
 // A DCG argument of one clause: a local variable (index into the clause's
-// variables, each "_" a variable of its own) or an atom.
+// variables, each "_" a variable of its own), an atom, or a compound term.
+// A compound is kept flat, in preorder: each functor (an index into
+// Gramatica::atomos whose aridade_atomo is its arity) is followed by its
+// arguments, and a variable v is -(v + 1). Argument tuples of the tables
+// use the same form, their variables numbered by first place.
 struct ArgumentoDCG {
   int variavel = -1;
-  int atomo = -1;
+  int atomo = -1;           // an atom, or a compound's functor
+  std::vector<int> plano;   // a compound, whole; empty otherwise
+  bool composto() const { return !plano.empty(); }
 };
 
 struct Regra {
@@ -66,7 +73,16 @@ struct Gramatica {
 
   std::vector<std::string> nomes;  // display name per symbol
   std::vector<int> aridade;        // DCG arity per symbol
-  std::vector<std::string> atomos;  // DCG atoms
+  // DCG atoms (numbers and strings among them) and functors, as they are
+  // written: a grammar read as Prolog writes them as Prolog does ('a b'),
+  // the reduction's store as it holds them.
+  std::vector<std::string> atomos;
+  std::vector<int> aridade_atomo;         // per atom: 0, or a functor's arity
+  std::vector<TermoProlog> termo_atomo;   // per atom: itself as a term (a functor with no arguments)
+  bool compostos = false;                 // whether some argument is a compound term
+  // The symbol that stands for a terminal variable ([X]): it derives every
+  // word, its one argument bound to the word; -1 when no body has one.
+  int qualquer_palavra = -1;
   // The vocabulary in the byte order of its UTF-8 text.
   std::vector<std::string> palavras;
   std::unordered_map<std::string, int> palavra_id;
@@ -83,6 +99,13 @@ struct Gramatica {
 };
 
 Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restricoes);
+// A DCG read as Prolog reads it: terminals inside bodies become symbols of
+// their own ("[o]", over the word), a terminal variable the symbol
+// qualquer_palavra.
+Gramatica compilar(const ProgramaDCG& programa, bool sem_restricoes);
+// The same grammar with `palavras` (words it lacks) added to its vocabulary:
+// qualquer_palavra derives them too.
+void acrescentar_palavras(Gramatica& g, const std::vector<std::string>& palavras);
 
 // A node of one derivation, in preorder: a symbol over the words i..j-1,
 // made by a rule (its body's nodes follow) or by a lexical entry. Plain

@@ -3,8 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "analise/analise.h"
+#include "analise/dcg_prolog.h"
 
 #include "readers/leitores.h"
 #include "store/armazem.h"
@@ -21,5 +25,35 @@ Armazem ler_gramatica_para_analise(const std::filesystem::path& arquivo, Formali
 // that a command that reads a grammar twice reads its file once).
 Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo formalismo,
                                    std::vector<std::string>* avisos = nullptr);
+
+// A grammar ready for the analysis. A DCG is read as Prolog reads it
+// (dcg_prolog.h); LFG and GPSG by their reader into a store.
+struct GramaticaLida {
+  Formalismo formalismo = Formalismo::DCG;
+  Armazem armazem;                              // as the formalism's reader fills it (a DCG's too)
+  std::shared_ptr<const ProgramaDCG> programa;  // DCG
+  // What the front ends show before any result (UTF-8): a DCG's clauses
+  // left out or ignored and the lines the reduction reads otherwise; the
+  // other readers' limits and lines left out.
+  std::vector<std::string> avisos;
+  // The notices of a DCG, with their lines, for an editor to mark.
+  std::vector<AvisoDCG> avisos_dcg;
+
+  // Whether the analysis can answer for this grammar: false when some DCG
+  // clause could not be read or runs a construct the analysis refuses.
+  bool analisavel() const { return !programa || !programa->recusado(); }
+};
+
+// What a front end says of a grammar that is not analysable (UTF-8).
+inline constexpr const char* kGramaticaRecusada =
+    "a gramática tem cláusulas que a análise não lê ou não executa (ver acima); nada foi analisado.";
+
+// Reads `gramatica` of formalism `formalismo` for the analysis. Throws
+// ErroES when the file cannot be read.
+GramaticaLida ler_gramatica_lida(const FonteGramatica& gramatica, Formalismo formalismo);
+GramaticaLida ler_gramatica_lida(const std::filesystem::path& arquivo, Formalismo formalismo);
+
+// The analyser of a grammar so read.
+Analisador analisador_de(const GramaticaLida& gramatica, const OpcoesAnalise& opcoes = {});
 
 }  // namespace velcora

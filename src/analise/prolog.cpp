@@ -375,9 +375,78 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
   return texto;
 }
 
+namespace {
+
+// The non-terminals a DCG body calls, walked as the analysis walks it.
+void nao_terminais_do_corpo(const TermoProlog& b, std::vector<Nao_terminal>& saida) {
+  using T = TermoProlog::Tipo;
+  if (b.eh(",", 2) || b.eh(";", 2) || b.eh("|", 2) || b.eh("->", 2)) {
+    nao_terminais_do_corpo(b.args[0], saida);
+    nao_terminais_do_corpo(b.args[1], saida);
+    return;
+  }
+  if (b.tipo == T::variavel || b.tipo == T::numero || b.tipo == T::texto || b.eh("[]", 0) || b.eh("[|]", 2) ||
+      b.eh("{}", 1) || b.eh("!", 0) || b.eh("\\+", 1) || (b.nome == "call" && b.tipo == T::composto))
+    return;
+  const Nao_terminal nt{escrever_atomo(b.nome), b.args.size()};
+  if (std::find(saida.begin(), saida.end(), nt) == saida.end()) saida.push_back(nt);
+}
+
+}  // namespace
+
+std::string exportar_prolog(const ProgramaDCG& programa) {
+  std::vector<Nao_terminal> usados;
+  if (programa.inicio) usados.push_back({escrever_atomo(programa.inicio->nome), programa.inicio->args.size()});
+  for (const ClausulaProlog& c : programa.clausulas) {
+    if (!c.termo.eh("-->", 2)) continue;
+    const TermoProlog& cabeca = c.termo.args[0];
+    if (cabeca.tipo == TermoProlog::Tipo::atomo || cabeca.tipo == TermoProlog::Tipo::composto)
+      nao_terminais_do_corpo(cabeca, usados);
+    nao_terminais_do_corpo(c.termo.args[1], usados);
+  }
+  std::string texto;
+  texto += "% Gramática DCG exportada pelo Velcora: as cláusulas como o Prolog as lê.\n";
+  texto += "% frase(Palavras): Palavras é uma lista de palavras aceita pela gramática;\n";
+  texto += "% com Palavras sem comprimento fixo, as frases vêm em ordem de tamanho.\n";
+  texto += ":- module(gramatica, [frase/1]).\n";
+  texto += ":- encoding(utf8).\n";
+  texto += ":- style_check(-singleton).\n\n";
+  if (!usados.empty()) {
+    std::vector<std::string> indicadores;
+    for (const auto& [nome, aridade] : usados) indicadores.push_back(utf8(nome) + "//" + std::to_string(aridade));
+    texto += ":- table " + lista(indicadores) + ".\n";
+    texto += ":- discontiguous " + lista(indicadores) + ".\n\n";
+  }
+  for (const ClausulaProlog& c : programa.clausulas) {
+    const std::string escrita = utf8(escrever_termo(c.termo));
+    if (c.termo.eh(":-", 1)) {
+      // A directive would run here; what it does is not the grammar's.
+      texto += "% linha " + std::to_string(c.linha) + ": " + escrita + ".\n";
+      continue;
+    }
+    texto += escrita + ".\n";
+  }
+  texto += "\n";
+  if (!programa.inicio) {
+    texto += "% Sem símbolo inicial, a gramática não aceita nenhuma frase.\n";
+    texto += "frase(_) :- fail.\n";
+  } else {
+    TermoProlog chamada{programa.inicio->tipo, programa.inicio->nome, {}};
+    for (size_t k = 0; k < programa.inicio->args.size(); ++k) chamada.args.push_back({TermoProlog::Tipo::variavel, "_", {}});
+    texto += "frase(Palavras) :- system:length(Palavras, _), phrase(" + utf8(escrever_termo(chamada)) + ", Palavras).\n";
+  }
+  return texto;
+}
+
 void exportar_prolog(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
   recusar_saida_que_eh_a_gramatica(gramatica, destino);
   gravar_arquivo(destino, exportar_prolog(ler_gramatica_para_analise(gramatica, formalismo), formalismo));
+}
+
+void exportar_prolog_da_fonte(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
+  if (formalismo != Formalismo::DCG) return exportar_prolog(gramatica, formalismo, destino);
+  recusar_saida_que_eh_a_gramatica(gramatica, destino);
+  gravar_arquivo(destino, exportar_prolog(*ler_gramatica_lida(gramatica, formalismo).programa));
 }
 
 }  // namespace velcora

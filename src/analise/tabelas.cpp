@@ -54,6 +54,7 @@
 // With `argumentos` false every tuple is empty and the same walk is the
 // context-free forest of the skeleton.
 #include "analise/tabelas.h"
+#include "analise/termos_dcg.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -217,7 +218,8 @@ inline void prefetch(const void* p) {
 
 Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos,
                  Orcamento& orcamento, bool so_contar)
-    : g_(g), c_(c), w_(palavras), argumentos_(argumentos), orcamento_(orcamento) {
+    : g_(g), c_(c), w_(palavras), argumentos_(argumentos), orcamento_(orcamento),
+      celulas_(std::make_unique<Celulas>(g)) {
   usos_.resize(g.simbolos());
   vivas_.resize(g.regras.size());
   int chaves = g.simbolos();
@@ -240,8 +242,11 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     if (!argumentos_) continue;
     std::vector<char> usada(regra.variaveis, 0);
     auto marcar = [&](int slot) {
-      for (const ArgumentoDCG& a : regra.dcg[slot])
+      for (const ArgumentoDCG& a : regra.dcg[slot]) {
         if (a.variavel >= 0) usada[a.variavel] = 1;
+        for (int x : a.plano)
+          if (x < 0) usada[-x - 1] = 1;
+      }
     };
     if (!(projeta_inicio_ && regra.cabeca == g.inicio)) marcar(0);
     for (int t = m; t >= 0; --t) {
@@ -251,6 +256,8 @@ Tabelas::Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& pal
     }
   }
 }
+
+Tabelas::~Tabelas() = default;
 
 std::vector<int> Tabelas::raizes() const {
   if (vaos_.empty()) return {};
@@ -339,7 +346,24 @@ bool Tabelas::combinar(int y, int x) {
   const NoTabela& p = nos_[y];
   const int r = p.s, t = p.t + 1;
   Tupla tupla;
-  if (argumentos_) {
+  if (argumentos_ && g_.compostos) {
+    // Terms of any depth: the clause's variables are cells 0.., the
+    // partial node's and the term's tuples are loaded beside them.
+    const Regra& regra = g_.regras[r];
+    Celulas& u = *celulas_;
+    u.limpar();
+    u.variaveis(regra.variaveis);
+    std::vector<int> classes;
+    const int* q = tuplas_[y].data();
+    for (int v : vivas_[r][t - 1]) u.unificar(v, u.carregar(q, classes));
+    classes.clear();
+    q = tuplas_[x].data();
+    for (const ArgumentoDCG& a : regra.dcg[t])
+      if (!u.unificar(u.construir(a, 0), u.carregar(q, classes))) return orcamento_.gastar();
+    if (!u.aciclico()) return orcamento_.gastar();
+    std::vector<int> vistas;
+    for (int v : vivas_[r][t]) u.plano(v, tupla, vistas);
+  } else if (argumentos_) {
     const Regra& regra = g_.regras[r];
     const size_t base = static_cast<size_t>(regra.variaveis);
     const Tupla& ts = tuplas_[x];
@@ -380,7 +404,15 @@ bool Tabelas::vao(int i, int j) {
       const Entrada& en = g_.entradas[e];
       if (!c_.completo(en.simbolo, i, j)) continue;
       Tupla tupla;
-      if (argumentos_) tupla = Unificador(static_cast<size_t>(en.variaveis)).tupla(itens(en.dcg));
+      if (argumentos_ && g_.compostos) {
+        Celulas& u = *celulas_;
+        u.limpar();
+        u.variaveis(en.variaveis);
+        std::vector<int> vistas;
+        for (const ArgumentoDCG& a : en.dcg) u.plano(u.construir(a, 0), tupla, vistas);
+      } else if (argumentos_) {
+        tupla = Unificador(static_cast<size_t>(en.variaveis)).tupla(itens(en.dcg));
+      }
       if (!adicionar(true, en.simbolo, 0, std::move(tupla), {-2 - e, -1})) return false;
     }
   }
@@ -523,7 +555,16 @@ bool Tabelas::vao(int i, int j) {
         if (hs >= 0 && !cada(hs, processados(hs, x), [&](int y) { return combinar(x, y); })) return false;
       } else {
         Tupla tupla;
-        if (argumentos_) {
+        if (argumentos_ && g_.compostos) {
+          Celulas& u = *celulas_;
+          u.limpar();
+          u.variaveis(regra.variaveis);
+          std::vector<int> classes;
+          const int* q = tuplas_[x].data();
+          for (int v : vivas_[s][m]) u.unificar(v, u.carregar(q, classes));
+          std::vector<int> vistas;
+          for (const ArgumentoDCG& a : regra.dcg[0]) u.plano(u.construir(a, 0), tupla, vistas);
+        } else if (argumentos_) {
           Unificador u(static_cast<size_t>(regra.variaveis));
           u.carregar(tuplas_[x], vivas_[s][m]);
           tupla = u.tupla(itens(regra.dcg[0]));

@@ -15,9 +15,12 @@
 
 namespace velcora::analise_interna {
 
+class Celulas;
+
 // Arguments as a goal called with fresh variables leaves them: an atom
 // (>= 0) or a variable (-(k + 1), numbered by first place), so two tuples
-// are equal exactly when they are variants.
+// are equal exactly when they are variants. A compound term is its functor
+// followed by its arguments, in the same form (ArgumentoDCG).
 using Tupla = std::vector<int>;
 
 // A node: a symbol over i..j (`simbolo`), or rule r's first t body terms
@@ -74,6 +77,7 @@ class Tabelas {
   // start symbol's own arguments are not wanted (see projeta_inicio).
   Tabelas(const Gramatica& g, const Carta& c, const std::vector<int>& palavras, bool argumentos, Orcamento& orcamento,
           bool so_contar = false);
+  ~Tabelas();
 
   // Whether the start rules' head variables were left out of their
   // partial nodes: the roots' tuples then bind none of them, but the trees
@@ -166,6 +170,8 @@ class Tabelas {
   bool argumentos_;
   bool projeta_inicio_ = false;
   Orcamento& orcamento_;
+  // Scratch of the steps when some argument is a compound term.
+  std::unique_ptr<Celulas> celulas_;
   inline static const Tupla kVazia{};
   std::vector<NoTabela> nos_;
   std::vector<Tupla> tuplas_;  // per node, when arguments are followed

@@ -30,22 +30,25 @@ int executar_analise_cli(const Comando& comando) {
   auto formalismo = formalismo_da_extensao(caminho);
   if (!formalismo) return erro_de_uso(extensao_desconhecida(gramatica));
 
-  std::vector<std::string> avisos;
-  Armazem armazem = ler_gramatica_para_analise(caminho, *formalismo, &avisos);
-  for (const auto& aviso : avisos) std::cerr << "velcora-cli: " << aviso << "\n";
+  const GramaticaLida lida_g = ler_gramatica_lida(caminho, *formalismo);
+  for (const auto& aviso : lida_g.avisos) std::cerr << "velcora-cli: " << aviso << "\n";
+  if (!lida_g.analisavel()) {
+    std::cerr << "velcora-cli: " << kGramaticaRecusada << "\n";
+    return kErroDeArquivo;
+  }
 
   const bool json = comando.json;
   OpcoesAnalise opcoes;
   if (comando.modo == Modo::analisar) {
     if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
     FraseLida lida = ler_frase(comando.frase, *formalismo);
-    ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(lida.palavras);
+    ResultadoAnalise r = analisador_de(lida_g, opcoes).analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     escrever_saida_padrao(json ? json_analise(r) : texto_analise(r));
     return status_de_saida(r.desfecho);
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
-  ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes).gerar(comando.palavras);
+  ResultadoGeracao r = analisador_de(lida_g, opcoes).gerar(comando.palavras);
   escrever_saida_padrao(json ? json_geracao(r) : texto_geracao(r));
   if (r.interrompida)
     std::cerr << "velcora-cli: geração interrompida depois de " << *comando.limite << " frases (--limite).\n";

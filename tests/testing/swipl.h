@@ -27,4 +27,26 @@ SaidaSwipl executar_swipl(const std::filesystem::path& arquivo, const std::strin
 std::vector<std::string> frases_swipl(const std::filesystem::path& arquivo, const std::string& chamada,
                                       int max_palavras, std::string* mensagens = nullptr);
 
+// What SWI-Prolog answers for a DCG file consulted as it stands (UTF-8),
+// with the occurs check on and every non-terminal of `nao_terminais`
+// ("s//1") tabled: its sentences of 1 to `n` words whose words are all
+// bound, in byte order, and for each of `frases` (when given; else for the
+// first 20 of its sentences) a line "frase|ligações|contagem": the start
+// symbol `inicio` ("s(_, _)") as tabled Prolog binds it, every answer
+// written with its variables _A, _B, ... in the order of their places, in
+// byte order and joined by ";", then the number of proofs plain Prolog
+// finds ("?" when it does not end within an inference budget). `indefinidos`
+// ("t/2") are the predicates the plain copy declares, having no clause.
+struct RespostasDcgSwipl {
+  bool concluiu = false;  // false when the time limit or an error stopped it
+  std::vector<std::string> frases;
+  std::vector<std::string> respostas;
+  std::string mensagens;
+};
+RespostasDcgSwipl respostas_dcg_swipl(const std::filesystem::path& dcg, const std::string& inicio,
+                                      const std::vector<std::string>& nao_terminais,
+                                      const std::vector<std::string>& indefinidos, int n,
+                                      const std::vector<std::vector<std::string>>* frases = nullptr,
+                                      int segundos = 20);
+
 }  // namespace velcora::testing
