@@ -1,4 +1,5 @@
-// Fuzz target: analisar on an arbitrary grammar and sentence. Any crash or
+// Fuzz target: analisar on an arbitrary grammar and sentence (a DCG read
+// both as Prolog reads it and as the reduction does). Any crash or
 // sanitizer report is a finding, and so is an outcome that contradicts
 // itself (a count with "none", "exato" false outside the stopped outcome).
 #include "analise_fuzz_comum.h"
@@ -9,12 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   for (bool sem : {false, true}) {
     OpcoesAnalise o = fuzz::opcoes_pequenas();
     o.sem_restricoes = sem;
-    ResultadoAnalise r = Analisador(e.armazem, e.formalismo, o).analisar(e.frase);
-    fuzz::exigir(r.exato == (r.desfecho != Desfecho::interrompida), "exato só fora da interrupção");
-    fuzz::exigir(r.desfecho != Desfecho::nenhuma || r.total.zero(), "nenhuma análise com contagem");
-    fuzz::exigir(r.desfecho != Desfecho::analises || !r.total.zero(), "análises sem contagem");
-    texto_analise(r);
-    json_analise(r);
+    for (const Analisador& a : fuzz::analisadores(e, o)) {
+      ResultadoAnalise r = a.analisar(e.frase);
+      fuzz::exigir(r.exato == (r.desfecho != Desfecho::interrompida), "exato só fora da interrupção");
+      fuzz::exigir(r.desfecho != Desfecho::nenhuma || r.total.zero(), "nenhuma análise com contagem");
+      fuzz::exigir(r.desfecho != Desfecho::analises || !r.total.zero(), "análises sem contagem");
+      texto_analise(r);
+      json_analise(r);
+    }
   }
   return 0;
 }

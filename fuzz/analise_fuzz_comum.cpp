@@ -27,8 +27,16 @@ EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
   if (e.formalismo == Formalismo::LFG) extrai_lfg(fonte, e.armazem, tutorial);
   if (e.formalismo == Formalismo::GPSG) extrai_gpsg(fonte, e.armazem, tutorial);
   tutorial.fechar();
+  e.lida = ler_gramatica_lida(fonte, e.formalismo);
   e.frase = dividir_frase(frase);
   return e;
+}
+
+std::vector<Analisador> analisadores(const EntradaAnalise& e, const OpcoesAnalise& o) {
+  std::vector<Analisador> r;
+  if (e.lida.analisavel()) r.push_back(analisador_de(e.lida, o));
+  if (e.formalismo == Formalismo::DCG) r.emplace_back(e.armazem, e.formalismo, o);
+  return r;
 }
 
 OpcoesAnalise opcoes_pequenas() {

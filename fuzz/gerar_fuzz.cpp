@@ -6,11 +6,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   using namespace velcora;
   fuzz::EntradaAnalise e = fuzz::ler_entrada(dados, tamanho);
   OpcoesAnalise o = fuzz::opcoes_pequenas();
-  Analisador a(e.armazem, e.formalismo, o);
-  ResultadoGeracao g = a.gerar(e.n);
-  for (const auto& frase : g.frases)
-    fuzz::exigir(a.analisar(frase).desfecho != Desfecho::nenhuma, "frase gerada sem análise");
-  texto_geracao(g);
-  json_geracao(g);
+  for (const Analisador& a : fuzz::analisadores(e, o)) {
+    ResultadoGeracao g = a.gerar(e.n);
+    for (const auto& frase : g.frases)
+      fuzz::exigir(a.analisar(frase).desfecho != Desfecho::nenhuma, "frase gerada sem análise");
+    texto_geracao(g);
+    json_geracao(g);
+  }
   return 0;
 }

@@ -201,8 +201,9 @@ ProgramaDCG ler_programa_dcg(std::string_view texto) {
   ProgramaDCG p;
   LeituraProlog lida = ler_prolog(texto);
   for (const ErroProlog& e : lida.erros)
-    p.avisos.push_back({AvisoDCG::Tipo::sintaxe, e.linha, "linha " + std::to_string(e.linha) + ": " + e.mensagem +
-                                                              "; a cláusula foi deixada de fora"});
+    p.avisos.push_back({AvisoDCG::Tipo::sintaxe, e.linha,
+                        "linha " + std::to_string(e.linha) + ": " + e.mensagem + "; a cláusula foi deixada de fora",
+                        e.mensagem + "; a cláusula foi deixada de fora"});
   p.clausulas = std::move(lida.clausulas);
   p.gramatical.assign(p.clausulas.size(), false);
   std::optional<TermoProlog> primeira_cabeca;
@@ -210,7 +211,7 @@ ProgramaDCG ler_programa_dcg(std::string_view texto) {
     const ClausulaProlog& c = p.clausulas[k];
     TermoProlog t = c.termo;
     auto avisar = [&](AvisoDCG::Tipo tipo, const std::string& o_que) {
-      p.avisos.push_back({tipo, c.linha, texto_do_aviso_de_clausula(c) + ": " + o_que});
+      p.avisos.push_back({tipo, c.linha, texto_do_aviso_de_clausula(c) + ": " + o_que, o_que});
     };
     if (!t.eh("-->", 2)) {
       if (t.eh(":-", 1)) avisar(AvisoDCG::Tipo::ignorada, "diretiva ignorada pela análise: " + citar(t));
@@ -380,8 +381,8 @@ std::vector<AvisoDCG> diferencas_da_reducao(std::string_view texto, const Progra
     const std::string reducao = leitura_da_reducao(lidas.linhas[n]);
     const std::string lida = reducao.empty() ? "nada (deixada de fora)" : utf8(reducao);
     auto avisar = [&](int linha, const std::string& porque) {
-      r.push_back({AvisoDCG::Tipo::reducao, linha, "linha " + std::to_string(linha) + ": a redução lê esta linha como " +
-                                                       lida + " (" + porque + ")"});
+      const std::string motivo = "a redução lê esta linha como " + lida + " (" + porque + ")";
+      r.push_back({AvisoDCG::Tipo::reducao, linha, "linha " + std::to_string(linha) + ": " + motivo, motivo});
     };
     if (aqui.empty()) {
       if (!reducao.empty()) avisar(l1, "para o Prolog não há cláusula aqui: comentário ou texto fora de cláusula");

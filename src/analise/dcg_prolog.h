@@ -40,7 +40,8 @@ struct AvisoDCG {
   };
   Tipo tipo = Tipo::recusa;
   int linha = 0;
-  std::string texto;
+  std::string texto;   // with its line: "linha 3: ..."
+  std::string motivo;  // the same without it, for a mark on the line
 };
 
 struct ProgramaDCG {

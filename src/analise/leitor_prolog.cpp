@@ -425,10 +425,11 @@ class Parser {
  public:
   explicit Parser(Tokenizador& tk) : tk_(tk) { avancar(); }
 
-  // One clause, or nullopt at the end of the text.
+  // One clause, or false at the end of the text.
   bool clausula(ClausulaProlog& c) {
     if (atual_.tipo == Token::Tipo::fim_do_texto) return false;
     c.linha = atual_.linha;
+    nos_ = 0;
     int prioridade = 0;
     c.termo = termo(1200, prioridade);
     if (atual_.tipo != Token::Tipo::fim) erro("operador esperado");
@@ -499,7 +500,14 @@ class Parser {
     }
   }
 
+  // Counts a node of the clause being read; the walks over a clause's
+  // terms recurse, so a clause has a bounded size.
+  void contar_no() {
+    if (++nos_ > kMaxNos) erro("cláusula grande demais (mais de " + std::to_string(kMaxNos) + " termos)");
+  }
+
   TermoProlog primario(int max, int& prioridade) {
+    contar_no();
     prioridade = 0;
     Token k = atual_;
     const bool colado = colado_;
@@ -514,6 +522,7 @@ class Parser {
         avancar();
         return {TermoProlog::Tipo::texto, k.texto, {}};
       case Token::Tipo::codigos: {
+        for (size_t q = 0; q < k.codigos.size(); ++q) contar_no();
         avancar();
         TermoProlog lista = TermoProlog::atomo("[]");
         for (size_t q = k.codigos.size(); q-- > 0;)
@@ -538,6 +547,7 @@ class Parser {
         TermoProlog cauda = TermoProlog::atomo("[]");
         for (;;) {
           int p = 0;
+          contar_no();
           elementos.push_back(termo(999, p));
           if (atual_.tipo == Token::Tipo::virgula) {
             avancar();
@@ -624,14 +634,17 @@ class Parser {
       int pd = 0;
       TermoProlog direita = termo(dir, pd);
       esquerda = TermoProlog::composto(nome, {std::move(esquerda), std::move(direita)});
+      contar_no();
       prioridade = p;
     }
     return esquerda;
   }
 
+  static constexpr int kMaxNos = 4000;
   Tokenizador& tk_;
   Token atual_;
   bool colado_ = false;
+  int nos_ = 0;
 };
 
 bool eh_nome_simples(const std::string& s) {

@@ -48,6 +48,11 @@ struct GramaticaLida {
 inline constexpr const char* kGramaticaRecusada =
     "a gramática tem cláusulas que a análise não lê ou não executa (ver acima); nada foi analisado.";
 
+// What a verification says when the source is such a grammar: it compares
+// the reduction's own reading of it.
+inline constexpr const char* kVerificacaoPelaReducao =
+    "a fonte não pode ser lida como o Prolog a lê (ver acima); a verificação compara com a leitura da própria redução.";
+
 // Reads `gramatica` of formalism `formalismo` for the analysis. Throws
 // ErroES when the file cannot be read.
 GramaticaLida ler_gramatica_lida(const FonteGramatica& gramatica, Formalismo formalismo);

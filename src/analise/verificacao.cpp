@@ -110,8 +110,13 @@ std::string texto_nao_comparadas(const ComparacaoLinguagens& c) {
          texto_parada(c.parada) + ")";
 }
 
-Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+namespace {
+
+// Both comparisons, the analysers made by `fonte` and `resultado` from the
+// options of each run.
+template <class Fonte, class Resultado>
+Verificacao verificar(Fonte&& fonte, Formalismo formalismo_fonte, Resultado&& resultado, Formalismo formalismo_alvo,
+                      int n, size_t exemplos, const OpcoesAnalise& orcamento) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
@@ -120,11 +125,30 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
     opcoes.limite = 1;  // one analysis is shown per sentence
-    Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
+    const Analisador a = fonte(opcoes), b = resultado(opcoes);
     opcoes.limite = 0;  // every sentence is generated
-    Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
+    const Analisador ga = fonte(opcoes), gb = resultado(opcoes);
     (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos);
   }
+  return v;
+}
+
+}  // namespace
+
+Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+  return verificar([&](const OpcoesAnalise& o) { return Analisador(fonte, formalismo_fonte, o); }, formalismo_fonte,
+                   [&](const OpcoesAnalise& o) { return Analisador(resultado, formalismo_alvo, o); }, formalismo_alvo,
+                   n, exemplos, orcamento);
+}
+
+Verificacao verificar_linguagens(const GramaticaLida& fonte, const Armazem& resultado, Formalismo formalismo_alvo,
+                                 int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+  Verificacao v = verificar([&](const OpcoesAnalise& o) { return analisador_de(fonte, o); }, fonte.formalismo,
+                            [&](const OpcoesAnalise& o) { return Analisador(resultado, formalismo_alvo, o); },
+                            formalismo_alvo, n, exemplos, orcamento);
+  for (const AvisoDCG& a : fonte.avisos_dcg)
+    if (a.tipo == AvisoDCG::Tipo::reducao) v.linhas_lidas_de_outro_modo.push_back(a.texto);
   return v;
 }
 
@@ -136,6 +160,10 @@ std::string texto_verificacao(const Verificacao& v) {
   relatar(v.com_restricoes, v.n, s);
   s += "\nEsqueletos livres de contexto (restrições postas de lado): ";
   relatar(v.esqueletos, v.n, s);
+  if (v.diferentes() && !v.linhas_lidas_de_outro_modo.empty()) {
+    s += "\nA redução lê a fonte de outro modo que o Prolog, o que pode explicar a diferença:\n";
+    for (const std::string& l : v.linhas_lidas_de_outro_modo) s += "  " + l + "\n";
+  }
   return s;
 }
 

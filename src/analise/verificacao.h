@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/leitura.h"
 
 namespace velcora {
 
@@ -37,6 +38,9 @@ struct Verificacao {
   Formalismo fonte = Formalismo::DCG, alvo = Formalismo::DCG;
   ComparacaoLinguagens com_restricoes;
   ComparacaoLinguagens esqueletos;  // constraints set aside
+  // A DCG source read as Prolog reads it: the lines the reduction reads
+  // otherwise (UTF-8, "linha 3: ..."), which a difference may come from.
+  std::vector<std::string> linhas_lidas_de_outro_modo;
   bool iguais() const { return com_restricoes.iguais() && esqueletos.iguais(); }
   bool diferentes() const { return com_restricoes.diferentes() || esqueletos.diferentes(); }
   bool inconclusiva() const { return !diferentes() && !iguais(); }
@@ -49,6 +53,11 @@ struct Verificacao {
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
                                  Formalismo formalismo_alvo, int n, std::size_t exemplos = 10,
                                  const OpcoesAnalise& orcamento = {});
+
+// The same with the source as the analysis reads it (a DCG as Prolog
+// does, leitura.h): what the reduction was meant to keep.
+Verificacao verificar_linguagens(const GramaticaLida& fonte, const Armazem& resultado, Formalismo formalismo_alvo,
+                                 int n, std::size_t exemplos = 10, const OpcoesAnalise& orcamento = {});
 
 // A comparison that a limit left incomplete and that found no difference
 // elsewhere: "inconclusivo até N palavras: a verificação parou (...) nas

@@ -251,20 +251,38 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   return vista;
 }
 
-GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo));
+GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo, bool fonte) {
+  // A grammar the user wrote is read as the analysis reads it (a DCG as
+  // Prolog does); one a reduction wrote, by its formalism's reader.
+  auto gramatica = std::make_shared<GramaticaLida>();
+  if (fonte) {
+    *gramatica = ler_gramatica_lida(arquivo, formalismo);
+  } else {
+    gramatica->formalismo = formalismo;
+    gramatica->armazem = ler_gramatica_para_analise(arquivo, formalismo);
+  }
+  std::shared_ptr<const Armazem> armazem(gramatica, &gramatica->armazem);
+  // The grammar's notices, before every result: what the analysis left out
+  // and where the reduction reads the file otherwise.
+  QString avisos_da_gramatica;
+  for (const std::string& aviso : gramatica->avisos) avisos_da_gramatica += QString::fromStdString(aviso) + QStringLiteral(". ");
+  if (!gramatica->analisavel()) avisos_da_gramatica += QString::fromUtf8(kGramaticaRecusada);
 
   GramaticaParaAnalise g;
+  g.avisos = avisos_da_gramatica;
   // One analyser per request: the page decides how many analyses to keep,
   // and the request's flag is the one it watches.
-  g.analisar = [armazem, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
+  g.analisar = [gramatica, armazem, formalismo, avisos_da_gramatica](const PedidoAnalise& pedido,
+                                                                      const std::atomic<bool>& cancelar) {
+    if (!gramatica->analisavel()) return AnalisesDaFrase{{}, pedido.primeira, 0, true, false, avisos_da_gramatica};
     OpcoesAnalise opcoes;
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
-    const Analisador analisador(*armazem, formalismo, opcoes);
+    const Analisador analisador = analisador_de(*gramatica, opcoes);
     FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
     ResultadoAnalise r = analisador.analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
+    for (auto it = gramatica->avisos.rbegin(); it != gramatica->avisos.rend(); ++it) r.avisos.insert(r.avisos.begin(), *it);
     AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
     if (r.desfecho == Desfecho::nenhuma && !cancelar) {
       QString avisos;
@@ -276,19 +294,24 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [armazem, formalismo](int n, const std::atomic<bool>& cancelar) {
+  g.gerar = [gramatica, avisos_da_gramatica](int n, const std::atomic<bool>& cancelar) {
+    FrasesGeradas vista;
+    if (!gramatica->analisavel()) {
+      vista.resumo = avisos_da_gramatica;
+      return vista;
+    }
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes).gerar(n);
-    FrasesGeradas vista;
+    const ResultadoGeracao r = analisador_de(*gramatica, opcoes).gerar(n);
     if (cancelar) {
       vista.interrompida = true;
       vista.resumo = QStringLiteral("Geração interrompida: nenhuma frase listada.");
       return vista;
     }
     for (const std::vector<std::string>& palavras : r.frases) vista.frases.push_back(frase_de(palavras));
-    vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
+    vista.resumo = avisos_da_gramatica +
+                   (vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases"));
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
@@ -338,8 +361,11 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
                                                  const std::atomic<bool>* cancelar) {
   OpcoesAnalise orcamento;
   orcamento.cancelar = cancelar;
-  const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
-                                             ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento);
+  const GramaticaLida lida = ler_gramatica_lida(fonte, formalismo_fonte);
+  const Verificacao v = lida.analisavel()
+                            ? verificar_linguagens(lida, ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento)
+                            : verificar_linguagens(lida.armazem, formalismo_fonte, ler_gramatica_para_analise(gerado, alvo),
+                                                   alvo, n, 10, orcamento);
   std::vector<LinhaRelatorio> linhas;
   auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
   titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
@@ -347,6 +373,14 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
   relatar(v.com_restricoes, v.n, linhas);
   titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));
   relatar(v.esqueletos, v.n, linhas);
+  if (!lida.analisavel()) {
+    for (const std::string& aviso : lida.avisos) linhas.push_back({QString::fromStdString(aviso)});
+    linhas.push_back({QString::fromUtf8(kVerificacaoPelaReducao)});
+  }
+  if (v.diferentes() && !v.linhas_lidas_de_outro_modo.empty()) {
+    titulo(QStringLiteral("A redução lê a fonte de outro modo que o Prolog, o que pode explicar a diferença"));
+    for (const std::string& l : v.linhas_lidas_de_outro_modo) linhas.push_back({QString::fromStdString(l)});
+  }
   return linhas;
 }
 

@@ -30,8 +30,12 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& resultado, std::size_t
 struct GramaticaParaAnalise {
   FuncaoAnalisar analisar;
   FuncaoGerar gerar;
+  // The grammar's notices, one sentence each (empty when none).
+  QString avisos;
 };
-GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo);
+// `fonte`: a grammar the user wrote (a DCG is then read as Prolog reads
+// it); false for one a reduction wrote, read by its formalism's reader.
+GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo, bool fonte = true);
 
 // What a reduction kept: the sentences of 1 to n words of the source grammar
 // and of the generated one compared, first each under its own formalism's

@@ -69,7 +69,7 @@ void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, F
     const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
     const std::filesystem::path qual = da_fonte ? arquivo : gerado;
     const Formalismo formalismo = da_fonte ? fonte : alvo;
-    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo).analisar, qual);
+    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo, da_fonte).analisar, qual);
     analise()->analisar_frase(frase);
     plataforma_.ShowModal(analise());
   });

@@ -8,6 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "analise/dcg_prolog.h"
+#include "store/arquivo_texto.h"
+
 namespace velcora {
 
 namespace fs = std::filesystem;
@@ -127,6 +130,12 @@ ResultadoReducao EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogo
   reduzir(ctx, fonte, alvo);
   alvo_ = alvo;
   pasta_da_reducao_ = ctx.pasta;
+  if (fonte == Formalismo::DCG) {
+    // Where the reduction read the grammar otherwise than Prolog does.
+    const std::string texto = ler_arquivo_gramatica(arquivo_);
+    for (const AvisoDCG& a : diferencas_da_reducao(texto, ler_programa_dcg(texto)))
+      ctx.marcas_de_linhas.push_back({a.linha, a.motivo});
+  }
   return {ctx.limites_excedidos, ctx.marcas_de_linhas};
 }
 

@@ -17,9 +17,14 @@ namespace velcora {
 
 int relatar_verificacao(int n, const std::string& bytes_da_fonte, Formalismo fonte, Formalismo alvo,
                         const std::filesystem::path& gerado) {
-  Armazem a = ler_gramatica_para_analise(FonteGramatica::bytes(bytes_da_fonte), fonte);
+  const GramaticaLida a = ler_gramatica_lida(FonteGramatica::bytes(bytes_da_fonte), fonte);
   Armazem b = ler_gramatica_para_analise(gerado, alvo);
-  Verificacao v = verificar_linguagens(a, fonte, b, alvo, n);
+  if (!a.analisavel()) {
+    // Then only the reduction's own reading of the source can be compared.
+    for (const auto& aviso : a.avisos) std::cerr << "velcora-cli: " << aviso << "\n";
+    std::cerr << "velcora-cli: " << kVerificacaoPelaReducao << "\n";
+  }
+  Verificacao v = a.analisavel() ? verificar_linguagens(a, b, alvo, n) : verificar_linguagens(a.armazem, fonte, b, alvo, n);
   escrever_saida_padrao(texto_verificacao(v));
   return status_de_verificacao(v);
 }

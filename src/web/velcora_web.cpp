@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/leitura.h"
 #include "analise/verificacao.h"
 #include "reducao/despacho.h"
 #include "store/cp1252.h"
@@ -245,12 +246,31 @@ Armazem armazem_de(const std::string& fonte, const val& gramatica) {
   return armazem;
 }
 
-// The JSON of json_analise for `frase` (UTF-8), or {"erro": ...}.
+// The grammar as the analysis reads it (a DCG as Prolog does).
+GramaticaLida lida_de(const std::string& fonte, const val& gramatica) {
+  return ler_gramatica_lida(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte));
+}
+
+// {"erro": ...} for a grammar the analysis refuses: its notices and why.
+std::string recusada(const GramaticaLida& g) {
+  std::string texto;
+  for (const std::string& aviso : g.avisos) texto += aviso + "\n";
+  val erro = val::object();
+  erro.set("erro", texto + kGramaticaRecusada);
+  return val::global("JSON").call<std::string>("stringify", erro);
+}
+
+// The JSON of json_analise for `frase` (UTF-8), or {"erro": ...}; the
+// grammar's notices come first among "avisos".
 std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes) {
   try {
     OpcoesAnalise opcoes;
     opcoes.sem_restricoes = sem_restricoes;
-    return json_analise(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).analisar(dividir_frase(frase)));
+    const GramaticaLida g = lida_de(fonte, gramatica);
+    if (!g.analisavel()) return recusada(g);
+    ResultadoAnalise r = analisador_de(g, opcoes).analisar(dividir_frase(frase));
+    r.avisos.insert(r.avisos.begin(), g.avisos.begin(), g.avisos.end());
+    return json_analise(r);
   } catch (...) {
     val erro = val::object();
     erro.set("erro", mensagem_do_erro());
@@ -263,7 +283,11 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
   try {
     OpcoesAnalise opcoes;
     opcoes.limite = limite > 0 ? static_cast<std::size_t>(limite) : 0;
-    return json_geracao(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).gerar(n));
+    const GramaticaLida g = lida_de(fonte, gramatica);
+    if (!g.analisavel()) return recusada(g);
+    val resultado = val::global("JSON").call<val>("parse", json_geracao(analisador_de(g, opcoes).gerar(n)));
+    resultado.set("avisos", linhas(g.avisos));
+    return val::global("JSON").call<std::string>("stringify", resultado);
   } catch (...) {
     val erro = val::object();
     erro.set("erro", mensagem_do_erro());
