@@ -235,8 +235,22 @@ val ler(const std::string& fonte, const val& gramatica) {
   } catch (...) {
     resultado.set("erro", mensagem_do_erro());
   }
-  resultado.set("limites", linhas(tutorial.limites_excedidos()));
-  resultado.set("marcas", marcas_de(tutorial));
+  val marcas = marcas_de(tutorial);
+  std::vector<std::string> avisos = tutorial.limites_excedidos();
+  if (formalismo(fonte) == Formalismo::DCG) {
+    // A DCG as Prolog reads it: what the analysis leaves out, and where the
+    // reduction reads a line otherwise, each marked on its line too.
+    const GramaticaLida g = ler_gramatica_lida(FonteGramatica::bytes(bytes_de(gramatica)), Formalismo::DCG);
+    for (const AvisoDCG& a : g.avisos_dcg) {
+      avisos.push_back(a.texto);
+      val marca = val::object();
+      marca.set("linha", a.linha);
+      marca.set("motivo", a.motivo);
+      marcas.call<void>("push", marca);
+    }
+  }
+  resultado.set("limites", linhas(avisos));
+  resultado.set("marcas", marcas);
   return resultado;
 }
 
