@@ -514,21 +514,17 @@ void nome_variavel(size_t k, std::string& s) {
 
 namespace {
 
-// instanciar for a grammar with compound terms: the same walk over cells
-// that hold terms, with the occurs check at the end of each node.
-Instancia instanciar_termos(const Gramatica& g, const std::vector<NoDerivacao>& d) {
-  Instancia r;
-  Celulas termos(g);
-  std::vector<int> args;
-  std::vector<size_t> inicio(d.size() + 1, 0);
+// The walk of instanciar over any store of terms: each node's call cells
+// (the root's fresh, the others built from its mother's slot) unified with
+// its clause's head, in preorder. `celula(a, base)` gives an argument's
+// cell, `unir(a, c)` unifies two cells, `conflito(no, a, c)` says why two
+// did not. Fills args and inicio (node k's cells from inicio[k]); false at
+// the first clash.
+template <class Termos, class Celula, class Unir, class Conflito>
+bool chamar(const Gramatica& g, const std::vector<NoDerivacao>& d, Termos& termos, Celula&& celula, Unir&& unir,
+            Conflito&& conflito, std::vector<int>& args, std::vector<size_t>& inicio) {
+  inicio.assign(d.size() + 1, 0);
   std::vector<int> base(d.size(), -1);
-  std::vector<int> nomes;
-  int proximo = 0;
-  auto escrever = [&](int c) {
-    std::vector<int> n;
-    int p = 0;
-    return escrever_termo(termos.termo(c, n, p));
-  };
   for (size_t k = 0; k < d.size(); ++k) {
     const NoDerivacao& no = d[k];
     inicio[k] = args.size();
@@ -536,22 +532,47 @@ Instancia instanciar_termos(const Gramatica& g, const std::vector<NoDerivacao>& 
       const int primeira = termos.variaveis(g.aridade[no.simbolo]);
       for (int p = 0; p < g.aridade[no.simbolo]; ++p) args.push_back(primeira + p);
     } else {
-      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args.push_back(termos.construir(a, base[no.pai]));
+      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args.push_back(celula(a, base[no.pai]));
     }
     const std::vector<ArgumentoDCG>& cabeca = no.entrada >= 0 ? g.entradas[no.entrada].dcg : g.regras[no.regra].dcg[0];
     base[k] = termos.variaveis(no.entrada >= 0 ? g.entradas[no.entrada].variaveis : g.regras[no.regra].variaveis);
     const size_t chamados = args.size() - inicio[k];
     for (size_t p = 0; p < cabeca.size() && p < chamados; ++p) {
       const int a = args[inicio[k] + p];
-      const int c = termos.construir(cabeca[p], base[k]);
-      if (!termos.unificar(a, c) || !termos.aciclico()) {
-        // The two terms as the clash left them.
-        r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + escrever(a) + " e " + escrever(c);
-        return r;
+      const int c = celula(cabeca[p], base[k]);
+      if (!unir(a, c)) {
+        conflito(no, a, c);
+        return false;
       }
     }
   }
   inicio[d.size()] = args.size();
+  return true;
+}
+
+// instanciar for a grammar with compound terms: the same walk over cells
+// that hold terms, with the occurs check after each unification.
+Instancia instanciar_termos(const Gramatica& g, const std::vector<NoDerivacao>& d) {
+  Instancia r;
+  Celulas termos(g);
+  std::vector<int> args;
+  std::vector<size_t> inicio;
+  auto escrever = [&](int c) {
+    std::vector<int> n;
+    int p = 0;
+    return escrever_termo(termos.termo(c, n, p));
+  };
+  const bool ok = chamar(
+      g, d, termos, [&](const ArgumentoDCG& a, int base) { return termos.construir(a, base); },
+      [&](int a, int c) { return termos.unificar(a, c) && termos.aciclico(); },
+      // The two terms as the clash left them.
+      [&](const NoDerivacao& no, int a, int c) {
+        r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + escrever(a) + " e " + escrever(c);
+      },
+      args, inicio);
+  if (!ok) return r;
+  std::vector<int> nomes;
+  int proximo = 0;
   r.argumentos.resize(d.size());
   for (size_t k = 0; k < d.size(); ++k) {
     std::string& s = r.argumentos[k];
@@ -571,32 +592,16 @@ Instancia instanciar(const Gramatica& g, const std::vector<NoDerivacao>& d) {
   Termos termos(g);
   // The cells each node is called with, node k's from inicio[k] on.
   std::vector<int> args;
-  std::vector<size_t> inicio(d.size() + 1, 0);
-  std::vector<int> base(d.size(), -1);
-  auto celula = [&](const ArgumentoDCG& a, int b) { return a.variavel >= 0 ? b + a.variavel : a.atomo; };
-  for (size_t k = 0; k < d.size(); ++k) {
-    const NoDerivacao& no = d[k];
-    inicio[k] = args.size();
-    if (no.pai < 0) {
-      const int primeira = termos.variaveis(g.aridade[no.simbolo]);
-      for (int p = 0; p < g.aridade[no.simbolo]; ++p) args.push_back(primeira + p);
-    } else {
-      for (const ArgumentoDCG& a : g.regras[d[no.pai].regra].dcg[no.slot]) args.push_back(celula(a, base[no.pai]));
-    }
-    const std::vector<ArgumentoDCG>& cabeca = no.entrada >= 0 ? g.entradas[no.entrada].dcg : g.regras[no.regra].dcg[0];
-    base[k] = termos.variaveis(no.entrada >= 0 ? g.entradas[no.entrada].variaveis : g.regras[no.regra].variaveis);
-    const size_t chamados = args.size() - inicio[k];
-    for (size_t p = 0; p < cabeca.size() && p < chamados; ++p) {
-      const int a = args[inicio[k] + p];
-      const int c = celula(cabeca[p], base[k]);
-      if (!termos.unificar(a, c)) {
+  std::vector<size_t> inicio;
+  const bool ok = chamar(
+      g, d, termos, [&](const ArgumentoDCG& a, int b) { return a.variavel >= 0 ? b + a.variavel : a.atomo; },
+      [&](int a, int c) { return termos.unificar(a, c); },
+      [&](const NoDerivacao& no, int a, int c) {
         r.conflito = "conflito em " + g.nomes[no.simbolo] + ": " + g.atomos[termos.atomo_de(termos.deref(a))] + " e " +
                      g.atomos[termos.atomo_de(termos.deref(c))];
-        return r;
-      }
-    }
-  }
-  inicio[d.size()] = args.size();
+      },
+      args, inicio);
+  if (!ok) return r;
   // Variables are named by the first place their class shows in preorder.
   std::vector<int> nome(termos.tamanho(), -1);
   size_t nomes = 0;

@@ -43,16 +43,17 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     const char* colchetes;
     const char* na_matriz;  // a piece of the DCG arguments or the f-structure
     const char* verbal;     // a text under the verb phrase: DCG categories show their arguments
+    const char* raiz;       // the root's label: a DCG is read as Prolog reads it, letters with diacritics kept
   };
   const Caso casos[] = {
-      {"exemplo.dcg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
-       "sintagma_verbal(singular)", "singular"},
+      {"exemplo.dcg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "sintagma_verbal(singular)", "singular", "sentença"},
       {"exemplo.lfg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
-       "'caiu<Suj>'", "sintagma_verbal"},
+       "'caiu<Suj>'", "sintagma_verbal", "sentena"},
       {"exemplo.gps",
        "(sentena (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
        "(verbo caiu)))",
-       "", "sintagma_verbal"},
+       "", "sintagma_verbal", "sentena"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
@@ -89,7 +90,8 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
 
     const std::vector<QString> textos = textos_do_svg(svg);
     for (const char* t : {"o", "menino", "caiu", caso.verbal}) EXPECT_TRUE(contem(textos, t)) << t;
-    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith("sentena"); }));
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
+                            [&](const QString& t) { return t.startsWith(QString::fromUtf8(caso.raiz)); }));
     // Reading the grammar wrote nothing beside it.
     EXPECT_FALSE(fs::exists(pasta / "tutorial"));
     EXPECT_FALSE(fs::exists(pasta / "formalismo_gerado"));
