@@ -45,6 +45,11 @@ GramaticaLida ler_gramatica_lida(const FonteGramatica& gramatica, Formalismo for
   return r;
 }
 
+FraseLida ler_frase(std::string_view frase_utf8, const GramaticaLida& gramatica) {
+  if (!gramatica.programa) return ler_frase(frase_utf8, gramatica.formalismo);
+  return FraseLida{dividir_frase(frase_utf8), {}};
+}
+
 Analisador analisador_de(const GramaticaLida& gramatica, const OpcoesAnalise& opcoes) {
   if (gramatica.programa) return Analisador(*gramatica.programa, opcoes);
   return Analisador(gramatica.armazem, gramatica.formalismo, opcoes);

@@ -9,6 +9,7 @@
 
 #include "analise/analise.h"
 #include "analise/dcg_prolog.h"
+#include "analise/frase.h"
 
 #include "readers/leitores.h"
 #include "store/armazem.h"
@@ -57,6 +58,11 @@ inline constexpr const char* kVerificacaoPelaReducao =
 // ErroES when the file cannot be read.
 GramaticaLida ler_gramatica_lida(const FonteGramatica& gramatica, Formalismo formalismo);
 GramaticaLida ler_gramatica_lida(const std::filesystem::path& arquivo, Formalismo formalismo);
+
+// A typed sentence read as the grammar was: a DCG read as Prolog keeps
+// every character of its words, so the words stay as typed; the others go
+// through their reader's filter (frase.h).
+FraseLida ler_frase(std::string_view frase_utf8, const GramaticaLida& gramatica);
 
 // The analyser of a grammar so read.
 Analisador analisador_de(const GramaticaLida& gramatica, const OpcoesAnalise& opcoes = {});

@@ -279,7 +279,7 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
     const Analisador analisador = analisador_de(*gramatica, opcoes);
-    FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
+    FraseLida lida = ler_frase(pedido.frase.toStdString(), *gramatica);
     ResultadoAnalise r = analisador.analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     for (auto it = gramatica->avisos.rbegin(); it != gramatica->avisos.rend(); ++it) r.avisos.insert(r.avisos.begin(), *it);

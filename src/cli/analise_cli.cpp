@@ -46,7 +46,7 @@ int executar_analise_cli(const Comando& comando) {
   OpcoesAnalise opcoes;
   if (comando.modo == Modo::analisar) {
     if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
-    FraseLida lida = ler_frase(comando.frase, *formalismo);
+    FraseLida lida = ler_frase(comando.frase, lida_g);
     ResultadoAnalise r = analisador_de(lida_g, opcoes).analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     escrever_saida_padrao(json ? json_analise(r) : texto_analise(r));
