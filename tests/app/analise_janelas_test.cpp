@@ -417,10 +417,8 @@ TEST(RecusaDeFrase, DizQualPalavraFaltaOuOQueAGramaticaEsperava) {
       {"o menino caiu.",
        "nenhuma análise: 'caiu.' não está no léxico, mas 'caiu' está: a pontuação ficou junto da palavra; separe-a "
        "com um espaço ou tire-a"},
-      // The reader keeps no character of "!": the notice says so before the refusal.
-      {"ela caiu !",
-       "\"!\" não pode ser palavra da gramática: o leitor não lê nenhum de seus caracteres. nenhuma análise: '!' não "
-       "está no léxico: a gramática não tem sinais de pontuação"},
+      // A DCG is read as Prolog reads it, so the word stays as typed.
+      {"ela caiu !", "nenhuma análise: '!' não está no léxico: a gramática não tem sinais de pontuação"},
       {"menino o caiu",
        "nenhuma análise: as regras não aceitam 'menino' na posição 1; no começo a gramática espera: determinante (o), "
        "pronome (ela)"},
