@@ -263,6 +263,10 @@ void TMainForm::Abrir1Click() {
   });
 }
 
+void TMainForm::abrir_ao_iniciar(const QString& arquivo) {
+  executar_comando(plataforma_, this, [this, &arquivo] { abrir_arquivo(arquivo); });
+}
+
 void TMainForm::abrir_arquivo(const QString& escolhido) {
   // Read first: a file that cannot be read changes nothing.
   const std::filesystem::path arquivo = caminho_de(escolhido);

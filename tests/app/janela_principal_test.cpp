@@ -261,3 +261,21 @@ TEST_F(JanelaPrincipal, FecharPedeConfirmacao) {
 
 }  // namespace
 }  // namespace velcora::testing
+
+// `velcora ARQUIVO`: the named file is opened as Open opens it; one that
+// cannot be read is reported and the window stays as it started.
+TEST_F(JanelaPrincipal, AbreOArquivoDadoAoIniciar) {
+  gravar(pasta / "dado.lfg", "S --> SN SV\r\n");
+  janela.abrir_ao_iniciar(qs(pasta / "dado.lfg"));
+  EXPECT_TRUE(plataforma.erros.empty());
+  EXPECT_EQ(estado.arquivo(), pasta / "dado.lfg");
+  EXPECT_EQ(estado.fonte(), Formalismo::LFG);
+  EXPECT_EQ(janela.Memo1->texto(), "S --> SN SV");
+
+  Programa outro{plataforma, ambiente()};
+  outro.MainForm->abrir_ao_iniciar(qs(pasta / "sumiu.dcg"));
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains(qs(pasta / "sumiu.dcg"))) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(outro.estado.arquivo(), "");
+  EXPECT_FALSE(outro.MainForm->Memo1->isEnabled());
+}
