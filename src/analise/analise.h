@@ -111,6 +111,9 @@ struct Analise {
   EstruturasF estrutura_f;
 };
 
+// The limit that stopped a piece of work.
+enum class Parada { nenhuma, passos, tempo, memoria, cancelada };
+
 // Why an LFG sentence whose every tree is refused is refused, shown on one
 // tree: the refused tree whose solving got furthest. A tree refused whole,
 // for completeness or coherence, comes before any tree with a clash; among
@@ -132,6 +135,36 @@ struct RecusaLFG {
   std::string atributo_em_falta;
 };
 
+// Where the rules stop, explained for the one who typed the sentence: set by
+// diagnosticar (diagnostico.h) on a sentence with words and the outcome
+// nenhuma at a word (posicao_falha < palavras.size()) or at its end
+// (posicao_falha == palavras.size()).
+struct DiagnosticoRecusa {
+  // The word at posicao_falha is not in the lexicon; `dica` says what may
+  // explain it and `sugestao` is the lexicon's word it points to.
+  bool desconhecida = false;
+  enum class Dica {
+    nenhuma,
+    maiusculas,       // the word in lower case is in the lexicon
+    so_pontuacao,     // the word is punctuation only
+    pontuacao_junto,  // without the punctuation at its ends it is in the lexicon
+  };
+  Dica dica = Dica::nenhuma;
+  std::string sugestao;  // Windows-1252
+  // A known word the rules refuse, or the end of the sentence: the lexical
+  // categories the rules take at that position after the words before it
+  // (constraints set aside), each with one of its words that lets them go
+  // on, in the lexicon's order (Windows-1252).
+  struct Esperada {
+    std::string categoria, palavra;
+  };
+  std::vector<Esperada> esperadas;
+  // False when a limit stopped that search: `esperadas` are then some of
+  // them, and `parada` names the limit.
+  bool esperadas_completas = true;
+  Parada parada = Parada::nenhuma;
+};
+
 // ------------------------------------------------------------ the outcomes
 //
 // Every analysis ends in one of three outcomes, never confused:
@@ -151,9 +184,6 @@ struct RecusaLFG {
 // a forest with too many trees that are consistent, or that clash only late
 // (or infinitely many trees), stops.
 // Generation and verification carry the same distinction per length.
-
-// The limit that stopped a piece of work.
-enum class Parada { nenhuma, passos, tempo, memoria, cancelada };
 
 enum class Desfecho { analises, nenhuma, interrompida };
 
@@ -198,6 +228,9 @@ struct ResultadoAnalise {
   std::string motivo;
   // LFG, nenhuma with posicao_falha == -1: the tree shown as the reason.
   std::optional<RecusaLFG> recusa;
+  // nenhuma with posicao_falha >= 0, when the sentence has words and the
+  // analysis came through the session (sessao.h): why, in detail.
+  std::optional<DiagnosticoRecusa> diagnostico;
 
   // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
   // shown before the result.
@@ -305,6 +338,15 @@ EstruturasF estruturas_com_falta(const RecusaLFG& recusa);
 // stopped outcome, the limit and what was explored.
 std::string texto_falha(const ResultadoAnalise& resultado);
 
+// The diagnosis of a refusal in one Portuguese line (UTF-8), empty when the
+// result has none: "'gato' não está no léxico", "as regras não aceitam
+// 'menino' na posição 1; no começo a gramática espera: determinante (o),
+// pronome (ela)", "a frase termina antes de completar uma análise; depois de
+// 'menino' a gramática espera: verbo (caiu)". The window shows it after
+// "nenhuma análise: ", the text report on the line after texto_falha, the
+// JSON as falha.explicacao.texto.
+std::string texto_diagnostico(const ResultadoAnalise& resultado);
+
 // The name of a limit in a sentence: "o limite de passos", "o limite de
 // tempo", "o limite de memória", "o pedido de cancelamento".
 std::string texto_parada(Parada parada);
@@ -315,7 +357,8 @@ int status_de_saida(Desfecho desfecho);
 
 // The report of velcora-cli --analisar: the number of analyses, then each
 // one (tree, then the DCG start symbol as bound or the LFG f-structure), or
-// texto_falha; for GPSG a line saying that no feature constraint is applied.
+// texto_falha followed, when there is one, by texto_diagnostico on a line of
+// its own; for GPSG a line saying that no feature constraint is applied.
 // A refused LFG sentence adds the tree of its refusal and its f-structure as
 // far as it was built, the line at fault ending in "  <- conflito",
 // "  <- falta" or "  <- incoerente".
@@ -337,7 +380,12 @@ std::string texto_incompletos(const ResultadoGeracao& resultado);
 // "falta" ("conflito", "incompleta", "incoerente"), "estrutura_em_falta"
 // (the tag of the structure at fault, which carries "#" in the document;
 // null when none) and "atributo_em_falta"; and, when no path from the root
-// reaches that structure, "estrutura_da_falta" with it.
+// reaches that structure, "estrutura_da_falta" with it. A refusal with a
+// diagnosis has "falha"."explicacao": "texto" (texto_diagnostico),
+// "desconhecida" (bool) and, for an unknown word with a hint, "dica"
+// ("maiusculas", "so_pontuacao", "pontuacao_junto") and "sugestao"; otherwise
+// "esperadas" (objects with "categoria" and "palavra"), "esperadas_completas"
+// and, when a limit stopped that search, "parada".
 std::string json_analise(const ResultadoAnalise& resultado);
 std::string json_geracao(const ResultadoGeracao& resultado);
 

@@ -13,10 +13,16 @@ Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo f
   Armazem armazem;
   Leitura leitura = ler_gramatica(formalismo, gramatica, armazem);
   if (avisos) {
-    avisos->insert(avisos->end(), leitura.limites_excedidos.begin(), leitura.limites_excedidos.end());
-    avisos->insert(avisos->end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
+    std::vector<std::string> lidos = avisos_da_leitura(leitura);
+    avisos->insert(avisos->end(), lidos.begin(), lidos.end());
   }
   return armazem;
+}
+
+std::vector<std::string> avisos_da_leitura(const Leitura& leitura) {
+  std::vector<std::string> avisos = leitura.limites_excedidos;
+  avisos.insert(avisos.end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
+  return avisos;
 }
 
 }  // namespace velcora

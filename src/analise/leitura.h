@@ -22,4 +22,8 @@ Armazem ler_gramatica_para_analise(const std::filesystem::path& arquivo, Formali
 Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo formalismo,
                                    std::vector<std::string>* avisos = nullptr);
 
+// The notices of a reading, as the two functions above add them: the limits
+// exceeded, then the lines left out.
+std::vector<std::string> avisos_da_leitura(const Leitura& leitura);
+
 }  // namespace velcora

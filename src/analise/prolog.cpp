@@ -34,10 +34,10 @@
 #include <set>
 #include <vector>
 
-#include "analise/leitura.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
 #include "analise/prolog_reservados.h"
+#include "analise/sessao.h"
 #include "store/arquivo_texto.h"
 #include "store/cp1252.h"
 
@@ -377,7 +377,7 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
 
 void exportar_prolog(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
   recusar_saida_que_eh_a_gramatica(gramatica, destino);
-  gravar_arquivo(destino, exportar_prolog(ler_gramatica_para_analise(gramatica, formalismo), formalismo));
+  gravar_arquivo(destino, Sessao(FonteGramatica::arquivo(gramatica), formalismo).prolog());
 }
 
 }  // namespace velcora

@@ -505,11 +505,68 @@ std::string texto_falha(const ResultadoAnalise& r) {
   return "nenhuma análise: " + utf8(r.motivo);
 }
 
+namespace {
+
+std::string entre_aspas(const std::string& palavra) { return "'" + utf8(palavra) + "'"; }
+
+const char* nome_dica(DiagnosticoRecusa::Dica d) {
+  switch (d) {
+    case DiagnosticoRecusa::Dica::nenhuma: return "";
+    case DiagnosticoRecusa::Dica::maiusculas: return "maiusculas";
+    case DiagnosticoRecusa::Dica::so_pontuacao: return "so_pontuacao";
+    case DiagnosticoRecusa::Dica::pontuacao_junto: return "pontuacao_junto";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string texto_diagnostico(const ResultadoAnalise& r) {
+  if (!r.diagnostico) return "";
+  const DiagnosticoRecusa& d = *r.diagnostico;
+  const std::size_t k = static_cast<std::size_t>(r.posicao_falha);
+  const bool na_palavra = r.posicao_falha >= 0 && k < r.palavras.size();
+  if (d.desconhecida && na_palavra) {
+    std::string s = entre_aspas(r.palavras[k]) + " não está no léxico";
+    switch (d.dica) {
+      case DiagnosticoRecusa::Dica::nenhuma: break;
+      case DiagnosticoRecusa::Dica::maiusculas:
+        s += ", mas " + entre_aspas(d.sugestao) + " está: a gramática distingue maiúsculas de minúsculas";
+        break;
+      case DiagnosticoRecusa::Dica::so_pontuacao: s += ": a gramática não tem sinais de pontuação"; break;
+      case DiagnosticoRecusa::Dica::pontuacao_junto:
+        s += ", mas " + entre_aspas(d.sugestao) +
+             " está: a pontuação ficou junto da palavra; separe-a com um espaço ou tire-a";
+        break;
+    }
+    return s;
+  }
+  std::string s = na_palavra ? "as regras não aceitam " + entre_aspas(r.palavras[k]) + " na posição " + std::to_string(k + 1)
+                             : std::string("a frase termina antes de completar uma análise");
+  std::string lista;
+  for (const DiagnosticoRecusa::Esperada& e : d.esperadas)
+    lista += (lista.empty() ? "" : ", ") + utf8(e.categoria) + " (" + utf8(e.palavra) + ")";
+  const std::string onde = k == 0 ? "no começo" : "depois de " + entre_aspas(r.palavras[k - 1]);
+  if (!d.esperadas_completas) {
+    s += "; a busca do que a gramática espera ali parou (" + texto_parada(d.parada) + ")";
+    if (!lista.empty()) s += "; " + onde + " ela aceita ao menos: " + lista;
+  } else if (!lista.empty()) {
+    s += "; " + onde + " a gramática espera: " + lista;
+  } else if (na_palavra) {
+    s += "; nenhuma palavra do léxico cabe ali";
+  }
+  return s;
+}
+
 std::string texto_analise(const ResultadoAnalise& r) {
   std::string s;
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
-  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
+  if (r.desfecho == Desfecho::nenhuma) {
+    s += texto_falha(r) + "\n";
+    if (r.diagnostico) s += texto_diagnostico(r) + "\n";
+    return s + (r.recusa ? texto_recusa(*r.recusa) : "");
+  }
   s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
@@ -582,6 +639,24 @@ std::string json_analise(const ResultadoAnalise& r) {
       f["palavra"] = utf8(r.palavras[r.posicao_falha]);
     if (!r.motivo.empty()) f["motivo"] = utf8(r.motivo);
     f["mensagem"] = texto_falha(r);
+    if (r.diagnostico) {
+      const DiagnosticoRecusa& d = *r.diagnostico;
+      nlohmann::json x;
+      x["texto"] = texto_diagnostico(r);
+      x["desconhecida"] = d.desconhecida;
+      if (d.desconhecida) {
+        if (d.dica != DiagnosticoRecusa::Dica::nenhuma) x["dica"] = nome_dica(d.dica);
+        if (!d.sugestao.empty()) x["sugestao"] = utf8(d.sugestao);
+      } else {
+        nlohmann::json esperadas = nlohmann::json::array();
+        for (const DiagnosticoRecusa::Esperada& e : d.esperadas)
+          esperadas.push_back({{"categoria", utf8(e.categoria)}, {"palavra", utf8(e.palavra)}});
+        x["esperadas"] = std::move(esperadas);
+        x["esperadas_completas"] = d.esperadas_completas;
+        if (!d.esperadas_completas) x["parada"] = nome_parada(d.parada);
+      }
+      f["explicacao"] = std::move(x);
+    }
     o["falha"] = std::move(f);
   }
   if (r.desfecho == Desfecho::nenhuma && r.recusa) {

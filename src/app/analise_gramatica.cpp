@@ -2,14 +2,12 @@
 // Windows-1252; the windows get UTF-8 through QString.
 #include "app/analise_gramatica.h"
 
-#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "analise/analise.h"
-#include "analise/frase.h"
-#include "analise/leitura.h"
+#include "analise/sessao.h"
 #include "analise/verificacao.h"
 #include "store/cp1252.h"
 
@@ -95,90 +93,6 @@ void constituintes(const NoArvore& no, int nivel, QString& texto) {
   for (const NoArvore& filho : no.filhos) constituintes(filho, nivel + 1, texto);
 }
 
-// ------------------------------------------------------------ refusals
-
-QString aspas(const std::string& palavra) { return QLatin1Char('\'') + de_cp1252(palavra) + QLatin1Char('\''); }
-
-bool no_lexico(const Armazem& a, const std::string& palavra) {
-  for (int j = 1; j <= a.num_lexico(); ++j)
-    if (a.lexico(j).item == palavra) return true;
-  return false;
-}
-
-std::string minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// A word the lexicon lacks, and what may explain it.
-QString palavra_desconhecida(const Armazem& a, const std::string& palavra) {
-  QString texto = aspas(palavra) + QStringLiteral(" não está no léxico");
-  const std::string pontuacao = ".,;:!?\"'()";
-  std::string sem_pontuacao = palavra;
-  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.back()) != std::string::npos) sem_pontuacao.pop_back();
-  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.front()) != std::string::npos)
-    sem_pontuacao.erase(0, 1);
-  if (palavra != minusculas(palavra) && no_lexico(a, minusculas(palavra)))
-    return texto + QStringLiteral(", mas ") + aspas(minusculas(palavra)) +
-           QStringLiteral(" está: a gramática distingue maiúsculas de minúsculas");
-  if (sem_pontuacao != palavra && sem_pontuacao.empty())
-    return texto + QStringLiteral(": a gramática não tem sinais de pontuação");
-  if (sem_pontuacao != palavra && (no_lexico(a, sem_pontuacao) || no_lexico(a, minusculas(sem_pontuacao))))
-    return texto + QStringLiteral(", mas ") + aspas(no_lexico(a, sem_pontuacao) ? sem_pontuacao : minusculas(sem_pontuacao)) +
-           QStringLiteral(" está: a pontuação ficou junto da palavra; separe-a com um espaço ou tire-a");
-  return texto;
-}
-
-// The lexical categories the rules would take after `prefixo`, each with one
-// of its words: every word of the lexicon is tried there, and a category is
-// listed when one of its words lets an analysis go on past it.
-QString esperadas(const Analisador& analisador, const Armazem& a, const std::vector<std::string>& prefixo,
-                  const std::atomic<bool>& cancelar) {
-  std::vector<std::pair<std::string, std::string>> achadas;  // category, word
-  for (int j = 1; j <= a.num_lexico() && !cancelar; ++j) {
-    const meta_lexico& e = a.lexico(j);
-    bool ja = false;
-    for (const auto& [categoria, palavra] : achadas) ja = ja || categoria == e.categoria;
-    if (ja || e.categoria.empty()) continue;
-    std::vector<std::string> frase = prefixo;
-    frase.push_back(e.item);
-    const ResultadoAnalise r = analisador.analisar(frase);
-    if (r.total > 0 || r.posicao_falha != static_cast<int>(prefixo.size())) achadas.emplace_back(e.categoria, e.item);
-  }
-  QString lista;
-  for (const auto& [categoria, palavra] : achadas)
-    lista += (lista.isEmpty() ? QString() : QStringLiteral(", ")) + de_cp1252(categoria) + QStringLiteral(" (") +
-             de_cp1252(palavra) + QLatin1Char(')');
-  return lista;
-}
-
-// Why the sentence has no analysis, in words a student follows.
-QString recusa(const ResultadoAnalise& r, const Armazem& a, Formalismo formalismo, const std::atomic<bool>& cancelar) {
-  const QString inicio = QStringLiteral("nenhuma análise: ");
-  if (r.posicao_falha < 0 || r.palavras.empty()) return QString::fromStdString(texto_falha(r));
-  const std::size_t k = static_cast<std::size_t>(r.posicao_falha);
-  if (k < r.palavras.size() && !no_lexico(a, r.palavras[k])) return inicio + palavra_desconhecida(a, r.palavras[k]);
-  OpcoesAnalise opcoes;
-  opcoes.limite = 1;
-  opcoes.sem_restricoes = true;  // where the rules stop, whatever the constraints say
-  opcoes.cancelar = &cancelar;
-  const Analisador analisador(a, formalismo, opcoes);
-  const std::vector<std::string> prefixo(r.palavras.begin(), r.palavras.begin() + static_cast<std::ptrdiff_t>(k));
-  const QString lista = esperadas(analisador, a, prefixo, cancelar);
-  QString texto;
-  if (k < r.palavras.size())
-    texto = inicio + QStringLiteral("as regras não aceitam ") + aspas(r.palavras[k]) +
-            QStringLiteral(" na posição %1").arg(k + 1);
-  else
-    texto = inicio + QStringLiteral("a frase termina antes de completar uma análise");
-  if (!lista.isEmpty())
-    texto += (k == 0 ? QStringLiteral("; no começo") : QStringLiteral("; depois de ") + aspas(r.palavras[k - 1])) +
-             QStringLiteral(" a gramática espera: ") + lista;
-  else if (k < r.palavras.size())
-    texto += QStringLiteral("; nenhuma palavra do léxico cabe ali");
-  return texto;
-}
-
 }  // namespace
 
 QString com_milhares(const QString& digitos) {
@@ -206,7 +120,9 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
   if (r.desfecho == Desfecho::nenhuma) {
-    vista.resumo = avisos + QString::fromStdString(texto_falha(r));
+    // Where the rules stop, the core's diagnosis says it in the student's terms.
+    vista.resumo = avisos + (r.diagnostico ? QStringLiteral("nenhuma análise: ") + QString::fromStdString(texto_diagnostico(r))
+                                           : QString::fromStdString(texto_falha(r)));
     if (r.recusa) {
       // The refused tree, drawn as an analysis is, its fault in red; a
       // structure at fault that the root does not reach is drawn instead.
@@ -252,35 +168,26 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
 }
 
 GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo));
+  const Sessao sessao(FonteGramatica::arquivo(arquivo), formalismo);
 
   GramaticaParaAnalise g;
-  // One analyser per request: the page decides how many analyses to keep,
-  // and the request's flag is the one it watches.
-  g.analisar = [armazem, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
+  // The request decides how many analyses to keep, and its flag is the one
+  // the work watches.
+  g.analisar = [sessao](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
-    const Analisador analisador(*armazem, formalismo, opcoes);
-    FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
-    ResultadoAnalise r = analisador.analisar(lida.palavras);
-    r.avisos = std::move(lida.avisos);
-    AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
-    if (r.desfecho == Desfecho::nenhuma && !cancelar) {
-      QString avisos;
-      for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
-      vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
-    }
+    AnalisesDaFrase vista = analises_da_frase(sessao.analisar(pedido.frase.toStdString(), opcoes), pedido.primeira);
     // The engine may end early once asked to stop; whatever it gave then is
     // not the answer.
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [armazem, formalismo](int n, const std::atomic<bool>& cancelar) {
+  g.gerar = [sessao](int n, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes).gerar(n);
+    const ResultadoGeracao r = sessao.gerar(n, opcoes);
     FrasesGeradas vista;
     if (cancelar) {
       vista.interrompida = true;
@@ -338,8 +245,8 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
                                                  const std::atomic<bool>* cancelar) {
   OpcoesAnalise orcamento;
   orcamento.cancelar = cancelar;
-  const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
-                                             ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento);
+  const Verificacao v = verificar_reducao(Sessao(FonteGramatica::arquivo(fonte), formalismo_fonte),
+                                         Sessao(FonteGramatica::arquivo(gerado), alvo), n, 10, orcamento);
   std::vector<LinhaRelatorio> linhas;
   auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
   titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));

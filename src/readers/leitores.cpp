@@ -38,7 +38,7 @@ Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem
   Tutorial tutorial(memoria);
   tutorial.abrir();
   leitor_de(fonte)(gramatica, armazem, tutorial);
-  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora()};
+  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora(), tutorial.marcas()};
 }
 
 std::string filtrar_como_leitor(Formalismo fonte, std::string_view texto) {
