@@ -40,8 +40,9 @@ TEST(SessaoNaJanela, MesmaRespostaQueASessao) {
     else EXPECT_EQ(resumo, esperado);
     // An analysis lists its tree; a refused LFG sentence the tree that got
     // furthest; another refusal none.
-    if (c.desfecho != Desfecho::interrompida)
+    if (c.desfecho != Desfecho::interrompida) {
       EXPECT_EQ(janela.listaAnalises->count(), c.desfecho == Desfecho::analises || c.recusa_lfg ? 1 : 0);
+    }
   }
 }
 
