@@ -238,7 +238,9 @@ TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
             "1 análise\n\nAnálise 1:\n(sentena (sintagma_nominal (determinante o) (substantivo menino)) "
             "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentena\n");
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
-  EXPECT_EQ(saida, "nenhuma análise: a frase termina antes de completar uma análise\n");
+  EXPECT_EQ(saida,
+            "nenhuma análise: a frase termina antes de completar uma análise\n"
+            "a frase termina antes de completar uma análise; depois de 'menino' a gramática espera: verbo (caiu)\n");
   EXPECT_EQ(executar_cli_saida("--gerar 3 --limite 1 g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida, "ela caiu\n");
   EXPECT_EQ(executar_cli_saida("--gerar 3 --json g.dcg", pasta.caminho(), saida), 0);

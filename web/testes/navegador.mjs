@@ -186,7 +186,7 @@ async function casoRecusa(browser, url) {
 async function casoAcento(browser, url) {
   const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
   const arquivo = join(pasta, "acento.dcg");
-  writeFileSync(arquivo, Buffer.concat([Buffer.from("v --> [est"), Buffer.from([0xe1]), Buffer.from("].\r\n")]));
+  writeFileSync(arquivo, Buffer.concat([Buffer.from("s --> v.\r\nv --> [est"), Buffer.from([0xe1]), Buffer.from("].\r\n")]));
   const page = await abrirPagina(browser, url);
   try {
     const entrada = await page.$("#abrir");
