@@ -8,6 +8,8 @@
 
 #include <atomic>
 
+#include "analise/diagnostico.h"
+
 #include "testing/casos_de_analise.h"
 #include "testing/testing.h"
 
@@ -87,8 +89,10 @@ TEST(Sessao, DiagnosticoObedeceAoOrcamento) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
-    const ResultadoAnalise r = sessao.analisar("x x", *c.opcoes);
-    ASSERT_EQ(r.desfecho, Desfecho::nenhuma);
+    // The analysis itself spends from the same budget; the search is run
+    // here on its own, after a whole analysis.
+    ResultadoAnalise r = inteira;
+    r.diagnostico = diagnosticar(r, sessao.armazem(), Formalismo::DCG, *c.opcoes);
     ASSERT_TRUE(r.diagnostico);
     EXPECT_FALSE(r.diagnostico->esperadas_completas);
     EXPECT_EQ(r.diagnostico->parada, c.parada);

@@ -5,9 +5,10 @@
 // category's words go through the chart of the context-free skeleton (where
 // the rules stop, whatever the constraints say), and the category is
 // expected there when the chart does not stop at that word. A category is
-// tried with its next word only while none of its words has passed. Each
-// chart's size is spent from the budget, so a long sentence over a large
-// lexicon stops on the budget or the host's cancellation like any analysis.
+// tried with its next word only while none of its words has passed. The
+// charts spend from one budget, so a long sentence over a large lexicon
+// stops on the budget or the host's cancellation like any analysis, and
+// says that the list may lack categories.
 #include "analise/diagnostico.h"
 
 #include <cctype>
@@ -81,14 +82,15 @@ void buscar_esperadas(const ResultadoAnalise& r, const Armazem& a, Formalismo fo
     // A word before k that the skeleton lacks stops every chart before k.
     bool segue = !prefixo_conhecido;
     if (prefixo_conhecido) {
-      if (orcamento.parou()) {
+      frase.back() = it->second;
+      Carta carta(g, frase, &orcamento);
+      const int falha = carta.analisar();
+      if (carta.parou()) {
         d.esperadas_completas = false;
         d.parada = orcamento.parada();
         return;
       }
-      frase.back() = it->second;
-      Carta carta(g, frase);
-      segue = carta.analisar() != static_cast<int>(k);
+      segue = falha != static_cast<int>(k);
       orcamento.gastar(carta.tamanho() + 1);
     }
     if (segue) d.esperadas.push_back({e.categoria, e.item});

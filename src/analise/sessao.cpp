@@ -14,30 +14,33 @@ struct Sessao::Dados {
   Formalismo formalismo;
   Armazem armazem;
   Leitura leitura;
+  AvisosDaGramatica gramatica;
 };
 
 Sessao::Sessao(const FonteGramatica& gramatica, Formalismo formalismo) {
   auto dados = std::make_shared<Dados>();
   dados->formalismo = formalismo;
-  dados->leitura = ler_gramatica(formalismo, gramatica, dados->armazem);
+  dados->armazem = ler_gramatica_para_analise(gramatica, formalismo, &dados->gramatica, &dados->leitura);
   dados_ = std::move(dados);
 }
 
 Formalismo Sessao::formalismo() const { return dados_->formalismo; }
 const Armazem& Sessao::armazem() const { return dados_->armazem; }
 const Leitura& Sessao::leitura() const { return dados_->leitura; }
-std::vector<std::string> Sessao::avisos() const { return avisos_da_leitura(dados_->leitura); }
+const AvisosDaGramatica& Sessao::gramatica() const { return dados_->gramatica; }
+const std::vector<std::string>& Sessao::avisos() const { return dados_->gramatica.linhas; }
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes) const {
   FraseLida lida = ler_frase(frase, dados_->formalismo);
-  ResultadoAnalise r = Analisador(dados_->armazem, dados_->formalismo, opcoes).analisar(lida.palavras);
+  ResultadoAnalise r =
+      Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
   return r;
 }
 
 ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
-  return Analisador(dados_->armazem, dados_->formalismo, opcoes).gerar(n);
+  return Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
 }
 
 std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dados_->formalismo); }
@@ -45,7 +48,7 @@ std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dad
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,
                               const OpcoesAnalise& orcamento) {
   return verificar_linguagens(fonte.armazem(), fonte.formalismo(), resultado.armazem(), resultado.formalismo(), n,
-                              exemplos, orcamento);
+                              exemplos, orcamento, fonte.gramatica(), resultado.gramatica());
 }
 
 }  // namespace velcora

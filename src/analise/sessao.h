@@ -34,9 +34,12 @@ class Sessao {
   // the lines left out whole (UTF-8) and the marks of the lines it skipped or
   // cut short.
   const Leitura& leitura() const;
-  // The limits exceeded, then the lines left out: the notices a front end
-  // shows before anything else.
-  std::vector<std::string> avisos() const;
+  // What the reader said of the grammar as written (the limits, the lines
+  // left out, the lines read as something other than they look; whether it
+  // was read in part), carried into every answer of the session.
+  const AvisosDaGramatica& gramatica() const;
+  // Its lines: the notices a front end shows before anything else.
+  const std::vector<std::string>& avisos() const;
 
   // The analysis of `frase` (UTF-8) as typed: split at blanks, each word
   // read through the reader's filter (every word it changes noticed in
@@ -44,7 +47,8 @@ class Sessao {
   // end given its `diagnostico` under the same budget.
   ResultadoAnalise analisar(std::string_view frase, const OpcoesAnalise& opcoes = {}) const;
 
-  // The sentences of 1 to n words, at most opcoes.limite of them.
+  // The sentences of 1 to n words, at most opcoes.limite of them, with
+  // what the reader said of the grammar.
   ResultadoGeracao gerar(int n, const OpcoesAnalise& opcoes = {}) const;
 
   // The grammar as a Prolog program (prolog.h).
@@ -57,7 +61,7 @@ class Sessao {
 
 // What a reduction kept: the languages of `fonte` (the grammar reduced) and
 // `resultado` (the generated grammar) compared up to n words, as
-// verificar_linguagens does.
+// verificar_linguagens does, with what each reader said of its grammar.
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos = 10,
                               const OpcoesAnalise& orcamento = {});
 

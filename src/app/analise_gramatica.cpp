@@ -116,9 +116,10 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   vista.primeira = primeira;
   vista.total = r.total;
   vista.exato = r.exato;
-  // How the sentence was read comes first, one notice a sentence.
+  // How the grammar and the sentence were read comes first, one notice a sentence.
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
+  avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + avisos;
   if (r.desfecho == Desfecho::nenhuma) {
     // Where the rules stop, the core's diagnosis says it in the student's terms.
     vista.resumo = avisos + (r.diagnostico ? QStringLiteral("nenhuma análise: ") + QString::fromStdString(texto_diagnostico(r))
@@ -199,6 +200,8 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
+    if (!r.gramatica.linhas.empty())
+      vista.resumo = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + vista.resumo;
     return vista;
   };
   return g;
@@ -230,8 +233,10 @@ void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& 
     linhas.push_back({titulo + QStringLiteral(" (") + com_milhares(total) +
                       (total > frases.size() ? QStringLiteral(", as %1 primeiras").arg(frases.size()) : QString()) +
                       QStringLiteral("):")});
-    for (const FraseExclusiva& f : frases)
+    for (const FraseExclusiva& f : frases) {
       linhas.emplace_back(frase_de(f.palavras), lado, QString::fromStdString(texto_arvore(f.analise.arvore)));
+      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({QString::fromStdString(f.leitura_de_outro_jeito)});
+    }
   };
   lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
   lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
@@ -250,6 +255,12 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
   std::vector<LinhaRelatorio> linhas;
   auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
   titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
+  for (const auto& [nome, avisos] : {std::pair{"Na fonte", &v.gramatica_fonte}, std::pair{"No resultado", &v.gramatica_resultado}}) {
+    if (avisos->linhas.empty()) continue;
+    titulo(QString::fromUtf8(nome));
+    const QString texto = QString::fromStdString(texto_avisos_da_gramatica(*avisos));
+    for (const QString& linha : texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) linhas.push_back({linha});
+  }
   titulo(QStringLiteral("Com as restrições de cada formalismo"));
   relatar(v.com_restricoes, v.n, linhas);
   titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));

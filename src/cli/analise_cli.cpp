@@ -41,6 +41,10 @@ int executar_analise_cli(const Comando& comando) {
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
   ResultadoGeracao r = sessao.gerar(comando.palavras, opcoes);
   escrever_saida_padrao(json ? json_geracao(r) : texto_geracao(r));
+  // One sentence a line on the output: what the grammar's reading means for
+  // the list is said beside the reader's notices.
+  if (!json && sessao.gramatica().cortada)
+    std::cerr << "velcora-cli: " << texto_avisos_da_gramatica(AvisosDaGramatica{{}, true, {}});
   if (r.interrompida)
     std::cerr << "velcora-cli: geração interrompida depois de " << *comando.limite << " frases (--limite).\n";
   if (!r.comprimentos_incompletos.empty()) {

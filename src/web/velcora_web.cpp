@@ -1,7 +1,8 @@
 // The page's door to the core: a reduction on memory sinks, the reader's
 // marks of a grammar, and the analysis, generation and verification of a
-// session as the core's own JSON and text. Grammar, generated grammar and trace cross as
-// Windows-1252 bytes (Uint8Array); everything shown crosses as UTF-8 text.
+// session as the core's own JSON and text. Grammar, generated grammar and
+// trace cross as Windows-1252 bytes (Uint8Array); everything shown crosses
+// as UTF-8 text.
 //
 // The questions of a reduction. The core asks them synchronously, while a
 // page can only show a dialog and wait for a click between two calls. So the

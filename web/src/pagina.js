@@ -317,7 +317,8 @@ function gerar() {
   const frases = Array.isArray(r.frases) ? r.frases : [];
   const titulo = r.interrompida ? `As primeiras ${frases.length} frases de 1 a ${n} palavras (há mais):`
                                 : `${frases.length} frase(s) de 1 a ${n} palavras:`;
-  saida.replaceChildren(paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
+  const avisos = (Array.isArray(r.avisos) ? r.avisos : []).map((aviso) => paragrafo(String(aviso)));
+  saida.replaceChildren(...avisos, paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
 }
 
 function verificar() {
