@@ -221,7 +221,8 @@ TEST(ExatoMerecido, LinhaLidaDeOutroJeitoNomeada) {
   EXPECT_EQ(executar_cli_saida("--analisar 'guarda-chuva caiu' g.lfg", pasta.caminho(), saida), 3);
   const std::string dica = "\"guarda-chuva: n\" é lida como regra, não como item lexical: o hífen de \"guarda-chuva\" "
                            "vem antes do \":\", e a linha é a regra de cabeça \"guarda\" e corpo \"chuva: n\".";
-  EXPECT_EQ(saida, "linha 2: " + dica + "\nnenhuma análise: a análise não pode continuar na palavra 1, \"guarda-chuva\"\n");
+  EXPECT_EQ(saida, "linha 2: " + dica + "\nnenhuma análise: a análise não pode continuar na palavra 1, \"guarda-chuva\"\n"
+                   "'guarda-chuva' não está no léxico\n");
 
   gravar(pasta / "g.dcg", cr("s --> n, v.\nn --> [guarda-chuva].\nn --> [ela].\nv --> [caiu].\n"));
   EXPECT_EQ(executar_cli_saida("--verificar 3 g.dcg LFG", pasta.caminho(), saida), 3);
