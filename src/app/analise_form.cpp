@@ -6,11 +6,9 @@
 #include "app/analise_form.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,9 +45,7 @@ const QString kInterrompida =
 }  // namespace
 
 TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
-    : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                       Qt::WindowCloseButtonHint),
-      plataforma_(plataforma) {
+    : JanelaComTrabalho(plataforma, pai) {
   setWindowTitle(QStringLiteral("Analisar frase"));
   resize(960, 600);
 
@@ -182,7 +178,7 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
 }
 
 void TAnaliseForm::preparar(const QString& gramatica, FuncaoAnalisar analisar, std::filesystem::path arquivo) {
-  trabalho_.esquecer();
+  esquecer_trabalho();
   arquivo_gramatica_ = std::move(arquivo);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Analisar frase")
                                      : QStringLiteral("Analisar frase - ") + gramatica);
@@ -223,23 +219,15 @@ void TAnaliseForm::buscar(std::size_t primeira) {
   mostrar_pagina({}, std::nullopt);
   escolher_depois_ = escolher;
   rotuloResumo->setText(QStringLiteral("Analisando..."));
-  ocupar(true);
   auto resultado = std::make_shared<AnalisesDaFrase>();
   PedidoAnalise pedido{frase_, primeira > 0 ? primeira - 1 : 0, kPorPagina + (primeira > 0 ? 1 : 0)};
-  trabalho_.iniciar(
+  iniciar_trabalho(
       [analisar = analisar_, pedido, resultado](const std::atomic<bool>& cancelar) {
         *resultado = analisar(pedido, cancelar);
       },
-      [this, resultado, primeira](std::exception_ptr falha) {
-        ocupar(false);
-        if (falha) {
-          rotuloResumo->clear();
-          executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
-          return;
-        }
+      [this, resultado, primeira] {
         if (resultado->interrompida) {
-          mostrar_pagina({}, std::nullopt);
-          rotuloResumo->setText(kInterrompida);
+          interrompida();
           return;
         }
         std::optional<AnaliseVista> anterior;
@@ -249,15 +237,11 @@ void TAnaliseForm::buscar(std::size_t primeira) {
           resultado->primeira = primeira;
         }
         mostrar_pagina(std::move(*resultado), std::move(anterior));
-      });
+      },
+      [this] { rotuloResumo->clear(); });
 }
 
-// The parse is dropped at once, so the window never waits for it; it is
-// asked to stop and ends on its own thread.
-void TAnaliseForm::cancelar() {
-  if (!ocupada()) return;
-  trabalho_.esquecer();
-  ocupar(false);
+void TAnaliseForm::interrompida() {
   mostrar_pagina({}, std::nullopt);
   rotuloResumo->setText(kInterrompida);
 }
@@ -444,19 +428,5 @@ void TAnaliseForm::exportar(const QString& extensao) {
 // ----------------------------------------------------------------- closing
 
 void TAnaliseForm::fechar() { close(); }
-
-void TAnaliseForm::keyPressEvent(QKeyEvent* evento) {
-  // Esc stops a parse; only an idle window closes on it.
-  if (evento->key() == Qt::Key_Escape && ocupada()) {
-    cancelar();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
-}
-
-void TAnaliseForm::closeEvent(QCloseEvent* evento) {
-  cancelar();
-  QDialog::closeEvent(evento);
-}
 
 }  // namespace velcora

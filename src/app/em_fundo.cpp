@@ -3,7 +3,11 @@
 // the event loop, on this object's thread.
 #include "app/em_fundo.h"
 
+#include <QCloseEvent>
+#include <QKeyEvent>
 #include <QThread>
+
+#include "app/comando.h"
 
 namespace velcora {
 
@@ -44,6 +48,47 @@ void TrabalhoEmFundo::cancelar() {
 void TrabalhoEmFundo::esquecer() {
   cancelar();
   atual_.reset();
+}
+
+JanelaComTrabalho::JanelaComTrabalho(Plataforma& plataforma, QWidget* pai)
+    : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                       Qt::WindowCloseButtonHint),
+      plataforma_(plataforma) {}
+
+void JanelaComTrabalho::iniciar_trabalho(std::function<void(const std::atomic<bool>&)> fazer,
+                                         std::function<void()> concluido, std::function<void()> falhou) {
+  ocupar(true);
+  trabalho_.iniciar(std::move(fazer), [this, concluido = std::move(concluido), falhou = std::move(falhou)](
+                                          std::exception_ptr falha) {
+    ocupar(false);
+    if (!falha) {
+      concluido();
+      return;
+    }
+    falhou();
+    executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
+  });
+}
+
+void JanelaComTrabalho::cancelar() {
+  if (!ocupada()) return;
+  trabalho_.esquecer();
+  ocupar(false);
+  interrompida();
+}
+
+void JanelaComTrabalho::keyPressEvent(QKeyEvent* evento) {
+  // Esc stops a job; only an idle window closes on it.
+  if (evento->key() == Qt::Key_Escape && ocupada()) {
+    cancelar();
+    return;
+  }
+  QDialog::keyPressEvent(evento);
+}
+
+void JanelaComTrabalho::closeEvent(QCloseEvent* evento) {
+  cancelar();
+  QDialog::closeEvent(evento);
 }
 
 }  // namespace velcora

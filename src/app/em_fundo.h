@@ -1,8 +1,11 @@
 // Work that runs off a window's thread: one job at a time, a flag that the
 // window sets to ask it to stop, and the answer handed back on the window's
 // thread. The job owns what it uses, so the window may go away before it ends.
+// JanelaComTrabalho is the life of such a job in a window, for every window
+// that runs one.
 #pragma once
 
+#include <QDialog>
 #include <QObject>
 #include <atomic>
 #include <exception>
@@ -12,6 +15,8 @@
 class QThread;
 
 namespace velcora {
+
+class Plataforma;
 
 class TrabalhoEmFundo : public QObject {
   Q_OBJECT
@@ -35,6 +40,46 @@ class TrabalhoEmFundo : public QObject {
  private:
   struct Trabalho;
   std::shared_ptr<Trabalho> atual_;
+};
+
+// A window that runs one job at a time off its thread. While the job runs
+// the window is busy (ocupar(true)); Cancelar, Esc and closing the window
+// stop it, dropping its answer at once (the window never waits for it), and
+// the window then says only that it stopped (interrompida()). A job that
+// fails has its failure shown in the standard error box.
+class JanelaComTrabalho : public QDialog {
+  Q_OBJECT
+
+ public:
+  // True while a job runs.
+  bool ocupada() const { return trabalho_.ativo(); }
+
+ public slots:
+  // Stops the job that runs; it ends as stopped.
+  void cancelar();
+
+ protected:
+  JanelaComTrabalho(Plataforma& plataforma, QWidget* pai);
+
+  // Runs `fazer` off the window's thread, the window busy meanwhile; then,
+  // on the window's thread, `concluido`, or `falhou` and the error box.
+  void iniciar_trabalho(std::function<void(const std::atomic<bool>& cancelar)> fazer,
+                        std::function<void()> concluido, std::function<void()> falhou);
+  // Drops the job that runs, if any, without a word (the window is being
+  // prepared for something else).
+  void esquecer_trabalho() { trabalho_.esquecer(); }
+  // Enables and shows the controls for a running job (sim) or an idle window.
+  virtual void ocupar(bool sim) = 0;
+  // Shows that the job stopped and that nothing it found is shown.
+  virtual void interrompida() = 0;
+
+  void keyPressEvent(QKeyEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+  Plataforma& plataforma_;
+
+ private:
+  TrabalhoEmFundo trabalho_;
 };
 
 }  // namespace velcora
