@@ -45,7 +45,7 @@ const QString kInterrompida =
 }  // namespace
 
 TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
-    : JanelaComTrabalho(plataforma, pai) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a análise")) {
   setWindowTitle(QStringLiteral("Analisar frase"));
   resize(960, 600);
 
@@ -71,15 +71,8 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   rotuloFrase->setBuddy(campoFrase);
   botaoAnalisar = new QPushButton(QStringLiteral("A&nalisar"), this);
   botaoAnalisar->setDefault(true);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a análise (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);  // how long a parse takes is not known beforehand
   barraProgresso->setMaximumWidth(160);
-  barraProgresso->setVisible(false);
+  setTabOrder(botaoAnalisar, botaoCancelar);
   rotuloResumo = new QLabel(this);
   rotuloResumo->setWordWrap(true);
   rotuloResumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -159,7 +152,6 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   layout->addWidget(barraEstado);
 
   connect(botaoAnalisar, &QPushButton::clicked, this, &TAnaliseForm::analisar);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TAnaliseForm::cancelar);
   connect(listaAnalises, &QListWidget::currentRowChanged, this, &TAnaliseForm::mostrarEscolhida);
   connect(botaoAnteriores, &QPushButton::clicked, this, &TAnaliseForm::paginaAnterior);
   connect(botaoProximas, &QPushButton::clicked, this, &TAnaliseForm::proximaPagina);
@@ -246,11 +238,8 @@ void TAnaliseForm::interrompida() {
   rotuloResumo->setText(kInterrompida);
 }
 
-void TAnaliseForm::ocupar(bool sim) {
+void TAnaliseForm::habilitar_controles(bool sim) {
   botaoAnalisar->setEnabled(!sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
-  barraProgresso->setVisible(sim);
   campoIrPara->setEnabled(!sim && pagina_.total > 1);
   botaoAnteriores->setEnabled(!sim && pagina_.primeira > 0);
   botaoProximas->setEnabled(!sim && !pagina_.analises.empty() &&

@@ -55,8 +55,6 @@ class TAnaliseForm : public JanelaComTrabalho {
   QAction* acaoFechar;
   QLineEdit* campoFrase;
   QPushButton* botaoAnalisar;
-  QPushButton* botaoCancelar;
-  QProgressBar* barraProgresso;
   QLabel* rotuloResumo;
   QLabel* rotuloAjuda;
   QListWidget* listaAnalises;
@@ -104,7 +102,7 @@ class TAnaliseForm : public JanelaComTrabalho {
   void exportar(const QString& extensao);
   QString nome_sugerido(const QString& extensao) const;
 
-  void ocupar(bool sim) override;
+  void habilitar_controles(bool sim) override;
   // A stopped parse shows nothing but that it stopped.
   void interrompida() override;
 

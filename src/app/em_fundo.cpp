@@ -5,6 +5,8 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QThread>
 
 #include "app/comando.h"
@@ -50,10 +52,27 @@ void TrabalhoEmFundo::esquecer() {
   atual_.reset();
 }
 
-JanelaComTrabalho::JanelaComTrabalho(Plataforma& plataforma, QWidget* pai)
+JanelaComTrabalho::JanelaComTrabalho(Plataforma& plataforma, QWidget* pai, const QString& trabalho)
     : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                        Qt::WindowCloseButtonHint),
-      plataforma_(plataforma) {}
+      plataforma_(plataforma) {
+  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  botaoCancelar->setToolTip(QStringLiteral("Interrompe ") + trabalho + QStringLiteral(" (Esc)"));
+  botaoCancelar->setVisible(false);
+  // Enter keeps meaning "start": Esc or a click cancels.
+  botaoCancelar->setAutoDefault(false);
+  barraProgresso = new QProgressBar(this);
+  barraProgresso->setRange(0, 0);
+  barraProgresso->setVisible(false);
+  connect(botaoCancelar, &QPushButton::clicked, this, &JanelaComTrabalho::cancelar);
+}
+
+void JanelaComTrabalho::ocupar(bool sim) {
+  botaoCancelar->setVisible(sim);
+  botaoCancelar->setEnabled(sim);
+  barraProgresso->setVisible(sim);
+  habilitar_controles(sim);
+}
 
 void JanelaComTrabalho::iniciar_trabalho(std::function<void(const std::atomic<bool>&)> fazer,
                                          std::function<void()> concluido, std::function<void()> falhou) {

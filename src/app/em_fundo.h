@@ -12,6 +12,8 @@
 #include <functional>
 #include <memory>
 
+class QProgressBar;
+class QPushButton;
 class QThread;
 
 namespace velcora {
@@ -54,12 +56,18 @@ class JanelaComTrabalho : public QDialog {
   // True while a job runs.
   bool ocupada() const { return trabalho_.ativo(); }
 
+  // Shown while a job runs: Cancelar and a bar that only says it goes on
+  // (how long a job takes is not known beforehand). Placed by the window.
+  QPushButton* botaoCancelar;
+  QProgressBar* barraProgresso;
+
  public slots:
   // Stops the job that runs; it ends as stopped.
   void cancelar();
 
  protected:
-  JanelaComTrabalho(Plataforma& plataforma, QWidget* pai);
+  // `trabalho` names the job in Cancelar's tip: "a análise".
+  JanelaComTrabalho(Plataforma& plataforma, QWidget* pai, const QString& trabalho);
 
   // Runs `fazer` off the window's thread, the window busy meanwhile; then,
   // on the window's thread, `concluido`, or `falhou` and the error box.
@@ -68,8 +76,11 @@ class JanelaComTrabalho : public QDialog {
   // Drops the job that runs, if any, without a word (the window is being
   // prepared for something else).
   void esquecer_trabalho() { trabalho_.esquecer(); }
-  // Enables and shows the controls for a running job (sim) or an idle window.
-  virtual void ocupar(bool sim) = 0;
+  // Shows Cancelar and the bar while a job runs (sim) and the window's own
+  // controls as habilitar_controles says.
+  void ocupar(bool sim);
+  // Enables the window's own controls for a running job (sim) or an idle window.
+  virtual void habilitar_controles(bool /*sim*/) {}
   // Shows that the job stopped and that nothing it found is shown.
   virtual void interrompida() = 0;
 

@@ -17,7 +17,7 @@
 namespace velcora {
 
 TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
-    : JanelaComTrabalho(plataforma, pai) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a geração")) {
   setWindowTitle(QStringLiteral("Gerar frases"));
   resize(520, 380);
 
@@ -32,15 +32,8 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
   rotulo->setBuddy(campoPalavras);
   botaoGerar = new QPushButton(QStringLiteral("&Gerar"), this);
   botaoGerar->setDefault(true);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a geração (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);
   barraProgresso->setMaximumWidth(140);
-  barraProgresso->setVisible(false);
+  setTabOrder(botaoGerar, botaoCancelar);
   rotuloAjuda = new QLabel(
       QStringLiteral("Lista cada frase de 1 até esse número de palavras que a gramática aceita, das mais curtas às "
                      "mais longas. Clique duas vezes numa frase para ver a sua análise. Frases longas podem demorar: "
@@ -68,7 +61,6 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
   layout->addWidget(listaFrases, 1);
 
   connect(botaoGerar, &QPushButton::clicked, this, &TGeracaoForm::gerar);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TGeracaoForm::cancelar);
   connect(listaFrases, &QListWidget::itemActivated, this, &TGeracaoForm::abrirAnalise);
   connect(acaoFechar, &QAction::triggered, this, &TGeracaoForm::fechar);
 }
@@ -85,12 +77,9 @@ void TGeracaoForm::preparar(const QString& gramatica, FuncaoGerar gerar,
   campoPalavras->setFocus();
 }
 
-void TGeracaoForm::ocupar(bool sim) {
+void TGeracaoForm::habilitar_controles(bool sim) {
   botaoGerar->setEnabled(!sim);
   campoPalavras->setEnabled(!sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
-  barraProgresso->setVisible(sim);
 }
 
 void TGeracaoForm::gerar() {

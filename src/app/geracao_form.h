@@ -33,8 +33,6 @@ class TGeracaoForm : public JanelaComTrabalho {
   QAction* acaoFechar;
   QSpinBox* campoPalavras;
   QPushButton* botaoGerar;
-  QPushButton* botaoCancelar;
-  QProgressBar* barraProgresso;
   QLabel* rotuloResumo;
   QLabel* rotuloAjuda;
   QListWidget* listaFrases;
@@ -47,7 +45,7 @@ class TGeracaoForm : public JanelaComTrabalho {
   void fechar();
 
  protected:
-  void ocupar(bool sim) override;
+  void habilitar_controles(bool sim) override;
   // A stopped generation lists nothing.
   void interrompida() override;
 

@@ -18,7 +18,7 @@
 namespace velcora {
 
 TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
-    : JanelaComTrabalho(plataforma, pai) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a verificação")) {
   setWindowTitle(QStringLiteral("Verificar redução"));
   resize(780, 460);
   menuBarra = new QMenuBar(this);
@@ -29,14 +29,6 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
       this);
   rotuloAjuda->setWordWrap(true);
   rotuloAjuda->setForegroundRole(QPalette::PlaceholderText);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);
-  barraProgresso->setVisible(false);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a verificação (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
   relatorio = new QTextBrowser(this);
   relatorio->setOpenLinks(false);
   auto* progresso = new QHBoxLayout;
@@ -48,7 +40,6 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
   layout->addLayout(progresso);
   layout->addWidget(relatorio, 1);
   connect(relatorio, &QTextBrowser::anchorClicked, this, &TVerificacaoForm::abrirFrase);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TVerificacaoForm::cancelar);
   connect(acaoFechar, &QAction::triggered, this, &TVerificacaoForm::fechar);
 }
 
@@ -95,12 +86,6 @@ void TVerificacaoForm::exibir_linhas() {
     }
   }
   relatorio->setHtml(html);
-}
-
-void TVerificacaoForm::ocupar(bool sim) {
-  barraProgresso->setVisible(sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
 }
 
 void TVerificacaoForm::abrirFrase(const QUrl& link) {

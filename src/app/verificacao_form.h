@@ -57,8 +57,6 @@ class TVerificacaoForm : public JanelaComTrabalho {
   QMenuBar* menuBarra;
   QAction* acaoFechar;
   QLabel* rotuloAjuda;
-  QProgressBar* barraProgresso;
-  QPushButton* botaoCancelar;
   QTextBrowser* relatorio;
 
  public slots:
@@ -67,7 +65,6 @@ class TVerificacaoForm : public JanelaComTrabalho {
   void fechar();
 
  protected:
-  void ocupar(bool sim) override;
   void interrompida() override;
 
  private:
