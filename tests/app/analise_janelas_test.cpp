@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 #include <mutex>
 
+#include "analise/analise.h"
 #include "app/analise_form.h"
 #include "app/analise_gramatica.h"
 #include "app/geracao_form.h"
