@@ -40,7 +40,7 @@ done
 
 # The switches over the formalisms, each a place the build flags.
 com_switch="store/formalismos.cpp readers/leitores.cpp analise/perfil.cpp app/main_form.cpp
-app/editor_gramatica.cpp app/dicas_leitura.cpp"
+app/editor_gramatica.cpp readers/dicas_de_leitura.cpp"
 escolhas=$(grep -rHn 'case Formalismo::\|using enum Formalismo' .)
 for arquivo in $com_switch; do
   escolhas=$(echo "$escolhas" | grep -v "^\./$arquivo:")

@@ -11,12 +11,12 @@ cp -r "$raiz/src" "$copia/src" || exit 2
 echo '#include "reducao/despacho.h"' >> "$copia/src/analise/leitura.h"
 printf 'void f(velcora::Formalismo x) {\n  switch (x) { case Formalismo::DCG: break; }\n}\n' >> "$copia/src/app/estado.cpp"
 printf 'bool g(velcora::Formalismo x) { return x == Formalismo::GPSG; }\n' >> "$copia/src/analise/leitura.cpp"
-printf 'int h(velcora::Formalismo x) {\n  switch (x) { default: return 0; }\n}\n' >> "$copia/src/app/dicas_leitura.cpp"
+printf 'int h(velcora::Formalismo x) {\n  switch (x) { default: return 0; }\n}\n' >> "$copia/src/readers/dicas_de_leitura.cpp"
 mkdir "$copia/src/extra"
 saida=$(sh "$raiz/tests/camadas.sh" "$copia")
 [ $? -eq 1 ] || { echo "camadas.sh não falhou"; exit 1; }
 for esperado in 'analise/leitura.h:.*reducao/despacho.h' 'app/estado.cpp:.*case Formalismo::DCG' \
-                'analise/leitura.cpp:.*== Formalismo::GPSG' 'app/dicas_leitura.cpp:.*default:' 'src/extra: pasta sem lugar'; do
+                'analise/leitura.cpp:.*== Formalismo::GPSG' 'readers/dicas_de_leitura.cpp:.*default:' 'src/extra: pasta sem lugar'; do
   echo "$saida" | grep -q "$esperado" || { echo "camadas.sh não apontou: $esperado"; echo "$saida"; exit 1; }
 done
 exit 0

@@ -5,6 +5,7 @@
 #include "analise/verificacao.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "analise/grafia.h"
 #include "store/cp1252.h"
@@ -23,8 +24,20 @@ bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b)
   return false;
 }
 
+// The line of `outra` (a grammar named `qual`) read as something else that
+// seems to give one of the sentence's words, said; or empty.
+std::string leitura_de_outro_jeito(const std::vector<std::string>& frase, const AvisosDaGramatica& outra,
+                                   const char* qual) {
+  for (const DicaDeLeitura& d : outra.dicas)
+    if (!d.palavra.empty() && std::find(frase.begin(), frase.end(), d.palavra) != frase.end())
+      return "vem da linha " + std::to_string(d.linha) + " " + qual + ", que não dá \"" + utf8(d.palavra) +
+             "\" ao léxico: " + d.texto;
+  return "";
+}
+
 ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
-                              const Analisador& resultado, size_t exemplos) {
+                              const Analisador& resultado, size_t exemplos, const AvisosDaGramatica& avisos_fonte,
+                              const AvisosDaGramatica& avisos_resultado) {
   const std::vector<std::vector<std::string>>& f = gf.frases;
   const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
@@ -36,13 +49,15 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   }
   std::sort(c.incompletos.begin(), c.incompletos.end());
   c.incompletos.erase(std::unique(c.incompletos.begin(), c.incompletos.end()), c.incompletos.end());
+  // A sentence of `a` only; `outra` is what the other grammar's reader said.
   auto anotar = [&](const Analisador& a, const std::vector<std::string>& frase, size_t& total,
-                    std::vector<FraseExclusiva>& lista) {
+                    std::vector<FraseExclusiva>& lista, const AvisosDaGramatica& outra, const char* qual) {
     if (std::binary_search(c.incompletos.begin(), c.incompletos.end(), static_cast<int>(frase.size()))) return;
     ++total;
     if (lista.size() >= exemplos) return;
     FraseExclusiva e;
     e.palavras = frase;
+    e.leitura_de_outro_jeito = leitura_de_outro_jeito(frase, outra, qual);
     ResultadoAnalise ra = a.analisar(frase);
     if (!ra.analises.empty()) e.analise = ra.analises.front();
     lista.push_back(std::move(e));
@@ -50,9 +65,9 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   size_t i = 0, j = 0;
   while (i < f.size() || j < r.size()) {
     if (j == r.size() || (i < f.size() && antes(f[i], r[j]))) {
-      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte);
+      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte, avisos_resultado, "do resultado");
     } else if (i == f.size() || antes(r[j], f[i])) {
-      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado);
+      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado, avisos_fonte, "da fonte");
     } else {
       ++i;
       ++j;
@@ -96,8 +111,10 @@ void relatar(const ComparacaoLinguagens& c, int n, bool milhares, std::vector<Li
     linha(std::string(titulo) + " (" + numero(total, milhares) +
           (total > exclusivas.size() ? ", as " + std::to_string(exclusivas.size()) + " primeiras" : std::string()) +
           "):");
-    for (const FraseExclusiva& f : exclusivas)
+    for (const FraseExclusiva& f : exclusivas) {
       linhas.push_back({Tipo::frase, frase_utf8(f.palavras), lado, texto_arvore(f.analise.arvore)});
+      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({Tipo::nota, f.leitura_de_outro_jeito, lado, {}});
+    }
   };
   lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte, Lado::fonte);
   lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado, Lado::resultado);
@@ -117,11 +134,14 @@ std::string texto_nao_comparadas(const ComparacaoLinguagens& c) {
 }
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento,
+                                 const AvisosDaGramatica& avisos_fonte, const AvisosDaGramatica& avisos_resultado) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
+  v.gramatica_fonte = avisos_fonte;
+  v.gramatica_resultado = avisos_resultado;
   for (bool sem : {false, true}) {
     OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
@@ -129,7 +149,8 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
-    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos);
+    (sem ? v.esqueletos : v.com_restricoes) =
+        comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos, avisos_fonte, avisos_resultado);
   }
   return v;
 }
@@ -141,6 +162,17 @@ std::vector<LinhaVerificacao> linhas_verificacao(const Verificacao& v, bool milh
   std::vector<LinhaVerificacao> linhas;
   linhas.push_back({Tipo::titulo, "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo),
                     LinhaVerificacao::Lado::fonte, {}});
+  for (const auto& [titulo, avisos, lado] : {std::tuple{"Na fonte", &v.gramatica_fonte, LinhaVerificacao::Lado::fonte},
+                                             std::tuple{"No resultado", &v.gramatica_resultado, LinhaVerificacao::Lado::resultado}}) {
+    if (avisos->linhas.empty()) continue;
+    linhas.push_back({Tipo::leitura, titulo, lado, {}});
+    const std::string texto = texto_avisos_da_gramatica(*avisos);
+    for (size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
+      fim = texto.find('\n', inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      linhas.push_back({Tipo::aviso, texto.substr(inicio, fim - inicio), lado, {}});
+    }
+  }
   linhas.push_back({Tipo::secao, "Com as restrições de cada formalismo", LinhaVerificacao::Lado::fonte, {}});
   relatar(v.com_restricoes, v.n, milhares, linhas);
   linhas.push_back({Tipo::secao, "Esqueletos livres de contexto (restrições postas de lado)",
@@ -151,16 +183,22 @@ std::vector<LinhaVerificacao> linhas_verificacao(const Verificacao& v, bool milh
 
 std::string texto_verificacao(const Verificacao& v) {
   std::string s;
-  bool primeira_secao = true;
+  bool primeira_secao = true, em_avisos = false;
   for (const LinhaVerificacao& l : linhas_verificacao(v)) {
+    // What a reader said ends with a blank line.
+    if (em_avisos && l.tipo != LinhaVerificacao::Tipo::aviso) s += "\n";
+    em_avisos = l.tipo == LinhaVerificacao::Tipo::aviso;
     switch (l.tipo) {
       case LinhaVerificacao::Tipo::titulo: s += l.texto + "\n\n"; break;
+      case LinhaVerificacao::Tipo::leitura: s += l.texto + ":\n"; break;
+      case LinhaVerificacao::Tipo::aviso: s += l.texto + "\n"; break;
       case LinhaVerificacao::Tipo::secao:
         s += (primeira_secao ? "" : "\n") + l.texto + ": ";
         primeira_secao = false;
         break;
       case LinhaVerificacao::Tipo::texto: s += l.texto + "\n"; break;
       case LinhaVerificacao::Tipo::frase: s += "  " + l.texto + "\n    " + l.arvore + "\n"; break;
+      case LinhaVerificacao::Tipo::nota: s += "    (" + l.texto + ")\n"; break;
     }
   }
   return s;

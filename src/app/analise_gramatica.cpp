@@ -198,9 +198,10 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   vista.primeira = primeira;
   vista.total = r.total;
   vista.exato = r.exato;
-  // How the sentence was read comes first, one notice a sentence.
+  // How the grammar and the sentence were read comes first, one notice a sentence.
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
+  avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + avisos;
   if (r.desfecho == Desfecho::nenhuma) {
     vista.resumo = avisos + QString::fromStdString(texto_falha(r));
     if (r.recusa) {
@@ -253,22 +254,23 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
 }
 
 GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo));
+  auto gramatica = std::make_shared<AvisosDaGramatica>();
+  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo, gramatica.get()));
 
   GramaticaParaAnalise g;
   // One analyser per request: the page decides how many analyses to keep,
   // and the request's flag is the one it watches.
-  g.analisar = [armazem, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
+  g.analisar = [armazem, gramatica, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
-    const Analisador analisador(*armazem, formalismo, opcoes);
+    const Analisador analisador(*armazem, formalismo, opcoes, *gramatica);
     FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
     ResultadoAnalise r = analisador.analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
     if (r.desfecho == Desfecho::nenhuma && !cancelar) {
-      QString avisos;
+      QString avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". "));
       for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
       vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
     }
@@ -277,11 +279,11 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [armazem, formalismo](int n, const std::atomic<bool>& cancelar) {
+  g.gerar = [armazem, gramatica, formalismo](int n, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes).gerar(n);
+    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes, *gramatica).gerar(n);
     FrasesGeradas vista;
     if (cancelar) {
       vista.interrompida = true;
@@ -293,6 +295,8 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
+    if (!r.gramatica.linhas.empty())
+      vista.resumo = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + vista.resumo;
     return vista;
   };
   return g;
@@ -303,15 +307,22 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
                                                  const std::atomic<bool>* cancelar) {
   OpcoesAnalise orcamento;
   orcamento.cancelar = cancelar;
-  const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
-                                             ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento);
+  AvisosDaGramatica avisos_fonte, avisos_gerado;
+  const Armazem a = ler_gramatica_para_analise(fonte, formalismo_fonte, &avisos_fonte);
+  const Armazem b = ler_gramatica_para_analise(gerado, alvo, &avisos_gerado);
+  const Verificacao v = verificar_linguagens(a, formalismo_fonte, b, alvo, n, 10, orcamento, avisos_fonte, avisos_gerado);
   std::vector<LinhaRelatorio> linhas;
   for (const LinhaVerificacao& l : linhas_verificacao(v, true)) {
     const QString texto = QString::fromStdString(l.texto);
     switch (l.tipo) {
       case LinhaVerificacao::Tipo::titulo:
+      case LinhaVerificacao::Tipo::leitura:
       case LinhaVerificacao::Tipo::secao: linhas.emplace_back(texto, true); break;
-      case LinhaVerificacao::Tipo::texto: linhas.emplace_back(texto); break;
+      case LinhaVerificacao::Tipo::aviso:
+        if (!texto.isEmpty()) linhas.emplace_back(texto);
+        break;
+      case LinhaVerificacao::Tipo::texto:
+      case LinhaVerificacao::Tipo::nota: linhas.emplace_back(texto); break;
       case LinhaVerificacao::Tipo::frase:
         linhas.emplace_back(texto,
                             l.lado == LinhaVerificacao::Lado::fonte ? LinhaRelatorio::Gramatica::fonte
