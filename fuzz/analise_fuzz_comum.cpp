@@ -9,9 +9,9 @@
 namespace velcora::fuzz {
 
 EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
-  const Formalismo formalismos[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
-  const Formalismo formalismo = tamanho == 0 ? Formalismo::DCG : formalismos[dados[0] % 3];
-  const int n = tamanho == 0 ? 1 : 1 + (dados[0] / 3) % 4;
+  const size_t n_formalismos = formalismos().size();
+  const Formalismo formalismo = tamanho == 0 ? Formalismo::DCG : formalismos()[dados[0] % n_formalismos].formalismo;
+  const int n = tamanho == 0 ? 1 : 1 + static_cast<int>((dados[0] / n_formalismos) % 4);
   const std::string resto = tamanho == 0 ? std::string() : std::string(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   const size_t nul = resto.find('\0');
   return {formalismo, n, Sessao(FonteGramatica::bytes(resto.substr(0, nul)), formalismo),
