@@ -527,16 +527,13 @@ std::string texto_avisos_da_gramatica(const AvisosDaGramatica& g) {
 std::string texto_analise(const ResultadoAnalise& r) {
   std::string s = texto_avisos_da_gramatica(r.gramatica);
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
+  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
+  if (perfil.categorias_por_tracos && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
   if (r.desfecho == Desfecho::nenhuma) {
     s += texto_falha(r) + "\n";
     if (r.diagnostico) s += texto_diagnostico(r) + "\n";
     return s + (r.recusa ? texto_recusa(*r.recusa) : "");
   }
-
-  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
-  if (perfil.categorias_por_tracos && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
-  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
   s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
