@@ -52,6 +52,9 @@ int executar_reducao(const Comando& comando) {
   }
   ContextoReducao ctx(*dialogos);
   ctx.arquivo_atual = caminho;
+  // The answers are read as the questions come, after the reduction has
+  // emptied its outputs.
+  if (respostas) recusar_entrada_que_eh_saida(ctx, respostas->nome(), "O arquivo de respostas", "as respostas");
   if (comando.modo != Modo::verificar) {
     reduzir(ctx, *fonte, *alvo);
     for (const auto& aviso : ctx.limites_excedidos) mensagem(aviso);
@@ -64,6 +67,7 @@ int executar_reducao(const Comando& comando) {
 }
 
 int executar(const Comando& comando) {
+  if (!comando.operandos.empty()) recusar_saida_padrao_que_eh_a_gramatica(plataforma::caminho(comando.operandos[0]));
   switch (comando.modo) {
     case Modo::ajuda: escrever_saida_padrao(texto_de_uso()); return kSucesso;
     case Modo::versao: escrever_saida_padrao("velcora-cli " VELCORA_VERSAO "\n"); return kSucesso;
@@ -80,6 +84,7 @@ int executar(const Comando& comando) {
 
 int main(int argc, char** argv) {
   abrir_descritores_padrao();
+  plataforma::ignorar_sinais_de_gravacao();
   // Whatever escapes a mode ends here, so that no failure aborts the process
   // and each has its own exit status: one handler for every mode.
   try {
