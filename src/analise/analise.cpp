@@ -92,6 +92,7 @@ constexpr std::uint64_t kItensLigacoes = 1u << 12;
 struct Analisador::Impl {
   Gramatica g;
   OpcoesAnalise opcoes;
+  AvisosDaGramatica gramatica;
 
   bool argumentos() const { return g.formalismo == Formalismo::DCG && !g.sem_restricoes && g.restricoes; }
   bool lfg() const { return g.formalismo == Formalismo::LFG && !g.sem_restricoes; }
@@ -233,8 +234,10 @@ struct Analisador::Impl {
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
     if (palavras.size() > kMaxPalavras) {
-      // The chart's keys are sized for this.
-      r.motivo = cp1252("frase longa demais: mais de " + std::to_string(kMaxPalavras) + " palavras");
+      // The tables hold positions in 16 bits: nothing is decided.
+      r.desfecho = Desfecho::interrompida;
+      r.exato = false;
+      r.parada = Parada::comprimento;
       return r;
     }
     std::vector<int> w = numeros(palavras);
@@ -242,31 +245,37 @@ struct Analisador::Impl {
       if (w[k] < 0) {
         // The chart would stop here at the latest; it may stop earlier.
         std::vector<int> prefixo(w.begin(), w.begin() + static_cast<long>(k));
-        Carta c(g, prefixo);
+        Orcamento orcamento(opcoes);
+        Carta c(g, prefixo, &orcamento);
         int falha = c.analisar();
+        if (c.parou()) return interromper(r, orcamento);
         r.posicao_falha = falha >= 0 ? falha : static_cast<int>(k);
         return r;
       }
     return decidir(w, so_aceitar, std::move(r));
   }
 
+  // The stopped outcome, with the limit that stopped it.
+  static ResultadoAnalise interromper(ResultadoAnalise& r, const Orcamento& orcamento) {
+    r.desfecho = Desfecho::interrompida;
+    r.exato = false;
+    r.parada = orcamento.parada();
+    r.posicao_falha = -1;
+    return r;
+  }
+
   // The outcome of a sentence of known words (kCoringa allowed when only
   // acceptance is asked).
   ResultadoAnalise decidir(const std::vector<int>& w, bool so_aceitar, ResultadoAnalise r) const {
-    Carta c(g, w);
+    Orcamento orcamento(opcoes);
+    Carta c(g, w, &orcamento);
     int falha = c.analisar();
+    auto parar = [&](ResultadoAnalise& x) { return interromper(x, orcamento); };
+    if (c.parou()) return parar(r);
     if (falha >= 0 || !c.aceita()) {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    Orcamento orcamento(opcoes);
-    auto parar = [&](ResultadoAnalise& x) {
-      x.desfecho = Desfecho::interrompida;
-      x.exato = false;
-      x.parada = orcamento.parada();
-      x.posicao_falha = -1;
-      return x;
-    };
     Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
     // Only whether there is a tree is asked of a DCG when so_aceitar.
     if (!tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar)) return parar(r);
@@ -370,14 +379,18 @@ struct Analisador::Impl {
   }
 };
 
-Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes)
-    : impl_(std::make_unique<Impl>(Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes})) {}
+Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes,
+                       AvisosDaGramatica gramatica)
+    : impl_(std::make_unique<Impl>(
+          Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes, std::move(gramatica)})) {}
 Analisador::~Analisador() = default;
 Analisador::Analisador(Analisador&&) noexcept = default;
 Analisador& Analisador::operator=(Analisador&&) noexcept = default;
 
 ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras) const {
-  return impl_->analisar(palavras, false);
+  ResultadoAnalise r = impl_->analisar(palavras, false);
+  r.gramatica = impl_->gramatica;
+  return r;
 }
 
 ResultadoGeracao Analisador::gerar(int n) const {
@@ -390,6 +403,7 @@ ResultadoGeracao Analisador::gerar(int n) const {
                                                       impl_->opcoes.cancelar)
                                  : gerar_frases(g, n, impl_->opcoes.limite);
   ResultadoGeracao r;
+  r.gramatica = impl_->gramatica;
   r.interrompida = geradas.interrompida;
   r.comprimentos_incompletos = geradas.incompletos;
   r.parada = geradas.parada;

@@ -13,6 +13,9 @@
 
 namespace velcora::analise_interna {
 
+// The bytes an entry of the memory bound stands for.
+inline constexpr std::uint64_t kBytesPorEntrada = 100;
+
 class Orcamento {
  public:
   explicit Orcamento(const OpcoesAnalise& o)
@@ -35,6 +38,10 @@ class Orcamento {
     itens_ += n;
     return itens_ <= teto_itens_ || parar(itens_ > max_itens_ ? Parada::memoria : parada_);
   }
+  // Reads the flag and the clock now, whatever the steps: for work whose
+  // steps are not counted (the chart, a position at a time). False once a
+  // limit is reached.
+  bool conferir() { return verificar(); }
   Parada parada() const { return parada_; }
   bool parou() const { return parada_ != Parada::nenhuma; }
   std::uint64_t passos() const { return passos_; }
