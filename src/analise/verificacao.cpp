@@ -1,11 +1,14 @@
 // The comparison generates every sentence of 1 to N words of both grammars
 // (no limit: the difference must be exact) and walks the two ordered lists
 // side by side; a sentence found in one only is analysed again in the grammar
-// that accepts it, for its tree.
+// that accepts it, for its tree. One budget bounds the whole comparison:
+// the four generations and those analyses draw on it in turn, so a limit
+// met early leaves every later length, and the skeletons, uncompared.
 #include "analise/verificacao.h"
 
 #include <algorithm>
 
+#include "analise/orcamento.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -23,7 +26,7 @@ bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b)
 }
 
 ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
-                              const Analisador& resultado, size_t exemplos) {
+                              const Analisador& resultado, size_t exemplos, analise_interna::Orcamento& orcamento) {
   const std::vector<std::vector<std::string>>& f = gf.frases;
   const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
@@ -42,7 +45,7 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
     if (lista.size() >= exemplos) return;
     FraseExclusiva e;
     e.palavras = frase;
-    ResultadoAnalise ra = a.analisar(frase);
+    ResultadoAnalise ra = a.uma_analise(frase, orcamento);
     if (!ra.analises.empty()) e.analise = ra.analises.front();
     lista.push_back(std::move(e));
   };
@@ -58,6 +61,13 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
     }
   }
   return c;
+}
+
+// The sentences of 1 to n words, under the comparison's budget.
+ResultadoGeracao gerar(const Analisador& a, int n, analise_interna::Orcamento& orcamento) {
+  ColetaGeracao coleta;
+  a.gerar(n, coleta, orcamento);
+  return std::move(coleta.resultado);
 }
 
 std::string frase_texto(const std::vector<std::string>& palavras) {
@@ -90,7 +100,8 @@ void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
     s += std::string(titulo) + " (" + std::to_string(total) + (total > frases.size() ? ", as " + std::to_string(frases.size()) + " primeiras" : std::string()) + "):\n";
     for (const FraseExclusiva& f : frases) {
       s += "  " + frase_texto(f.palavras) + "\n";
-      s += "    " + texto_arvore(f.analise.arvore) + "\n";
+      // A limit may have stopped the analysis that shows the tree.
+      if (!f.analise.arvore.categoria.empty()) s += "    " + texto_arvore(f.analise.arvore) + "\n";
     }
   };
   lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
@@ -116,6 +127,7 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
+  analise_interna::Orcamento limites(orcamento);
   for (bool sem : {false, true}) {
     OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
@@ -123,7 +135,8 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
-    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos);
+    const ResultadoGeracao frases_a = gerar(ga, n, limites), frases_b = gerar(gb, n, limites);
+    (sem ? v.esqueletos : v.com_restricoes) = comparar(frases_a, frases_b, a, b, exemplos, limites);
   }
   return v;
 }
