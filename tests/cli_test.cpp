@@ -210,6 +210,35 @@ TEST(Cli, MemoriaInsuficienteEmTodoModo) {
   }
 }
 
+// Want of memory wherever it strikes in an analysis of many deep trees (the
+// first 1000 of s --> a. a --> a., 1 to 1000 levels deep: the trees, their
+// text, their JSON) ends in "memória insuficiente" and exit 4, never in an
+// abort: caps from well below to just above what the command takes.
+TEST(Cli, MemoriaInsuficienteAoMontarOuEscrever) {
+#ifdef VELCORA_SANITIZADORES
+  GTEST_SKIP() << "limite de memória não se aplica sob os sanitizadores";
+#endif
+  PastaTemporaria pasta;
+  gravar(pasta / "g.dcg", cr("s --> a.\na --> a.\na --> [w].\n"));
+  int sem_memoria = 0;
+  for (int limite = 60'000; limite <= 100'000; limite += 5'000)
+    for (bool json : {false, true}) {
+      std::vector<std::string> argumentos{"--limite", "1000", "--analisar", "w", "g.dcg"};
+      if (json) argumentos.insert(argumentos.begin(), "--json");
+      std::string erro;
+      const int saida = executar_no_shell("ulimit -v " + std::to_string(limite) + ";", argumentos, ">/dev/null",
+                                          pasta.caminho(), erro);
+      SCOPED_TRACE(std::to_string(limite) + (json ? " --json" : ""));
+      if (saida == 4) {
+        ++sem_memoria;
+        EXPECT_EQ(erro, "velcora-cli: memória insuficiente.\n");
+      } else {
+        EXPECT_EQ(saida, 0) << erro;
+      }
+    }
+  EXPECT_GT(sem_memoria, 0);
+}
+
 // --gerar writes each sentence as it is found, holding none: the 950 894
 // sentences of up to three words over 98 words (11 MB of text) come out
 // whole, in order, as text and as JSON, under a memory cap that all of
