@@ -38,10 +38,10 @@ echo "|---|---:|---:|---:|---:|"
 # One run of velcora-cli with "$@": its standard output counted, not kept.
 medir() {
   local caso="$1"; shift
-  local codigo=0
-  /usr/bin/time -v -o tempo.txt "$CLI" "$@" 2>/dev/null | wc -c > bytes.txt || codigo=$?
+  # The exit status is read from /usr/bin/time's report, not from the pipe.
+  /usr/bin/time -v -o tempo.txt "$CLI" "$@" 2>/dev/null | wc -c > bytes.txt || true
+  local codigo parede memoria
   codigo="$(awk '/Exit status/ { print $NF }' tempo.txt)"
-  local parede memoria
   parede="$(awk -F': ' '/Elapsed \(wall clock\)/ { n = split($2, p, ":"); s = 0; for (i = 1; i <= n; ++i) s = s * 60 + p[i]; printf "%.2f", s }' tempo.txt)"
   memoria="$(awk '/Maximum resident set size/ { print $NF }' tempo.txt)"
   echo "| $caso | $codigo | $(cat bytes.txt) | $parede | $memoria |"

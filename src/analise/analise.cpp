@@ -249,7 +249,8 @@ struct Analisador::Impl {
   // analysis (an LFG search stops at the first, reported as one found,
   // count inexact; no tree is kept); or one analysis to show (an LFG search
   // stops at the first and keeps it, count inexact; other formalisms as
-  // for everything, their counts costing little).
+  // for everything, their counts costing little, but without the start
+  // symbol's bindings).
   enum class Pedido { tudo, aceitar, uma };
 
   // Parses under `orcamento`.
@@ -320,7 +321,9 @@ struct Analisador::Impl {
       // Every tree of the tables is an analysis: the count is exact.
       r.desfecho = Desfecho::analises;
       r.total = arvores;
-      if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
+      // The bindings are listed under a small budget of their own; a tree
+      // to show needs none.
+      if (g.formalismo == Formalismo::DCG && !g.sem_restricoes && pedido == Pedido::tudo)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
       const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
       const bool listou = enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
