@@ -112,6 +112,7 @@ constexpr std::uint64_t kItensLigacoes = 1u << 12;
 struct Analisador::Impl {
   Gramatica g;
   OpcoesAnalise opcoes;
+  AvisosDaGramatica gramatica;
 
   bool argumentos() const { return g.formalismo == Formalismo::DCG && !g.sem_restricoes && g.restricoes; }
   bool lfg() const { return g.formalismo == Formalismo::LFG && !g.sem_restricoes; }
@@ -260,8 +261,10 @@ struct Analisador::Impl {
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
     if (palavras.size() > kMaxPalavras) {
-      // The chart's keys are sized for this.
-      r.motivo = cp1252("frase longa demais: mais de " + std::to_string(kMaxPalavras) + " palavras");
+      // The tables hold positions in 16 bits: nothing is decided.
+      r.desfecho = Desfecho::interrompida;
+      r.exato = false;
+      r.parada = Parada::comprimento;
       return r;
     }
     std::vector<int> w = numeros(palavras);
@@ -269,12 +272,22 @@ struct Analisador::Impl {
       if (w[k] < 0) {
         // The chart would stop here at the latest; it may stop earlier.
         std::vector<int> prefixo(w.begin(), w.begin() + static_cast<long>(k));
-        Carta c(g, prefixo);
+        Carta c(g, prefixo, &orcamento);
         int falha = c.analisar();
+        if (c.parou()) return interromper(r, orcamento);
         r.posicao_falha = falha >= 0 ? falha : static_cast<int>(k);
         return r;
       }
     return decidir(w, pedido, std::move(r), orcamento);
+  }
+
+  // The stopped outcome, with the limit that stopped it.
+  static ResultadoAnalise interromper(ResultadoAnalise& r, const Orcamento& orcamento) {
+    r.desfecho = Desfecho::interrompida;
+    r.exato = false;
+    r.parada = orcamento.parada();
+    r.posicao_falha = -1;
+    return r;
   }
 
   // The outcome of a sentence of known words (kCoringa allowed when only
@@ -287,19 +300,14 @@ struct Analisador::Impl {
       std::uint64_t marca;
       ~Devolver() { o.devolver(marca); }
     } devolver{orcamento, orcamento.itens()};
-    Carta c(g, w);
+    Carta c(g, w, &orcamento);
     int falha = c.analisar();
+    auto parar = [&](ResultadoAnalise& x) { return interromper(x, orcamento); };
+    if (c.parou()) return parar(r);
     if (falha >= 0 || !c.aceita()) {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    auto parar = [&](ResultadoAnalise& x) {
-      x.desfecho = Desfecho::interrompida;
-      x.exato = false;
-      x.parada = orcamento.parada();
-      x.posicao_falha = -1;
-      return x;
-    };
     Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
     // Only whether there is a tree is asked of a DCG when so_aceitar.
     if (!tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar)) return parar(r);
@@ -396,8 +404,9 @@ struct Analisador::Impl {
     const bool completa = std::find(frase.begin(), frase.end(), kCoringa) == frase.end();
     if (!g.restricoes || (lfg() && !completa)) {
       if (!orcamento.gastar()) return -1;
-      Carta c(g, frase);
-      return c.analisar() < 0 && c.aceita() ? 1 : 0;
+      Carta c(g, frase, &orcamento);
+      const bool aceita = c.analisar() < 0 && c.aceita();
+      return c.parou() ? -1 : aceita ? 1 : 0;
     }
     ResultadoAnalise r = decidir(frase, Pedido::aceitar, ResultadoAnalise{}, orcamento);
     if (r.desfecho == Desfecho::interrompida) return -1;
@@ -405,19 +414,25 @@ struct Analisador::Impl {
   }
 };
 
-Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes)
-    : impl_(std::make_unique<Impl>(Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes})) {}
+Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes,
+                       AvisosDaGramatica gramatica)
+    : impl_(std::make_unique<Impl>(
+          Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes, std::move(gramatica)})) {}
 Analisador::~Analisador() = default;
 Analisador::Analisador(Analisador&&) noexcept = default;
 Analisador& Analisador::operator=(Analisador&&) noexcept = default;
 
 ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras) const {
   Orcamento orcamento(impl_->opcoes);
-  return impl_->analisar(palavras, Impl::Pedido::tudo, orcamento);
+  ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::tudo, orcamento);
+  r.gramatica = impl_->gramatica;
+  return r;
 }
 
 ResultadoAnalise Analisador::uma_analise(const std::vector<std::string>& palavras, Orcamento& orcamento) const {
-  return impl_->analisar(palavras, Impl::Pedido::uma, orcamento);
+  ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::uma, orcamento);
+  r.gramatica = impl_->gramatica;
+  return r;
 }
 
 void ColetaGeracao::frase(const std::vector<std::string_view>& palavras) {
@@ -428,6 +443,7 @@ void ColetaGeracao::fim(const ResultadoGeracao& estado) {
   resultado.interrompida = estado.interrompida;
   resultado.comprimentos_incompletos = estado.comprimentos_incompletos;
   resultado.parada = estado.parada;
+  resultado.gramatica = estado.gramatica;
 }
 
 ResultadoGeracao Analisador::gerar(int n) const {
@@ -459,6 +475,7 @@ void Analisador::gerar(int n, DestinoGeracao& destino, Orcamento& orcamento) con
   fim.interrompida = geradas.interrompida;
   fim.comprimentos_incompletos = geradas.incompletos;
   fim.parada = geradas.parada;
+  fim.gramatica = impl_->gramatica;
   destino.fim(fim);
 }
 

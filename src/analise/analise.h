@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "analise/contagem.h"
+#include "readers/dicas_de_leitura.h"
 #include "store/armazem.h"
 #include "store/formalismos.h"
 
@@ -31,10 +32,11 @@ namespace analise_interna {
 class Orcamento;
 }
 
-// The longest sentence analysed (parsing is cubic in its length; a highly
-// ambiguous grammar takes a fraction of a second at this length), and the
-// most words generated.
-inline constexpr std::size_t kMaxPalavras = 200;
+// The longest sentence analysed: the tables hold positions in 16 bits.
+// Long before it, the budget (OpcoesAnalise) stops most grammars: parsing is
+// cubic in the length, and a highly ambiguous grammar fills the memory
+// bound past some 250 words. Then the most words generated.
+inline constexpr std::size_t kMaxPalavras = 65534;
 inline constexpr int kMaxPalavrasGeradas = 100;
 
 // ---------------------------------------------------------------- f-structures
@@ -145,7 +147,8 @@ struct RecusaLFG {
 //                a --> a lies under the root), `analises` the first of them;
 //   nenhuma      the whole search space was explored and holds no analysis:
 //                `posicao_falha` and `motivo` say why;
-//   interrompida a limit (steps, time, memory, the host's cancellation)
+//   interrompida a limit (steps, time, memory, the host's cancellation, or
+//                a sentence longer than kMaxPalavras, which is not begun)
 //                stopped the work before it could say either: `parada` names
 //                the limit, `arvores_examinadas` what was explored, and
 //                `total` counts the analyses found before the stop, of which
@@ -157,8 +160,24 @@ struct RecusaLFG {
 // (or infinitely many trees), stops.
 // Generation and verification carry the same distinction per length.
 
+// What the reader said of the grammar as written, carried into every answer
+// about it (an analysis, a generation, a verification).
+struct AvisosDaGramatica {
+  // UTF-8 lines: the store's limits the grammar exceeded, the lines left
+  // out, and the lines read as something other than they look.
+  std::vector<std::string> linhas;
+  // The store holds less than the file: a table's limit cut it, or a line
+  // was left out. An answer is then about the grammar as read, and is not
+  // called exact about the grammar as written.
+  bool cortada = false;
+  // The lines read as something other than they look (also in `linhas`),
+  // for the verification to name the line a difference comes from.
+  std::vector<DicaDeLeitura> dicas;
+};
+
 // The limit that stopped a piece of work.
-enum class Parada { nenhuma, passos, tempo, memoria, cancelada };
+// `comprimento`: the sentence has more than kMaxPalavras words.
+enum class Parada { nenhuma, passos, tempo, memoria, cancelada, comprimento };
 
 enum class Desfecho { analises, nenhuma, interrompida };
 
@@ -207,6 +226,12 @@ struct ResultadoAnalise {
   // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
   // shown before the result.
   std::vector<std::string> avisos;
+  // What the reader said of the grammar, as the Analisador was given it;
+  // shown before the sentence's notices.
+  AvisosDaGramatica gramatica;
+  // Whether the answer is established for the grammar as written: `exato`,
+  // and the grammar was read whole.
+  bool exato_na_gramatica_escrita() const { return exato && !gramatica.cortada; }
 };
 
 // What gerar found.
@@ -221,6 +246,8 @@ struct ResultadoGeracao {
   // (`parada` names the limit). Empty when every length is complete.
   std::vector<int> comprimentos_incompletos;
   Parada parada = Parada::nenhuma;
+  // As in ResultadoAnalise.
+  AvisosDaGramatica gramatica;
 };
 
 struct OpcoesAnalise {
@@ -268,16 +295,19 @@ class ColetaGeracao : public DestinoGeracao {
 // The grammar of a store, compiled once for many sentences. The start
 // symbol is the head of rule 1; a body category derives the words of its
 // lexical entries and the phrases of the rules it heads. The store is copied:
-// it may change or go away afterwards.
+// it may change or go away afterwards. `gramatica`, what its reader said of
+// the file (ler_gramatica_para_analise), goes into every result.
 class Analisador {
  public:
-  Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {});
+  Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {},
+             AvisosDaGramatica gramatica = {});
   ~Analisador();
   Analisador(Analisador&&) noexcept;
   Analisador& operator=(Analisador&&) noexcept;
 
   // The analyses of a sentence given as Windows-1252 words; a sentence of
-  // more than kMaxPalavras words gets none, with a reason.
+  // more than kMaxPalavras words is not analysed: the stopped outcome, its
+  // limit Parada::comprimento.
   ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
   // One analysis of the sentence to show, drawing on a budget shared with
   // the rest of a command: an LFG search ends at the first tree it accepts
@@ -342,8 +372,8 @@ EstruturasF estruturas_com_falta(const RecusaLFG& recusa);
 // stopped outcome, the limit and what was explored.
 std::string texto_falha(const ResultadoAnalise& resultado);
 
-// The name of a limit in a sentence: "o limite de passos", "o limite de
-// tempo", "o limite de memória", "o pedido de cancelamento".
+// The name of a limit in a sentence: "limite de passos", "limite de
+// tempo", "limite de memória", "cancelada", "limite de N palavras".
 std::string texto_parada(Parada parada);
 
 // The exit status of velcora-cli for an outcome: 0 analyses found, 3 none,
@@ -386,6 +416,11 @@ class EscritaGeracao : public DestinoGeracao {
 // The line saying which lengths a generation left incomplete and why, or
 // empty when it is complete.
 std::string texto_incompletos(const ResultadoGeracao& resultado);
+
+// The lines that go before an answer about a grammar: the reader's notices,
+// then, for a grammar read in part, the line saying that the answer is about
+// what was read (UTF-8, each ended by a newline; empty when there is none).
+std::string texto_avisos_da_gramatica(const AvisosDaGramatica& gramatica);
 
 // JSON documents of the same content (trees as nested objects with
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,

@@ -17,6 +17,9 @@
 
 namespace velcora::analise_interna {
 
+// The bytes an entry of the memory bound stands for.
+inline constexpr std::uint64_t kBytesPorEntrada = 100;
+
 class Orcamento {
  public:
   explicit Orcamento(const OpcoesAnalise& o)
@@ -55,6 +58,10 @@ class Orcamento {
   void devolver(std::uint64_t marca) {
     if (marca < itens_) itens_ = marca;
   }
+  // Reads the flag and the clock now, whatever the steps: for work whose
+  // steps are not counted (the chart, a position at a time). False once a
+  // limit is reached.
+  bool conferir() { return verificar(); }
   Parada parada() const { return parada_; }
   bool parou() const { return parada_ != Parada::nenhuma; }
   std::uint64_t passos() const { return passos_; }

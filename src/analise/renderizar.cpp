@@ -304,6 +304,17 @@ void tracos_das_folhas(const NoArvore& raiz, std::string& s) {
   }
 }
 
+const char* const kAvisoCortada =
+    "a gramática foi lida em parte (veja acima): esta resposta vale para o que foi lido, não para o arquivo inteiro";
+
+// The grammar's notices and then the sentence's, as the JSON "avisos" lists them.
+std::vector<std::string> todos_os_avisos(const AvisosDaGramatica& gramatica, const std::vector<std::string>& da_frase) {
+  std::vector<std::string> avisos = gramatica.linhas;
+  if (gramatica.cortada) avisos.push_back(kAvisoCortada);
+  avisos.insert(avisos.end(), da_frase.begin(), da_frase.end());
+  return avisos;
+}
+
 const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
 
 std::string contagem(const Contagem& c) { return c.texto() + (c == 1 ? " análise" : " análises"); }
@@ -312,6 +323,9 @@ std::string examinadas(std::uint64_t n) { return std::to_string(n) + (n == 1 ? "
 
 // The stopped outcome in one line.
 std::string texto_interrompida(const ResultadoAnalise& r) {
+  if (r.parada == Parada::comprimento)
+    return "frase longa demais para a análise: " + std::to_string(r.palavras.size()) + " palavras, e a análise vai até " +
+           std::to_string(kMaxPalavras) + "; não se sabe se a frase tem análise";
   std::string s = "análise interrompida (" + texto_parada(r.parada) + ")";
   if (r.arvores_examinadas > 0) s += " depois de examinar " + examinadas(r.arvores_examinadas);
   if (r.total.zero()) return s + ", sem análise encontrada: não se sabe se a frase tem análise";
@@ -334,6 +348,7 @@ const char* nome_parada(Parada p) {
     case Parada::tempo: return "tempo";
     case Parada::memoria: return "memoria";
     case Parada::cancelada: return "cancelada";
+    case Parada::comprimento: return "comprimento";
   }
   return "";
 }
@@ -380,6 +395,7 @@ std::string texto_parada(Parada p) {
     case Parada::tempo: return "limite de tempo";
     case Parada::memoria: return "limite de memória";
     case Parada::cancelada: return "cancelada";
+    case Parada::comprimento: return "limite de " + std::to_string(kMaxPalavras) + " palavras";
   }
   return "";
 }
@@ -552,8 +568,14 @@ std::string texto_falha(const ResultadoAnalise& r) {
   return "nenhuma análise: " + utf8(r.motivo);
 }
 
-std::string texto_analise(const ResultadoAnalise& r) {
+std::string texto_avisos_da_gramatica(const AvisosDaGramatica& g) {
   std::string s;
+  for (const std::string& aviso : todos_os_avisos(g, {})) s += aviso + "\n";
+  return s;
+}
+
+std::string texto_analise(const ResultadoAnalise& r) {
+  std::string s = texto_avisos_da_gramatica(r.gramatica);
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
   if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
   if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
@@ -628,6 +650,8 @@ void EscritaGeracao::fim(const ResultadoGeracao& estado) {
     pendente_ += frases_ == 0 ? "]" : "\n  ]";
     nlohmann::json resto = nlohmann::json::object();
     if (!estado.comprimentos_incompletos.empty()) resto["aviso"] = texto_incompletos(estado);
+    resto["avisos"] = todos_os_avisos(estado.gramatica, {});
+    resto["gramatica_cortada"] = estado.gramatica.cortada;
     resto["comprimentos_incompletos"] = estado.comprimentos_incompletos;
     resto["interrompida"] = estado.interrompida;
     if (estado.parada != Parada::nenhuma) resto["parada"] = nome_parada(estado.parada);
@@ -657,10 +681,11 @@ void json_analise(const ResultadoAnalise& r, const std::function<void(std::strin
   nlohmann::json palavras = nlohmann::json::array();
   for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
   o["palavras"] = std::move(palavras);
-  o["avisos"] = r.avisos;
+  o["avisos"] = todos_os_avisos(r.gramatica, r.avisos);
+  o["gramatica_cortada"] = r.gramatica.cortada;
   o["desfecho"] = nome_desfecho(r.desfecho);
   o["total"] = json_contagem(r.total);
-  o["exato"] = r.exato;
+  o["exato"] = r.exato_na_gramatica_escrita();
   if (r.desfecho == Desfecho::interrompida) {
     nlohmann::json p;
     p["limite"] = nome_parada(r.parada);

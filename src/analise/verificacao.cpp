@@ -25,8 +25,20 @@ bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b)
   return false;
 }
 
+// The line of `outra` (a grammar named `qual`) read as something else that
+// seems to give one of the sentence's words, said; or empty.
+std::string leitura_de_outro_jeito(const std::vector<std::string>& frase, const AvisosDaGramatica& outra,
+                                   const char* qual) {
+  for (const DicaDeLeitura& d : outra.dicas)
+    if (!d.palavra.empty() && std::find(frase.begin(), frase.end(), d.palavra) != frase.end())
+      return "vem da linha " + std::to_string(d.linha) + " " + qual + ", que não dá \"" + utf8(d.palavra) +
+             "\" ao léxico: " + d.texto;
+  return "";
+}
+
 ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
-                              const Analisador& resultado, size_t exemplos, analise_interna::Orcamento& orcamento) {
+                              const Analisador& resultado, size_t exemplos, const AvisosDaGramatica& avisos_fonte,
+                              const AvisosDaGramatica& avisos_resultado, analise_interna::Orcamento& orcamento) {
   const std::vector<std::vector<std::string>>& f = gf.frases;
   const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
@@ -38,13 +50,15 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   }
   std::sort(c.incompletos.begin(), c.incompletos.end());
   c.incompletos.erase(std::unique(c.incompletos.begin(), c.incompletos.end()), c.incompletos.end());
+  // A sentence of `a` only; `outra` is what the other grammar's reader said.
   auto anotar = [&](const Analisador& a, const std::vector<std::string>& frase, size_t& total,
-                    std::vector<FraseExclusiva>& lista) {
+                    std::vector<FraseExclusiva>& lista, const AvisosDaGramatica& outra, const char* qual) {
     if (std::binary_search(c.incompletos.begin(), c.incompletos.end(), static_cast<int>(frase.size()))) return;
     ++total;
     if (lista.size() >= exemplos) return;
     FraseExclusiva e;
     e.palavras = frase;
+    e.leitura_de_outro_jeito = leitura_de_outro_jeito(frase, outra, qual);
     ResultadoAnalise ra = a.uma_analise(frase, orcamento);
     if (!ra.analises.empty()) e.analise = ra.analises.front();
     lista.push_back(std::move(e));
@@ -52,9 +66,9 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   size_t i = 0, j = 0;
   while (i < f.size() || j < r.size()) {
     if (j == r.size() || (i < f.size() && antes(f[i], r[j]))) {
-      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte);
+      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte, avisos_resultado, "do resultado");
     } else if (i == f.size() || antes(r[j], f[i])) {
-      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado);
+      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado, avisos_fonte, "da fonte");
     } else {
       ++i;
       ++j;
@@ -102,6 +116,7 @@ void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
       s += "  " + frase_texto(f.palavras) + "\n";
       // A limit may have stopped the analysis that shows the tree.
       if (!f.analise.arvore.categoria.empty()) s += "    " + texto_arvore(f.analise.arvore) + "\n";
+      if (!f.leitura_de_outro_jeito.empty()) s += "    (" + f.leitura_de_outro_jeito + ")\n";
     }
   };
   lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
@@ -122,12 +137,15 @@ std::string texto_nao_comparadas(const ComparacaoLinguagens& c) {
 }
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento,
+                                 const AvisosDaGramatica& avisos_fonte, const AvisosDaGramatica& avisos_resultado) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
   analise_interna::Orcamento limites(orcamento);
+  v.gramatica_fonte = avisos_fonte;
+  v.gramatica_resultado = avisos_resultado;
   for (bool sem : {false, true}) {
     OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
@@ -136,7 +154,8 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
     const ResultadoGeracao frases_a = gerar(ga, n, limites), frases_b = gerar(gb, n, limites);
-    (sem ? v.esqueletos : v.com_restricoes) = comparar(frases_a, frases_b, a, b, exemplos, limites);
+    (sem ? v.esqueletos : v.com_restricoes) =
+        comparar(frases_a, frases_b, a, b, exemplos, avisos_fonte, avisos_resultado, limites);
   }
   return v;
 }
@@ -145,6 +164,8 @@ int status_de_verificacao(const Verificacao& v) { return v.diferentes() ? 3 : v.
 
 std::string texto_verificacao(const Verificacao& v) {
   std::string s = "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo) + "\n\n";
+  for (const auto& [titulo, avisos] : {std::pair{"Na fonte:\n", &v.gramatica_fonte}, std::pair{"No resultado:\n", &v.gramatica_resultado}})
+    if (!avisos->linhas.empty()) s += titulo + texto_avisos_da_gramatica(*avisos) + "\n";
   s += "Com as restrições de cada formalismo: ";
   relatar(v.com_restricoes, v.n, s);
   s += "\nEsqueletos livres de contexto (restrições postas de lado): ";

@@ -202,9 +202,10 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   vista.primeira = primeira;
   vista.total = r.total;
   vista.exato = r.exato;
-  // How the sentence was read comes first, one notice a sentence.
+  // How the grammar and the sentence were read comes first, one notice a sentence.
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
+  avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + avisos;
   if (r.desfecho == Desfecho::nenhuma) {
     vista.resumo = avisos + QString::fromStdString(texto_falha(r));
     if (r.recusa) {
@@ -252,22 +253,23 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
 }
 
 GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo));
+  auto gramatica = std::make_shared<AvisosDaGramatica>();
+  auto armazem = std::make_shared<const Armazem>(ler_gramatica_para_analise(arquivo, formalismo, gramatica.get()));
 
   GramaticaParaAnalise g;
   // One analyser per request: the page decides how many analyses to keep,
   // and the request's flag is the one it watches.
-  g.analisar = [armazem, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
+  g.analisar = [armazem, gramatica, formalismo](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
-    const Analisador analisador(*armazem, formalismo, opcoes);
+    const Analisador analisador(*armazem, formalismo, opcoes, *gramatica);
     FraseLida lida = ler_frase(pedido.frase.toStdString(), formalismo);
     ResultadoAnalise r = analisador.analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
     if (r.desfecho == Desfecho::nenhuma && !cancelar) {
-      QString avisos;
+      QString avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". "));
       for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
       vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
     }
@@ -276,11 +278,11 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [armazem, formalismo](int n, const std::atomic<bool>& cancelar) {
+  g.gerar = [armazem, gramatica, formalismo](int n, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes).gerar(n);
+    const ResultadoGeracao r = Analisador(*armazem, formalismo, opcoes, *gramatica).gerar(n);
     FrasesGeradas vista;
     if (cancelar) {
       vista.interrompida = true;
@@ -292,6 +294,8 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
+    if (!r.gramatica.linhas.empty())
+      vista.resumo = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + vista.resumo;
     return vista;
   };
   return g;
@@ -323,8 +327,10 @@ void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& 
     linhas.push_back({titulo + QStringLiteral(" (") + com_milhares(total) +
                       (total > frases.size() ? QStringLiteral(", as %1 primeiras").arg(frases.size()) : QString()) +
                       QStringLiteral("):")});
-    for (const FraseExclusiva& f : frases)
+    for (const FraseExclusiva& f : frases) {
       linhas.emplace_back(frase_de(f.palavras), lado, QString::fromStdString(texto_arvore(f.analise.arvore)));
+      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({QString::fromStdString(f.leitura_de_outro_jeito)});
+    }
   };
   lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
   lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
@@ -338,11 +344,19 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
                                                  const std::atomic<bool>* cancelar) {
   OpcoesAnalise orcamento;
   orcamento.cancelar = cancelar;
-  const Verificacao v = verificar_linguagens(ler_gramatica_para_analise(fonte, formalismo_fonte), formalismo_fonte,
-                                             ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento);
+  AvisosDaGramatica avisos_fonte, avisos_gerado;
+  const Armazem a = ler_gramatica_para_analise(fonte, formalismo_fonte, &avisos_fonte);
+  const Armazem b = ler_gramatica_para_analise(gerado, alvo, &avisos_gerado);
+  const Verificacao v = verificar_linguagens(a, formalismo_fonte, b, alvo, n, 10, orcamento, avisos_fonte, avisos_gerado);
   std::vector<LinhaRelatorio> linhas;
   auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
   titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
+  for (const auto& [nome, avisos] : {std::pair{"Na fonte", &v.gramatica_fonte}, std::pair{"No resultado", &v.gramatica_resultado}}) {
+    if (avisos->linhas.empty()) continue;
+    titulo(QString::fromUtf8(nome));
+    const QString texto = QString::fromStdString(texto_avisos_da_gramatica(*avisos));
+    for (const QString& linha : texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) linhas.push_back({linha});
+  }
   titulo(QStringLiteral("Com as restrições de cada formalismo"));
   relatar(v.com_restricoes, v.n, linhas);
   titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));

@@ -18,9 +18,10 @@ namespace velcora {
 
 int relatar_verificacao(int n, const std::string& bytes_da_fonte, Formalismo fonte, Formalismo alvo,
                         const std::filesystem::path& gerado) {
-  Armazem a = ler_gramatica_para_analise(FonteGramatica::bytes(bytes_da_fonte), fonte);
-  Armazem b = ler_gramatica_para_analise(gerado, alvo);
-  Verificacao v = verificar_linguagens(a, fonte, b, alvo, n);
+  AvisosDaGramatica avisos_a, avisos_b;
+  Armazem a = ler_gramatica_para_analise(FonteGramatica::bytes(bytes_da_fonte), fonte, &avisos_a);
+  Armazem b = ler_gramatica_para_analise(gerado, alvo, &avisos_b);
+  Verificacao v = verificar_linguagens(a, fonte, b, alvo, n, 10, {}, avisos_a, avisos_b);
   escrever_saida_padrao(texto_verificacao(v));
   return status_de_verificacao(v);
 }
@@ -31,16 +32,16 @@ int executar_analise_cli(const Comando& comando) {
   auto formalismo = formalismo_da_extensao(caminho);
   if (!formalismo) return erro_de_uso(extensao_desconhecida(gramatica));
 
-  std::vector<std::string> avisos;
+  AvisosDaGramatica avisos;
   Armazem armazem = ler_gramatica_para_analise(caminho, *formalismo, &avisos);
-  for (const auto& aviso : avisos) std::cerr << "velcora-cli: " << aviso << "\n";
+  for (const auto& aviso : avisos.linhas) std::cerr << "velcora-cli: " << aviso << "\n";
 
   const bool json = comando.json;
   OpcoesAnalise opcoes;
   if (comando.modo == Modo::analisar) {
     if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
     FraseLida lida = ler_frase(comando.frase, *formalismo);
-    ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes).analisar(lida.palavras);
+    ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes, avisos).analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
     if (json) json_analise(r, escrever_saida_padrao);
     else escrever_saida_padrao(texto_analise(r));
@@ -48,8 +49,12 @@ int executar_analise_cli(const Comando& comando) {
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
   EscritaGeracao escrita(json, escrever_saida_padrao);
-  Analisador(armazem, *formalismo, opcoes).gerar(comando.palavras, escrita);
+  Analisador(armazem, *formalismo, opcoes, avisos).gerar(comando.palavras, escrita);
   const ResultadoGeracao& r = escrita.estado();
+  // One sentence a line on the output: what the grammar's reading means for
+  // the list is said beside the reader's notices.
+  if (!json && avisos.cortada)
+    std::cerr << "velcora-cli: " << texto_avisos_da_gramatica(AvisosDaGramatica{{}, true, {}});
   if (r.interrompida)
     std::cerr << "velcora-cli: geração interrompida depois de " << *comando.limite << " frases (--limite).\n";
   if (!r.comprimentos_incompletos.empty()) {

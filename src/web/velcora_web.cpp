@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/leitura.h"
 #include "analise/verificacao.h"
 #include "reducao/despacho.h"
 #include "store/cp1252.h"
@@ -239,10 +240,9 @@ val ler(const std::string& fonte, const val& gramatica) {
   return resultado;
 }
 
-Armazem armazem_de(const std::string& fonte, const val& gramatica) {
-  Armazem armazem;
-  ler_gramatica(formalismo(fonte), FonteGramatica::bytes(bytes_de(gramatica)), armazem);
-  return armazem;
+// The grammar as the analysis reads it, with what its reader said of it.
+Armazem armazem_de(const std::string& fonte, const val& gramatica, AvisosDaGramatica& avisos) {
+  return ler_gramatica_para_analise(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte), &avisos);
 }
 
 // The JSON of json_analise for `frase` (UTF-8), or {"erro": ...}.
@@ -250,7 +250,9 @@ std::string analisar(const std::string& fonte, const val& gramatica, const std::
   try {
     OpcoesAnalise opcoes;
     opcoes.sem_restricoes = sem_restricoes;
-    return json_analise(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).analisar(dividir_frase(frase)));
+    AvisosDaGramatica avisos;
+    const Armazem armazem = armazem_de(fonte, gramatica, avisos);
+    return json_analise(Analisador(armazem, formalismo(fonte), opcoes, avisos).analisar(dividir_frase(frase)));
   } catch (...) {
     val erro = val::object();
     erro.set("erro", mensagem_do_erro());
@@ -263,7 +265,9 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
   try {
     OpcoesAnalise opcoes;
     opcoes.limite = limite > 0 ? static_cast<std::size_t>(limite) : 0;
-    return json_geracao(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).gerar(n));
+    AvisosDaGramatica avisos;
+    const Armazem armazem = armazem_de(fonte, gramatica, avisos);
+    return json_geracao(Analisador(armazem, formalismo(fonte), opcoes, avisos).gerar(n));
   } catch (...) {
     val erro = val::object();
     erro.set("erro", mensagem_do_erro());
@@ -275,8 +279,10 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
 val verificar(const std::string& fonte, const val& gramatica, const std::string& alvo, const val& gerado, int n) {
   val resultado = val::object();
   try {
-    Verificacao v = verificar_linguagens(armazem_de(fonte, gramatica), formalismo(fonte), armazem_de(alvo, gerado),
-                                         formalismo(alvo), n);
+    AvisosDaGramatica avisos_fonte, avisos_gerado;
+    const Armazem a = armazem_de(fonte, gramatica, avisos_fonte);
+    const Armazem b = armazem_de(alvo, gerado, avisos_gerado);
+    Verificacao v = verificar_linguagens(a, formalismo(fonte), b, formalismo(alvo), n, 10, {}, avisos_fonte, avisos_gerado);
     resultado.set("iguais", v.iguais());
     resultado.set("texto", texto_verificacao(v));
   } catch (...) {

@@ -253,7 +253,8 @@ function mostrarAnalise(r) {
   if (r.erro) { saida.append(paragrafo(String(r.erro), "falha")); return; }
   const analises = Array.isArray(r.analises) ? r.analises : [];
   const total = typeof r.total === "number" ? r.total : analises.length;
-  const contagem = r.exato === false ? `mais de ${total - 1} análises` : total === 1 ? "1 análise" : `${total} análises`;
+  (Array.isArray(r.avisos) ? r.avisos : []).forEach((aviso) => saida.append(paragrafo(String(aviso))));
+  const contagem = r.interrupcao ? String(r.interrupcao.mensagem) : total === 1 ? "1 análise" : `${total} análises`;
   saida.append(paragrafo(contagem + (r.sem_restricoes ? " (sem restrições)" : "")));
   if (r.aviso) saida.append(paragrafo(String(r.aviso)));
   if (r.falha) saida.append(paragrafo(String(r.falha.mensagem || r.falha.motivo || "sem análise"), "falha"));
@@ -298,7 +299,8 @@ function gerar() {
   const frases = Array.isArray(r.frases) ? r.frases : [];
   const titulo = r.interrompida ? `As primeiras ${frases.length} frases de 1 a ${n} palavras (há mais):`
                                 : `${frases.length} frase(s) de 1 a ${n} palavras:`;
-  saida.replaceChildren(paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
+  const avisos = (Array.isArray(r.avisos) ? r.avisos : []).map((aviso) => paragrafo(String(aviso)));
+  saida.replaceChildren(...avisos, paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
 }
 
 function verificar() {
