@@ -193,12 +193,12 @@ TEST(ArvoresJson, ComoABibliotecaEscreve) {
     EXPECT_EQ(lido.begin().key(), "frases");
     EXPECT_EQ(lido["frases"], nlohmann::ordered_json({"a\"b \u00e9", "\u0001"}));
     EXPECT_EQ(lido["comprimentos_incompletos"], nlohmann::ordered_json(incompletos));
-    EXPECT_EQ(lido.size(), incompletos.empty() ? 3u : 5u);
+    EXPECT_EQ(lido.size(), incompletos.empty() ? 5u : 7u);
   }
   g.frases.clear();
   EXPECT_EQ(json_geracao(g), "{\n  \"frases\": [],\n  \"aviso\": \"" + texto_incompletos(g) +
-                                 "\",\n  \"comprimentos_incompletos\": [\n    3,\n    4\n  ],\n  \"interrompida\": false,\n"
-                                 "  \"parada\": \"tempo\"\n}\n");
+                                 "\",\n  \"avisos\": [],\n  \"comprimentos_incompletos\": [\n    3,\n    4\n  ],\n"
+                                 "  \"gramatica_cortada\": false,\n  \"interrompida\": false,\n  \"parada\": \"tempo\"\n}\n");
 }
 
 // Each node's arguments as the clauses bind them, unbound variables named
