@@ -12,9 +12,9 @@ namespace velcora::fuzz {
 EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
   EntradaAnalise e;
   if (tamanho == 0) return e;
-  const Formalismo formalismos[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
-  e.formalismo = formalismos[dados[0] % 3];
-  e.n = 1 + (dados[0] / 3) % 4;
+  const size_t n_formalismos = formalismos().size();
+  e.formalismo = formalismos()[dados[0] % n_formalismos].formalismo;
+  e.n = 1 + static_cast<int>((dados[0] / n_formalismos) % 4);
   std::string resto(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
   size_t nul = resto.find('\0');
   std::string gramatica = resto.substr(0, nul);
@@ -23,9 +23,7 @@ EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
   Tutorial tutorial(memoria);
   tutorial.abrir();
   const FonteGramatica fonte = FonteGramatica::bytes(gramatica);
-  if (e.formalismo == Formalismo::DCG) extrai_dcg(fonte, e.armazem, tutorial);
-  if (e.formalismo == Formalismo::LFG) extrai_lfg(fonte, e.armazem, tutorial);
-  if (e.formalismo == Formalismo::GPSG) extrai_gpsg(fonte, e.armazem, tutorial);
+  leitor_de(e.formalismo)(fonte, e.armazem, tutorial);
   tutorial.fechar();
   e.frase = dividir_frase(frase);
   return e;

@@ -18,8 +18,10 @@
 #include "analise/carta.h"
 #include "analise/enumeracao.h"
 #include "analise/geracao.h"
+#include "analise/grafia.h"
 #include "analise/gramatica.h"
 #include "analise/orcamento.h"
+#include "analise/perfil.h"
 #include "analise/tabelas.h"
 #include "store/cp1252.h"
 
@@ -114,8 +116,9 @@ struct Analisador::Impl {
   OpcoesAnalise opcoes;
   AvisosDaGramatica gramatica;
 
-  bool argumentos() const { return g.formalismo == Formalismo::DCG && !g.sem_restricoes && g.restricoes; }
-  bool lfg() const { return g.formalismo == Formalismo::LFG && !g.sem_restricoes; }
+  const PerfilDeAnalise& perfil() const { return perfil_de(g.formalismo); }
+  bool argumentos() const { return perfil().argumentos && !g.sem_restricoes && g.restricoes; }
+  bool lfg() const { return perfil().esquemas && !g.sem_restricoes; }
 
   // The words as vocabulary numbers; -1 for a word the grammar lacks.
   std::vector<int> numeros(const std::vector<std::string>& palavras) const {
@@ -141,7 +144,7 @@ struct Analisador::Impl {
       NoArvore* no;
     };
     std::vector<Aberto> caminho;
-    const bool dcg = g.formalismo == Formalismo::DCG;
+    const PerfilDeAnalise& p = perfil();
     const size_t nos = d.size();
     for (size_t k = 0; k < nos; ++k) {
       const NoDerivacao& no = d[k];
@@ -154,14 +157,14 @@ struct Analisador::Impl {
       if (no.entrada >= 0) {
         const Entrada& e = g.entradas[no.entrada];
         a->palavra = e.item;
-        if (g.formalismo == Formalismo::GPSG) a->argumentos = e.tracos;
+        if (p.categorias_por_tracos) a->argumentos = e.tracos;
       }
-      if (dcg) {
+      if (p.argumentos) {
         if (args) a->argumentos = std::move((*args)[k]);
-      } else if (no.pai >= 0 && !(g.formalismo == Formalismo::GPSG && no.entrada >= 0)) {
+      } else if (no.pai >= 0 && !(p.categorias_por_tracos && no.entrada >= 0)) {
         const Regra& mae = g.regras[d[no.pai].regra];
         a->argumentos = mae.argumentos[no.slot];
-        if (g.formalismo == Formalismo::LFG && a->argumentos.empty()) a->argumentos = "i=!";
+        if (p.esquemas && a->argumentos.empty()) a->argumentos = "i=!";
       }
       if (no.entrada < 0) {
         const size_t termos = g.regras[no.regra].corpo.size();
@@ -195,10 +198,7 @@ struct Analisador::Impl {
       if (t[k] >= 0) {
         s += g.atomos[t[k]];
       } else {
-        const int v = -t[k] - 1;
-        s += "_";
-        s += static_cast<char>('A' + v % 26);
-        if (v >= 26) s += std::to_string(v / 26);
+        anexar_variavel(static_cast<size_t>(-t[k] - 1), s);
       }
     }
     return s + ")";
@@ -329,11 +329,12 @@ struct Analisador::Impl {
       // Every tree of the tables is an analysis: the count is exact.
       r.desfecho = Desfecho::analises;
       r.total = arvores;
+      const bool inicio_ligado = perfil().argumentos && !g.sem_restricoes;
       // The bindings are listed under a small budget of their own; a tree
       // to show needs none.
-      if (g.formalismo == Formalismo::DCG && !g.sem_restricoes && pedido == Pedido::tudo)
+      if (inicio_ligado && pedido == Pedido::tudo)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
-      const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
+      const bool instanciar_argumentos = inicio_ligado && !sem_argumentos();
       const bool listou = enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
         if (instanciar_argumentos) {
@@ -342,7 +343,7 @@ struct Analisador::Impl {
           a.inicio = a.arvore.categoria + (g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         } else {
           a.arvore = arvore(d, nullptr);
-          if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) a.inicio = a.arvore.categoria;
+          if (inicio_ligado) a.inicio = a.arvore.categoria;
         }
         r.analises.push_back(std::move(a));
         return r.analises.size() >= limite;

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "analise/analise.h"
+#include "analise/grafia.h"
+#include "analise/matriz_f.h"
+#include "analise/perfil.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -22,16 +25,6 @@ void anexar_utf8(std::string& s, std::string_view bytes) {
   s += bytes;
 }
 
-std::string forma(const ValorF& v) {
-  std::string s = utf8(v.texto);
-  if (!v.governadas.empty()) {
-    s += "<";
-    for (size_t k = 0; k < v.governadas.size(); ++k) s += (k ? "," : "") + utf8(v.governadas[k]);
-    s += ">";
-  }
-  return "'" + s + "'";
-}
-
 size_t largura(const std::string& utf8_texto) {
   size_t n = 0;
   for (unsigned char c : utf8_texto)
@@ -39,62 +32,33 @@ size_t largura(const std::string& utf8_texto) {
   return n;
 }
 
-// How many values name each f-structure, the root counting one more: those
-// named more than once are shared and get a tag.
-std::vector<int> referencias(const EstruturasF& e) {
-  std::vector<int> n(e.estruturas.size(), 0);
-  if (!n.empty()) n[0] = 1;
-  for (const EstruturaF& f : e.estruturas)
-    for (const TracoF& t : f.tracos)
-      if (t.valor.tipo == ValorF::Tipo::estrutura) ++n[static_cast<size_t>(t.valor.estrutura)];
-  return n;
-}
-
 std::string etiqueta(int indice) { return "[" + std::to_string(indice + 1) + "]"; }
 
-// The value of an atom or a semantic form as written in a matrix.
-std::string valor_simples(const ValorF& v) { return v.tipo == ValorF::Tipo::forma_semantica ? forma(v) : utf8(v.texto); }
-
-// The JSON object of structure k: a shared structure in full where the
-// document first meets it (members in byte order, as the object keeps
-// them), elsewhere only its tag. Depth first over a stack of its own, in
-// the members' order: structures nest as deep as the tree that made them.
-nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita,
-                              int etiquetada = -1) {
-  struct Aberta {
-    nlohmann::json* objeto;
-    std::vector<const TracoF*> tracos;
-    size_t proximo;
-  };
-  std::vector<Aberta> abertas;
-  nlohmann::json raiz;
-  // Makes *o structure x's object, and opens it when its members are due.
-  auto abrir = [&](nlohmann::json* o, int x) {
-    *o = nlohmann::json::object();
-    if (refs[static_cast<size_t>(x)] > 1 || x == etiquetada) {
-      (*o)["#"] = x + 1;
-      if (escrita[static_cast<size_t>(x)]) return;
+// The JSON object of the structure drawn from `desenho` at `raiz`: a shared
+// structure in full where the document first meets it (members in byte
+// order, as the object keeps them), elsewhere only its tag; the structure
+// `marcada` (a refusal's, -1 for none) carries its tag too, so that
+// "estrutura_em_falta" can be found.
+nlohmann::json json_estrutura(DesenhoDeEstruturas& desenho, int raiz, int marcada = -1) {
+  struct Escritor : DesenhoDeEstruturas::Visitante {
+    DesenhoDeEstruturas& desenho;
+    int marcada;
+    nlohmann::json raiz;
+    nlohmann::json* membro = &raiz;
+    std::vector<nlohmann::json*> abertos;
+    Escritor(DesenhoDeEstruturas& d, int m) : desenho(d), marcada(m) {}
+    void abrir(int k) override {
+      *membro = nlohmann::json::object();
+      if (desenho.compartilhada(k) || k == marcada) (*membro)["#"] = k + 1;
+      abertos.push_back(membro);
     }
-    escrita[static_cast<size_t>(x)] = true;
-    std::vector<const TracoF*> tracos;
-    for (const TracoF& t : e.estruturas[static_cast<size_t>(x)].tracos) tracos.push_back(&t);
-    std::sort(tracos.begin(), tracos.end(),
-              [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
-    abertas.push_back({o, std::move(tracos), 0});
-  };
-  abrir(&raiz, k);
-  while (!abertas.empty()) {
-    Aberta& a = abertas.back();
-    if (a.proximo == a.tracos.size()) {
-      abertas.pop_back();
-      continue;
-    }
-    const TracoF* t = a.tracos[a.proximo++];
-    nlohmann::json& membro = (*a.objeto)[utf8(t->atributo)];
-    if (t->valor.tipo == ValorF::Tipo::estrutura) abrir(&membro, t->valor.estrutura);
-    else membro = valor_simples(t->valor);
-  }
-  return raiz;
+    void atributo(const TracoF& t) override { membro = &(*abertos.back())[utf8(t.atributo)]; }
+    void valor(const ValorF& v) override { *membro = texto_do_valor(v); }
+    void etiqueta(int k) override { *membro = nlohmann::json{{"#", k + 1}}; }
+    void fechar(int) override { abertos.pop_back(); }
+  } escritor(desenho, marcada);
+  desenho.desenhar(raiz, escritor, true);
+  return std::move(escritor.raiz);
 }
 
 // Appends `texto` (UTF-8) as a JSON string, escaped as the library's dump
@@ -424,87 +388,63 @@ struct Marca {
 // a structure starts on the current line at the current column, its first
 // attribute after "[ ", each other one on a line of its own under the first,
 // names padded to the longest; each structure closes with " ]" at the end of
-// the line of its last value. Starts at structure `raiz`.
-std::string matriz(const EstruturasF& e, int raiz, const Marca& marca) {
-  const std::vector<int> refs = referencias(e);
-  std::vector<bool> escrita(e.estruturas.size(), false);
-  struct Aberta {
-    size_t indice, proximo, coluna, largura_nomes;
-  };
-  std::vector<Aberta> abertas;
-  std::string s;
-  size_t coluna = 0;  // of the end of the current line, in characters
-  bool marcar = false;  // the current line ends with the mark
-  auto escrever = [&](const std::string& t) {
-    s += t;
-    coluna += largura(t);
-  };
-  auto terminar_linha = [&] {
-    if (marcar) s += "  <- " + marca.marca;
-    marcar = false;
-  };
-  // Opens structure k at the current column (or writes its tag when it was
-  // written before).
-  auto abrir = [&](size_t k) {
-    if (refs[k] > 1) {
-      escrever(etiqueta(static_cast<int>(k)));
-      if (escrita[k]) return;
-      escrever(" ");
+// the line of its last value. Starts at structure `raiz`; what `desenho` drew
+// before is named by its tag.
+std::string matriz(DesenhoDeEstruturas& desenho, const EstruturasF& e, int raiz, const Marca& marca) {
+  struct Escritor : DesenhoDeEstruturas::Visitante {
+    struct Aberta {
+      int k;
+      size_t coluna, largura_nomes;
+      bool vazia, primeiro = true;
+    };
+    DesenhoDeEstruturas& desenho;
+    const EstruturasF& e;
+    const Marca& marca;
+    std::vector<Aberta> abertas;
+    std::string s;
+    size_t coluna = 0;    // of the end of the current line, in characters
+    bool marcar = false;  // the current line ends with the mark
+    Escritor(DesenhoDeEstruturas& d, const EstruturasF& es, const Marca& m) : desenho(d), e(es), marca(m) {}
+    void escrever(const std::string& t) {
+      s += t;
+      coluna += largura(t);
     }
-    escrita[k] = true;
-    if (static_cast<int>(k) == marca.estrutura && marca.atributo.empty()) marcar = true;
-    const EstruturaF& f = e.estruturas[k];
-    if (f.tracos.empty()) {
-      escrever("[ ]");
-      return;
+    void terminar_linha() {
+      if (marcar) s += "  <- " + marca.marca;
+      marcar = false;
     }
-    size_t largura_nomes = 0;
-    for (const TracoF& t : f.tracos) largura_nomes = std::max(largura_nomes, largura(utf8(t.atributo)));
-    abertas.push_back({k, 0, coluna, largura_nomes});
-    escrever("[ ");
-  };
-  abrir(static_cast<size_t>(raiz));
-  while (!abertas.empty()) {
-    Aberta& a = abertas.back();
-    const EstruturaF& f = e.estruturas[a.indice];
-    if (a.proximo == f.tracos.size()) {
-      escrever(" ]");
-      abertas.pop_back();
-      continue;
+    void abrir(int k) override {
+      if (desenho.compartilhada(k)) escrever(velcora::etiqueta(k) + " ");
+      if (k == marca.estrutura && marca.atributo.empty()) marcar = true;
+      const EstruturaF& f = e.estruturas[static_cast<size_t>(k)];
+      size_t largura_nomes = 0;
+      for (const TracoF& t : f.tracos) largura_nomes = std::max(largura_nomes, largura(utf8(t.atributo)));
+      abertas.push_back({k, coluna, largura_nomes, f.tracos.empty()});
+      escrever(f.tracos.empty() ? "[ ]" : "[ ");
     }
-    const TracoF& t = f.tracos[a.proximo++];
-    if (a.proximo > 1) {
-      terminar_linha();
-      s += "\n";
-      coluna = 0;
-      escrever(std::string(a.coluna + 2, ' '));
-    }
-    if (static_cast<int>(a.indice) == marca.estrutura && !marca.atributo.empty() && t.atributo == marca.atributo)
-      marcar = true;
-    const std::string nome = utf8(t.atributo);
-    escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
-    if (t.valor.tipo == ValorF::Tipo::estrutura) abrir(static_cast<size_t>(t.valor.estrutura));
-    else escrever(valor_simples(t.valor));
-  }
-  terminar_linha();
-  return s + "\n";
-}
-
-// The structures that structure `raiz` reaches, itself included.
-std::vector<bool> alcancadas(const EstruturasF& e, int raiz) {
-  std::vector<bool> vista(e.estruturas.size(), false);
-  std::vector<int> pilha{raiz};
-  vista[static_cast<size_t>(raiz)] = true;
-  while (!pilha.empty()) {
-    const int k = pilha.back();
-    pilha.pop_back();
-    for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos)
-      if (t.valor.tipo == ValorF::Tipo::estrutura && !vista[static_cast<size_t>(t.valor.estrutura)]) {
-        vista[static_cast<size_t>(t.valor.estrutura)] = true;
-        pilha.push_back(t.valor.estrutura);
+    void atributo(const TracoF& t) override {
+      Aberta& a = abertas.back();
+      if (!a.primeiro) {
+        terminar_linha();
+        s += "\n";
+        coluna = 0;
+        escrever(std::string(a.coluna + 2, ' '));
       }
-  }
-  return vista;
+      a.primeiro = false;
+      if (a.k == marca.estrutura && !marca.atributo.empty() && t.atributo == marca.atributo) marcar = true;
+      const std::string nome = utf8(t.atributo);
+      escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
+    }
+    void valor(const ValorF& v) override { escrever(texto_do_valor(v)); }
+    void etiqueta(int k) override { escrever(velcora::etiqueta(k)); }
+    void fechar(int) override {
+      if (!abertas.back().vazia) escrever(" ]");
+      abertas.pop_back();
+    }
+  } escritor(desenho, e, marca);
+  desenho.desenhar(raiz, escritor);
+  escritor.terminar_linha();
+  return escritor.s + "\n";
 }
 
 const char* marca_da_falta(RecusaLFG::Falta f) {
@@ -535,10 +475,11 @@ std::string texto_recusa(const RecusaLFG& r) {
   s += "Estrutura funcional até a recusa:\n";
   const Marca marca{r.estrutura_em_falta, r.atributo_em_falta, marca_da_falta(r.falta)};
   const EstruturasF com_falta = estruturas_com_falta(r);
-  s += matriz(com_falta, 0, marca);
-  if (r.estrutura_em_falta > 0 && !alcancadas(com_falta, 0)[static_cast<size_t>(r.estrutura_em_falta)])
+  DesenhoDeEstruturas desenho(com_falta);
+  s += matriz(desenho, com_falta, 0, marca);
+  if (r.estrutura_em_falta > 0 && !desenho.desenhada(r.estrutura_em_falta))
     s += "Estrutura " + etiqueta(r.estrutura_em_falta) + ", que a da frase não alcança:\n" +
-         matriz(com_falta, r.estrutura_em_falta, marca);
+         matriz(desenho, com_falta, r.estrutura_em_falta, marca);
   return s;
 }
 
@@ -556,7 +497,8 @@ EstruturasF estruturas_com_falta(const RecusaLFG& r) {
 
 std::string texto_estrutura_f(const EstruturasF& e) {
   if (e.estruturas.empty()) return "[ ]\n";
-  return matriz(e, 0, Marca{});
+  DesenhoDeEstruturas desenho(e);
+  return matriz(desenho, e, 0, Marca{});
 }
 
 std::string texto_falha(const ResultadoAnalise& r) {
@@ -577,16 +519,17 @@ std::string texto_avisos_da_gramatica(const AvisosDaGramatica& g) {
 std::string texto_analise(const ResultadoAnalise& r) {
   std::string s = texto_avisos_da_gramatica(r.gramatica);
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
+  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
+  if (perfil.categorias_por_tracos && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
   if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
   s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     s += "\nAnálise " + std::to_string(k + 1) + ":\n" + texto_arvore(a.arvore) + "\n";
     if (r.sem_restricoes) continue;
-    if (r.formalismo == Formalismo::DCG) s += "Símbolo inicial: " + utf8(a.inicio) + "\n";
-    if (r.formalismo == Formalismo::LFG) s += "Estrutura funcional:\n" + texto_estrutura_f(a.estrutura_f);
-    if (r.formalismo == Formalismo::GPSG) {
+    if (perfil.argumentos) s += "Símbolo inicial: " + utf8(a.inicio) + "\n";
+    if (perfil.esquemas) s += "Estrutura funcional:\n" + texto_estrutura_f(a.estrutura_f);
+    if (perfil.categorias_por_tracos) {
       s += "Traços das folhas:\n";
       tracos_das_folhas(a.arvore, s);
     }
@@ -700,16 +643,15 @@ void json_analise(const ResultadoAnalise& r, const std::function<void(std::strin
     nlohmann::json j;
     j["arvore"] = nullptr;  // written from the tree itself, below
     j["texto"] = texto_arvore(a.arvore);
-    if (r.formalismo == Formalismo::DCG && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
-    if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) {
-      std::vector<bool> escrita(a.estrutura_f.estruturas.size(), false);
-      j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object()
-                                               : json_estrutura(a.estrutura_f, 0, referencias(a.estrutura_f), escrita);
+    if (perfil_de(r.formalismo).argumentos && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
+    if (perfil_de(r.formalismo).esquemas && !r.sem_restricoes) {
+      DesenhoDeEstruturas desenho(a.estrutura_f);
+      j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object() : json_estrutura(desenho, 0);
     }
     analises.push_back(std::move(j));
   }
   o["analises"] = std::move(analises);
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
+  if (perfil_de(r.formalismo).categorias_por_tracos && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
   if (r.desfecho == Desfecho::nenhuma) {
     nlohmann::json f;
     if (r.posicao_falha >= 0) f["posicao"] = r.posicao_falha + 1;
@@ -725,14 +667,13 @@ void json_analise(const ResultadoAnalise& r, const std::function<void(std::strin
     nlohmann::json j;
     j["arvore"] = nullptr;
     j["texto"] = texto_arvore(x.analise.arvore);
-    std::vector<bool> escrita(e.estruturas.size(), false);
-    const std::vector<int> refs = referencias(e);
-    j["estrutura_f"] = e.vazia() ? nlohmann::json::object() : json_estrutura(e, 0, refs, escrita, x.estrutura_em_falta);
+    DesenhoDeEstruturas desenho(e);
+    j["estrutura_f"] = e.vazia() ? nlohmann::json::object() : json_estrutura(desenho, 0, x.estrutura_em_falta);
     j["falta"] = nome_da_falta(x.falta);
     j["estrutura_em_falta"] = x.estrutura_em_falta >= 0 ? nlohmann::json(x.estrutura_em_falta + 1) : nlohmann::json();
     j["atributo_em_falta"] = utf8(x.atributo_em_falta);
-    if (x.estrutura_em_falta > 0 && !escrita[static_cast<size_t>(x.estrutura_em_falta)])
-      j["estrutura_da_falta"] = json_estrutura(e, x.estrutura_em_falta, refs, escrita, x.estrutura_em_falta);
+    if (x.estrutura_em_falta > 0 && !desenho.desenhada(x.estrutura_em_falta))
+      j["estrutura_da_falta"] = json_estrutura(desenho, x.estrutura_em_falta, x.estrutura_em_falta);
     o["recusa"] = std::move(j);
   }
   // The document is whole, so its values no longer move: the trees are

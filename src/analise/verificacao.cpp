@@ -7,8 +7,10 @@
 #include "analise/verificacao.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "analise/orcamento.h"
+#include "analise/grafia.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -84,44 +86,51 @@ ResultadoGeracao gerar(const Analisador& a, int n, analise_interna::Orcamento& o
   return std::move(coleta.resultado);
 }
 
-std::string frase_texto(const std::vector<std::string>& palavras) {
-  std::string s;
-  for (size_t k = 0; k < palavras.size(); ++k) s += (k ? " " : "") + utf8(palavras[k]);
-  return s;
-}
-
-std::string plural(size_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
-
 std::string comprimentos(const std::vector<int>& l) {
   std::string s;
   for (size_t k = 0; k < l.size(); ++k) s += (k == 0 ? "" : k + 1 == l.size() ? " e " : ", ") + std::to_string(l[k]);
   return s;
 }
 
-void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
+// A count of sentences, with a "." between thousands when asked.
+std::string numero(size_t n, bool milhares) {
+  std::string s = std::to_string(n);
+  if (milhares)
+    for (size_t k = s.size() > 3 ? s.size() - 3 : 0; k > 0; k = k > 3 ? k - 3 : 0) s.insert(k, ".");
+  return s;
+}
+
+void relatar(const ComparacaoLinguagens& c, int n, bool milhares, std::vector<LinhaVerificacao>& linhas) {
+  using Tipo = LinhaVerificacao::Tipo;
+  using Lado = LinhaVerificacao::Lado;
+  auto linha = [&](std::string texto) { linhas.push_back({Tipo::texto, std::move(texto), Lado::fonte, {}}); };
+  auto frases = [&](size_t k) { return numero(k, milhares) + (k == 1 ? " frase" : " frases"); };
+  // A limit that stopped part of the comparison blames neither side.
   if (!c.diferentes() && c.inconclusiva()) {
-    s += texto_inconclusivo(c, n) + "\n";
+    linha(texto_inconclusivo(c, n));
     return;
   }
   if (c.iguais()) {
-    s += "mesma linguagem até " + std::to_string(n) + " palavras (" + plural(c.frases_fonte, "frase", "frases") + ")\n";
+    linha("mesma linguagem até " + std::to_string(n) + " palavras (" + frases(c.frases_fonte) + ")");
     return;
   }
-  s += "linguagens diferentes até " + std::to_string(n) + " palavras: a fonte aceita " +
-       plural(c.frases_fonte, "frase", "frases") + ", o resultado " + plural(c.frases_resultado, "frase", "frases") + "\n";
-  auto lista = [&](const char* titulo, size_t total, const std::vector<FraseExclusiva>& frases) {
+  linha("linguagens diferentes até " + std::to_string(n) + " palavras: a fonte aceita " + frases(c.frases_fonte) +
+        ", o resultado " + frases(c.frases_resultado));
+  auto lista = [&](const char* titulo, size_t total, const std::vector<FraseExclusiva>& exclusivas, Lado lado) {
     if (total == 0) return;
-    s += std::string(titulo) + " (" + std::to_string(total) + (total > frases.size() ? ", as " + std::to_string(frases.size()) + " primeiras" : std::string()) + "):\n";
-    for (const FraseExclusiva& f : frases) {
-      s += "  " + frase_texto(f.palavras) + "\n";
+    linha(std::string(titulo) + " (" + numero(total, milhares) +
+          (total > exclusivas.size() ? ", as " + std::to_string(exclusivas.size()) + " primeiras" : std::string()) +
+          "):");
+    for (const FraseExclusiva& f : exclusivas) {
       // A limit may have stopped the analysis that shows the tree.
-      if (!f.analise.arvore.categoria.empty()) s += "    " + texto_arvore(f.analise.arvore) + "\n";
-      if (!f.leitura_de_outro_jeito.empty()) s += "    (" + f.leitura_de_outro_jeito + ")\n";
+      const bool com_arvore = !f.analise.arvore.categoria.empty();
+      linhas.push_back({Tipo::frase, frase_utf8(f.palavras), lado, com_arvore ? texto_arvore(f.analise.arvore) : ""});
+      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({Tipo::nota, f.leitura_de_outro_jeito, lado, {}});
     }
   };
-  lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
-  lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado);
-  if (c.inconclusiva()) s += texto_nao_comparadas(c) + "\n";
+  lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte, Lado::fonte);
+  lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado, Lado::resultado);
+  if (c.inconclusiva()) linha(texto_nao_comparadas(c));
 }
 
 }  // namespace
@@ -162,14 +171,52 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
 
 int status_de_verificacao(const Verificacao& v) { return v.diferentes() ? 3 : v.iguais() ? 0 : 6; }
 
+std::vector<LinhaVerificacao> linhas_verificacao(const Verificacao& v, bool milhares) {
+  using Tipo = LinhaVerificacao::Tipo;
+  std::vector<LinhaVerificacao> linhas;
+  linhas.push_back({Tipo::titulo, "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo),
+                    LinhaVerificacao::Lado::fonte, {}});
+  for (const auto& [titulo, avisos, lado] : {std::tuple{"Na fonte", &v.gramatica_fonte, LinhaVerificacao::Lado::fonte},
+                                             std::tuple{"No resultado", &v.gramatica_resultado, LinhaVerificacao::Lado::resultado}}) {
+    if (avisos->linhas.empty()) continue;
+    linhas.push_back({Tipo::leitura, titulo, lado, {}});
+    const std::string texto = texto_avisos_da_gramatica(*avisos);
+    for (size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
+      fim = texto.find('\n', inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      linhas.push_back({Tipo::aviso, texto.substr(inicio, fim - inicio), lado, {}});
+    }
+  }
+  linhas.push_back({Tipo::secao, "Com as restrições de cada formalismo", LinhaVerificacao::Lado::fonte, {}});
+  relatar(v.com_restricoes, v.n, milhares, linhas);
+  linhas.push_back({Tipo::secao, "Esqueletos livres de contexto (restrições postas de lado)",
+                    LinhaVerificacao::Lado::fonte, {}});
+  relatar(v.esqueletos, v.n, milhares, linhas);
+  return linhas;
+}
+
 std::string texto_verificacao(const Verificacao& v) {
-  std::string s = "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo) + "\n\n";
-  for (const auto& [titulo, avisos] : {std::pair{"Na fonte:\n", &v.gramatica_fonte}, std::pair{"No resultado:\n", &v.gramatica_resultado}})
-    if (!avisos->linhas.empty()) s += titulo + texto_avisos_da_gramatica(*avisos) + "\n";
-  s += "Com as restrições de cada formalismo: ";
-  relatar(v.com_restricoes, v.n, s);
-  s += "\nEsqueletos livres de contexto (restrições postas de lado): ";
-  relatar(v.esqueletos, v.n, s);
+  std::string s;
+  bool primeira_secao = true, em_avisos = false;
+  for (const LinhaVerificacao& l : linhas_verificacao(v)) {
+    // What a reader said ends with a blank line.
+    if (em_avisos && l.tipo != LinhaVerificacao::Tipo::aviso) s += "\n";
+    em_avisos = l.tipo == LinhaVerificacao::Tipo::aviso;
+    switch (l.tipo) {
+      case LinhaVerificacao::Tipo::titulo: s += l.texto + "\n\n"; break;
+      case LinhaVerificacao::Tipo::leitura: s += l.texto + ":\n"; break;
+      case LinhaVerificacao::Tipo::aviso: s += l.texto + "\n"; break;
+      case LinhaVerificacao::Tipo::secao:
+        s += (primeira_secao ? "" : "\n") + l.texto + ": ";
+        primeira_secao = false;
+        break;
+      case LinhaVerificacao::Tipo::texto: s += l.texto + "\n"; break;
+      case LinhaVerificacao::Tipo::frase:
+        s += "  " + l.texto + "\n" + (l.arvore.empty() ? "" : "    " + l.arvore + "\n");
+        break;
+      case LinhaVerificacao::Tipo::nota: s += "    (" + l.texto + ")\n"; break;
+    }
+  }
   return s;
 }
 

@@ -67,12 +67,37 @@ std::string texto_inconclusivo(const ComparacaoLinguagens& c, int n);
 // The lengths a limit left uncompared, beside differences found elsewhere.
 std::string texto_nao_comparadas(const ComparacaoLinguagens& c);
 
-// The report in Portuguese (UTF-8): what each reader said of its file,
-// then "mesma linguagem até N palavras (K frases)", or the counts and the
-// sentences found in one grammar only, each with its analysis (and the line
-// read as something else it comes from), or "inconclusivo" with the lengths
-// a limit left unchecked; first under the constraints, then on the
-// skeletons.
+// One line of the report, as every front end renders it (texts UTF-8).
+struct LinhaVerificacao {
+  enum class Tipo {
+    titulo,   // "Verificação da redução de DCG a LFG"
+    leitura,  // "Na fonte", "No resultado": what that grammar's reader said follows
+    aviso,    // one line of what a reader said
+    secao,    // "Com as restrições de cada formalismo"; its first line follows
+    texto,    // a verdict, or the heading of a list of sentences
+    frase,    // a sentence accepted by one grammar only
+    nota,     // the line read as something else that the sentence's word comes from
+  };
+  enum class Lado { fonte, resultado };
+  Tipo tipo = Tipo::texto;
+  std::string texto;        // the sentence, for `frase`
+  Lado lado = Lado::fonte;  // frase: the grammar that accepts it
+  std::string arvore;       // frase: its analysis there, in brackets (empty when a limit stopped it)
+};
+
+// The report in Portuguese: what each reader said of its file, then "mesma
+// linguagem até N palavras (K frases)", or the counts and the sentences
+// found in one grammar only, each with its analysis (and the line read as
+// something else it comes from), or "inconclusivo" with the lengths a limit
+// left unchecked; first under the constraints, then on the skeletons.
+// Counts of sentences with a "." between thousands when `milhares` ("1.234
+// frases").
+std::vector<LinhaVerificacao> linhas_verificacao(const Verificacao& v, bool milhares = false);
+
+// The report as text: the title and a blank line, what each reader said
+// under its heading and a blank line, each section's heading followed by
+// ": " and its first line, a sentence indented by two blanks and its
+// analysis by four.
 std::string texto_verificacao(const Verificacao& v);
 
 // velcora-cli's exit status: 0 same languages, 3 a difference established,

@@ -9,7 +9,10 @@
 
 #include "analise/analise.h"
 #include "analise/frase.h"
+#include "analise/grafia.h"
 #include "analise/leitura.h"
+#include "analise/matriz_f.h"
+#include "analise/perfil.h"
 #include "analise/verificacao.h"
 #include "store/cp1252.h"
 
@@ -30,11 +33,7 @@ QString contagem(const ResultadoAnalise& r) {
 }
 
 // A generated sentence as one UTF-8 line.
-QString frase_de(const std::vector<std::string>& palavras) {
-  QString frase;
-  for (const std::string& p : palavras) frase += (frase.isEmpty() ? QString() : QStringLiteral(" ")) + de_cp1252(p);
-  return frase;
-}
+QString frase_de(const std::vector<std::string>& palavras) { return QString::fromStdString(frase_utf8(palavras)); }
 
 // ------------------------------------------------ f-structures and the tree
 
@@ -45,37 +44,34 @@ struct Destaque {
   std::string atributo;
 };
 
-// The matrix of structure `k` of the analysis's table, numbered k + 1 as the
-// text report tags it; a structure already drawn (shared, or containing
-// itself) is referred to by its tag, as textbooks box an index.
-MatrizAV matriz_de(const EstruturasF& tabela, int k, std::vector<bool>& desenhada, const Destaque& destaque = {}) {
-  MatrizAV m;
-  m.indice = k + 1;
-  desenhada[static_cast<std::size_t>(k)] = true;
-  for (const TracoF& t : tabela.estruturas[static_cast<std::size_t>(k)].tracos) {
-    MatrizAV::Linha l;
-    l.atributo = de_cp1252(t.atributo);
-    l.destacada = k == destaque.estrutura && t.atributo == destaque.atributo;
-    if (t.valor.tipo == ValorF::Tipo::estrutura) {
-      const int sub = t.valor.estrutura;
-      if (desenhada[static_cast<std::size_t>(sub)])
-        l.valor = QStringLiteral("[%1]").arg(sub + 1);
-      else
-        l.sub.push_back(matriz_de(tabela, sub, desenhada, destaque));
-    } else if (t.valor.tipo == ValorF::Tipo::forma_semantica) {
-      std::string forma = t.valor.texto;
-      if (!t.valor.governadas.empty()) {
-        forma += '<';
-        for (std::size_t g = 0; g < t.valor.governadas.size(); ++g) forma += (g ? "," : "") + t.valor.governadas[g];
-        forma += '>';
-      }
-      l.valor = QLatin1Char('\'') + de_cp1252(forma) + QLatin1Char('\'');
-    } else {
-      l.valor = de_cp1252(t.valor.texto);
+// The matrix of structure `k` of the analysis's table, drawn as `desenho`
+// decides what is shared; every matrix is numbered k + 1, as the tree's
+// nodes that map to it are.
+MatrizAV matriz_de(DesenhoDeEstruturas& desenho, int k, const Destaque& destaque = {}) {
+  struct Construtor : DesenhoDeEstruturas::Visitante {
+    const Destaque& destaque;
+    MatrizAV raiz;
+    std::vector<std::pair<MatrizAV*, int>> abertas;  // with the structure's index
+    explicit Construtor(const Destaque& d) : destaque(d) {}
+    void abrir(int k) override {
+      MatrizAV* m = abertas.empty() ? &raiz : &abertas.back().first->linhas.back().sub.emplace_back();
+      m->indice = k + 1;
+      abertas.emplace_back(m, k);
     }
-    m.linhas.push_back(std::move(l));
-  }
-  return m;
+    void atributo(const TracoF& t) override {
+      MatrizAV::Linha l;
+      l.atributo = de_cp1252(t.atributo);
+      l.destacada = abertas.back().second == destaque.estrutura && t.atributo == destaque.atributo;
+      abertas.back().first->linhas.push_back(std::move(l));
+    }
+    void valor(const ValorF& v) override {
+      abertas.back().first->linhas.back().valor = QString::fromStdString(texto_do_valor(v));
+    }
+    void etiqueta(int k) override { abertas.back().first->linhas.back().valor = QStringLiteral("[%1]").arg(k + 1); }
+    void fechar(int) override { abertas.pop_back(); }
+  } construtor(destaque);
+  desenho.desenhar(k, construtor);
+  return std::move(construtor.raiz);
 }
 
 // Numbers each node of the drawing with the matrix of its f-structure, as
@@ -191,8 +187,8 @@ NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
   NoDesenho no;
   no.rotulo = de_cp1252(arvore.categoria);
   no.palavra = de_cp1252(arvore.palavra);
-  if (formalismo == Formalismo::DCG) no.argumentos = de_cp1252(arvore.argumentos);
-  if (formalismo == Formalismo::GPSG && arvore.folha()) no.tracos = de_cp1252(arvore.argumentos);
+  if (perfil_de(formalismo).argumentos) no.argumentos = de_cp1252(arvore.argumentos);
+  if (perfil_de(formalismo).categorias_por_tracos && arvore.folha()) no.tracos = de_cp1252(arvore.argumentos);
   for (const NoArvore& filho : arvore.filhos) no.filhos.push_back(no_desenho(filho, formalismo));
   return no;
 }
@@ -218,32 +214,37 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
       v.arvore = no_desenho(x.analise.arvore, r.formalismo);
       numerar(x.analise.arvore, v.arvore);
       if (!e.vazia()) {
-        std::vector<bool> desenhada(e.estruturas.size(), false);
         const Destaque destaque{x.estrutura_em_falta, x.atributo_em_falta};
-        v.estrutura_f = matriz_de(e, 0, desenhada, destaque);
-        if (x.estrutura_em_falta > 0 && !desenhada[static_cast<std::size_t>(x.estrutura_em_falta)])
-          v.estrutura_f = matriz_de(e, x.estrutura_em_falta, desenhada, destaque);
+        DesenhoDeEstruturas desenho(e);
+        v.estrutura_f = matriz_de(desenho, 0, destaque);
+        // Shown instead of the sentence's, so drawn on its own: what the
+        // sentence's drew is not on screen to be named by a tag.
+        if (x.estrutura_em_falta > 0 && !desenho.desenhada(x.estrutura_em_falta)) {
+          DesenhoDeEstruturas so_a_falta(e);
+          v.estrutura_f = matriz_de(so_a_falta, x.estrutura_em_falta, destaque);
+        }
       }
       vista.recusa = std::move(v);
     }
     return vista;
   }
   vista.resumo = avisos + contagem(r);
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes)
+  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
+  if (perfil.categorias_por_tracos && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
   for (std::size_t k = primeira; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     AnaliseVista v;
     v.colchetes = QString::fromStdString(texto_arvore(a.arvore));
     v.arvore = no_desenho(a.arvore, r.formalismo);
-    if (r.formalismo == Formalismo::DCG) {
+    if (perfil.argumentos) {
       v.matriz = QStringLiteral("Símbolo inicial: ") + de_cp1252(a.inicio) + QStringLiteral("\n\nConstituintes:\n");
       constituintes(a.arvore, 1, v.matriz);
     }
-    if (r.formalismo == Formalismo::LFG) {
+    if (perfil.esquemas) {
       if (!a.estrutura_f.vazia()) {
-        std::vector<bool> desenhada(a.estrutura_f.estruturas.size(), false);
-        v.estrutura_f = matriz_de(a.estrutura_f, 0, desenhada);
+        DesenhoDeEstruturas desenho(a.estrutura_f);
+        v.estrutura_f = matriz_de(desenho, 0);
       }
       numerar(a.arvore, v.arvore);
     }
@@ -301,44 +302,6 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
   return g;
 }
 
-namespace {
-
-QString plural(std::size_t n, const char* um, const char* varios) {
-  return com_milhares(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? um : varios);
-}
-
-// One comparison of the report, from its counts and sentences.
-void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& linhas) {
-  using G = LinhaRelatorio::Gramatica;
-  // A limit that stopped part of the comparison blames neither side.
-  if (!c.diferentes() && c.inconclusiva()) {
-    linhas.push_back({QString::fromStdString(texto_inconclusivo(c, n))});
-    return;
-  }
-  if (c.iguais()) {
-    linhas.push_back({QStringLiteral("mesma linguagem até %1 palavras (%2)").arg(n).arg(plural(c.frases_fonte, "frase", "frases"))});
-    return;
-  }
-  linhas.push_back({QStringLiteral("linguagens diferentes até %1 palavras: a fonte aceita %2, o resultado %3")
-                        .arg(n)
-                        .arg(plural(c.frases_fonte, "frase", "frases"), plural(c.frases_resultado, "frase", "frases"))});
-  auto lista = [&](const QString& titulo, std::size_t total, const std::vector<FraseExclusiva>& frases, G lado) {
-    if (total == 0) return;
-    linhas.push_back({titulo + QStringLiteral(" (") + com_milhares(total) +
-                      (total > frases.size() ? QStringLiteral(", as %1 primeiras").arg(frases.size()) : QString()) +
-                      QStringLiteral("):")});
-    for (const FraseExclusiva& f : frases) {
-      linhas.emplace_back(frase_de(f.palavras), lado, QString::fromStdString(texto_arvore(f.analise.arvore)));
-      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({QString::fromStdString(f.leitura_de_outro_jeito)});
-    }
-  };
-  lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
-  lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
-  if (c.inconclusiva()) linhas.push_back({QString::fromStdString(texto_nao_comparadas(c))});
-}
-
-}  // namespace
-
 std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fonte, Formalismo formalismo_fonte,
                                                  const std::filesystem::path& gerado, Formalismo alvo, int n,
                                                  const std::atomic<bool>* cancelar) {
@@ -349,18 +312,25 @@ std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fo
   const Armazem b = ler_gramatica_para_analise(gerado, alvo, &avisos_gerado);
   const Verificacao v = verificar_linguagens(a, formalismo_fonte, b, alvo, n, 10, orcamento, avisos_fonte, avisos_gerado);
   std::vector<LinhaRelatorio> linhas;
-  auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
-  titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
-  for (const auto& [nome, avisos] : {std::pair{"Na fonte", &v.gramatica_fonte}, std::pair{"No resultado", &v.gramatica_resultado}}) {
-    if (avisos->linhas.empty()) continue;
-    titulo(QString::fromUtf8(nome));
-    const QString texto = QString::fromStdString(texto_avisos_da_gramatica(*avisos));
-    for (const QString& linha : texto.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) linhas.push_back({linha});
+  for (const LinhaVerificacao& l : linhas_verificacao(v, true)) {
+    const QString texto = QString::fromStdString(l.texto);
+    switch (l.tipo) {
+      case LinhaVerificacao::Tipo::titulo:
+      case LinhaVerificacao::Tipo::leitura:
+      case LinhaVerificacao::Tipo::secao: linhas.emplace_back(texto, true); break;
+      case LinhaVerificacao::Tipo::aviso:
+        if (!texto.isEmpty()) linhas.emplace_back(texto);
+        break;
+      case LinhaVerificacao::Tipo::texto:
+      case LinhaVerificacao::Tipo::nota: linhas.emplace_back(texto); break;
+      case LinhaVerificacao::Tipo::frase:
+        linhas.emplace_back(texto,
+                            l.lado == LinhaVerificacao::Lado::fonte ? LinhaRelatorio::Gramatica::fonte
+                                                                     : LinhaRelatorio::Gramatica::resultado,
+                            QString::fromStdString(l.arvore));
+        break;
+    }
   }
-  titulo(QStringLiteral("Com as restrições de cada formalismo"));
-  relatar(v.com_restricoes, v.n, linhas);
-  titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));
-  relatar(v.esqueletos, v.n, linhas);
   return linhas;
 }
 

@@ -43,6 +43,14 @@ void sem_memoria() {
   throw std::bad_alloc();
 }
 
+// The formalisms' names as a choice, from their table: "DCG, LFG ou GPSG".
+std::string nomes_a_escolher() {
+  std::string texto;
+  const auto todos = formalismos();
+  for (size_t i = 0; i < todos.size(); ++i) texto += (i == 0 ? "" : i + 1 == todos.size() ? " ou " : ", ") + std::string(todos[i].nome);
+  return texto;
+}
+
 // The reduction, and with --verificar the comparison after it. --verificar
 // reads the grammar's bytes once and hands them to both, so a stream (a FIFO)
 // is read once and both see the same grammar.
@@ -52,7 +60,7 @@ int executar_reducao(const Comando& comando) {
   auto fonte = formalismo_da_extensao(caminho);
   if (!fonte) return erro_de_uso(extensao_desconhecida(gramatica));
   auto alvo = formalismo_do_nome(comando.operandos[1]);
-  if (!alvo) return erro_de_uso("formalismo alvo desconhecido: \"" + comando.operandos[1] + "\" (use DCG, LFG ou GPSG).");
+  if (!alvo) return erro_de_uso("formalismo alvo desconhecido: \"" + comando.operandos[1] + "\" (use " + nomes_a_escolher() + ").");
   if (*alvo == *fonte)
     return erro_de_uso("a gramática já está em " + nome_formalismo(*fonte) + "; escolha um dos outros dois formalismos.");
 

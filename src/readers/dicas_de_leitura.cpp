@@ -105,6 +105,16 @@ void dicas_lfg(const std::string& linha, std::string& dica, std::string& palavra
   hifen_na_palavra(linha, dica, palavra);
 }
 
+// The hints of the formalism's own reader; a formalism missing here stops
+// the build.
+void dicas_do_formalismo(Formalismo formalismo, const std::string& linha, DicaDeLeitura& d) {
+  switch (formalismo) {
+    case Formalismo::DCG: dicas_dcg(linha, d.texto); return;
+    case Formalismo::LFG: dicas_lfg(linha, d.texto, d.palavra); return;
+    case Formalismo::GPSG: return;  // its reader's surprises show in the trace's marks
+  }
+}
+
 }  // namespace
 
 std::vector<DicaDeLeitura> dicas_de_leitura(std::string_view texto, Formalismo formalismo) {
@@ -123,8 +133,7 @@ std::vector<DicaDeLeitura> dicas_de_leitura(std::string_view texto, Formalismo f
     if (tab_entre_nomes(linha, antes, depois))
       juntar(d.texto, "Tabulação entre \"" + utf8(antes) + "\" e \"" + utf8(depois) + "\": o leitor a descarta e lê \"" +
                           utf8(antes + depois) + "\", um nome só.");
-    if (formalismo == Formalismo::DCG) dicas_dcg(linha, d.texto);
-    if (formalismo == Formalismo::LFG) dicas_lfg(linha, d.texto, d.palavra);
+    dicas_do_formalismo(formalismo, linha, d);
     if (!d.texto.empty()) dicas.push_back(std::move(d));
     if (fim == texto.size()) break;
     inicio = fim + 1;
