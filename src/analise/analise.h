@@ -421,6 +421,8 @@ std::string texto_incompletos(const ResultadoGeracao& resultado);
 // then, for a grammar read in part, the line saying that the answer is about
 // what was read (UTF-8, each ended by a newline; empty when there is none).
 std::string texto_avisos_da_gramatica(const AvisosDaGramatica& gramatica);
+// That last line alone, without its newline.
+const char* aviso_de_gramatica_cortada();
 
 // JSON documents of the same content (trees as nested objects with
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,

@@ -510,6 +510,8 @@ std::string texto_falha(const ResultadoAnalise& r) {
   return "nenhuma análise: " + utf8(r.motivo);
 }
 
+const char* aviso_de_gramatica_cortada() { return kAvisoCortada; }
+
 std::string texto_avisos_da_gramatica(const AvisosDaGramatica& g) {
   std::string s;
   for (const std::string& aviso : todos_os_avisos(g, {})) s += aviso + "\n";

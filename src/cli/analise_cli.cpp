@@ -54,7 +54,7 @@ int executar_analise_cli(const Comando& comando) {
   // One sentence a line on the output: what the grammar's reading means for
   // the list is said beside the reader's notices.
   if (!json && avisos.cortada)
-    std::cerr << "velcora-cli: " << texto_avisos_da_gramatica(AvisosDaGramatica{{}, true, {}});
+    std::cerr << "velcora-cli: " << aviso_de_gramatica_cortada() << "\n";
   if (r.interrompida)
     std::cerr << "velcora-cli: geração interrompida depois de " << *comando.limite << " frases (--limite).\n";
   if (!r.comprimentos_incompletos.empty()) {
