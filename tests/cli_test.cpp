@@ -6,9 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+
+#include <nlohmann/json.hpp>
 
 #include "testing/testing.h"
 
@@ -205,6 +208,80 @@ TEST(Cli, MemoriaInsuficienteEmTodoModo) {
     EXPECT_EQ(executar_no_shell("ulimit -v 120000;", argumentos, ">/dev/null", pasta.caminho(), erro), 4)
         << argumentos[0] << ": " << erro;
     EXPECT_EQ(erro, "velcora-cli: memória insuficiente.\n") << argumentos[0];
+  }
+}
+
+// Want of memory wherever it strikes in an analysis of many deep trees (the
+// first 1000 of s --> a. a --> a., 1 to 1000 levels deep: the trees, their
+// text, their JSON) ends in "memória insuficiente" and exit 4, never in an
+// abort: caps from well below to just above what the command takes.
+TEST(Cli, MemoriaInsuficienteAoMontarOuEscrever) {
+#ifdef VELCORA_SANITIZADORES
+  GTEST_SKIP() << "limite de memória não se aplica sob os sanitizadores";
+#endif
+  PastaTemporaria pasta;
+  gravar(pasta / "g.dcg", cr("s --> a.\na --> a.\na --> [w].\n"));
+  int sem_memoria = 0;
+  for (int limite = 60'000; limite <= 100'000; limite += 5'000)
+    for (bool json : {false, true}) {
+      std::vector<std::string> argumentos{"--limite", "1000", "--analisar", "w", "g.dcg"};
+      if (json) argumentos.insert(argumentos.begin(), "--json");
+      std::string erro;
+      const int saida = executar_no_shell("ulimit -v " + std::to_string(limite) + ";", argumentos, ">/dev/null",
+                                          pasta.caminho(), erro);
+      SCOPED_TRACE(std::to_string(limite) + (json ? " --json" : ""));
+      if (saida == 4) {
+        ++sem_memoria;
+        EXPECT_EQ(erro, "velcora-cli: memória insuficiente.\n");
+      } else {
+        EXPECT_EQ(saida, 0) << erro;
+      }
+    }
+  EXPECT_GT(sem_memoria, 0);
+}
+
+// --gerar writes each sentence as it is found, holding none: the 950 894
+// sentences of up to three words over 98 words (11 MB of text) come out
+// whole, in order, as text and as JSON, under a memory cap that all of
+// them held at once would pass. The order is by length, then by bytes:
+// "w10" < "w100" < "w11".
+TEST(Cli, GerarEscreveCadaFraseQuandoAchada) {
+#ifdef VELCORA_SANITIZADORES
+  GTEST_SKIP() << "limite de memória não se aplica sob os sanitizadores";
+#endif
+  PastaTemporaria pasta;
+  std::string gramatica = "s --> a, s.\rs --> a.\r";
+  for (int k = 10; k < 108; ++k) gramatica += "a --> [w" + std::to_string(k) + "].\r";
+  gravar(pasta / "g.dcg", gramatica);
+  const size_t total = 98 + 98 * 98 + 98 * 98 * 98;
+  auto antes = [](const std::string& a, const std::string& b) {
+    const auto palavras = [](const std::string& f) { return std::count(f.begin(), f.end(), ' '); };
+    return palavras(a) != palavras(b) ? palavras(a) < palavras(b) : a < b;
+  };
+  for (bool json : {false, true}) {
+    std::vector<std::string> argumentos{"--gerar", "3", "g.dcg"};
+    if (json) argumentos.insert(argumentos.begin(), "--json");
+    std::string erro;
+    EXPECT_EQ(executar_no_shell("ulimit -v 120000;", argumentos, ">saida.txt", pasta.caminho(), erro), 0) << erro;
+    const std::string saida = ler(pasta / "saida.txt");
+    std::vector<std::string> frases;
+    if (json) {
+      const nlohmann::json documento = nlohmann::json::parse(saida);
+      EXPECT_EQ(documento["interrompida"], false);
+      EXPECT_EQ(documento["comprimentos_incompletos"], nlohmann::json::array());
+      for (const auto& f : documento["frases"]) frases.push_back(f.get<std::string>());
+    } else {
+      for (size_t k = 0, fim; k < saida.size(); k = fim + 1) {
+        fim = saida.find('\n', k);
+        frases.push_back(saida.substr(k, fim - k));
+      }
+    }
+    ASSERT_EQ(frases.size(), total) << json;
+    EXPECT_EQ(frases[0], "w10");
+    EXPECT_EQ(frases[1], "w100");
+    EXPECT_EQ(frases.back(), "w99 w99 w99");
+    EXPECT_TRUE(std::is_sorted(frases.begin(), frases.end(), antes)) << json;
+    EXPECT_EQ(std::adjacent_find(frases.begin(), frases.end()), frases.end()) << json;
   }
 }
 

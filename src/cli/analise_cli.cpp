@@ -1,6 +1,7 @@
 // velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
 // grammar is read into a store by its formalism's reader (its trace never
-// reaches "tutorial"), then a sentence is parsed or the sentences generated.
+// reaches "tutorial"), then a sentence is parsed or the sentences generated
+// (written as they come).
 #include "cli/analise_cli.h"
 
 #include <iostream>
@@ -42,12 +43,14 @@ int executar_analise_cli(const Comando& comando) {
     FraseLida lida = ler_frase(comando.frase, *formalismo);
     ResultadoAnalise r = Analisador(armazem, *formalismo, opcoes, avisos).analisar(lida.palavras);
     r.avisos = std::move(lida.avisos);
-    escrever_saida_padrao(json ? json_analise(r) : texto_analise(r));
+    if (json) json_analise(r, escrever_saida_padrao);
+    else escrever_saida_padrao(texto_analise(r));
     return status_de_saida(r.desfecho);
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
-  ResultadoGeracao r = Analisador(armazem, *formalismo, opcoes, avisos).gerar(comando.palavras);
-  escrever_saida_padrao(json ? json_geracao(r) : texto_geracao(r));
+  EscritaGeracao escrita(json, escrever_saida_padrao);
+  Analisador(armazem, *formalismo, opcoes, avisos).gerar(comando.palavras, escrita);
+  const ResultadoGeracao& r = escrita.estado();
   // One sentence a line on the output: what the grammar's reading means for
   // the list is said beside the reader's notices.
   if (!json && avisos.cortada)
