@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,6 +27,10 @@
 #include "store/formalismos.h"
 
 namespace velcora {
+
+namespace analise_interna {
+class Orcamento;
+}
 
 // The longest sentence analysed: the tables hold positions in 16 bits.
 // Long before it, the budget (OpcoesAnalise) stops most grammars: parsing is
@@ -289,12 +294,33 @@ struct OpcoesAnalise {
   // once it reads true, the work ends with the stopped outcome. Not owned;
   // read from the working thread while another thread sets it.
   const std::atomic<bool>* cancelar = nullptr;
-  // The budget of one analysis (of each sentence checked by a generation):
-  // steps of the tables and of the tree walk, wall time, and table entries
-  // held (about 100 bytes each).
+  // The budget of one command (one analysis; a whole generation, every
+  // sentence it checks included; a whole verification): steps of the tables
+  // and of the tree walk, wall time, and table entries held at once (about
+  // 100 bytes each).
   std::uint64_t passos_maximos = 20'000'000;
   std::chrono::milliseconds tempo_maximo{10'000};
   std::uint64_t itens_maximos = 4'000'000;
+};
+
+// Receives a generation as it goes: each sentence as soon as it is found, in
+// the order of ResultadoGeracao::frases, then the end. A generation streamed
+// so holds no sentence: its memory does not grow with its output.
+class DestinoGeracao {
+ public:
+  virtual ~DestinoGeracao() = default;
+  // One sentence, its words as Windows-1252 bytes (valid during the call).
+  virtual void frase(const std::vector<std::string_view>& palavras) = 0;
+  // The end: `estado` has everything but the sentences (frases is empty).
+  virtual void fim(const ResultadoGeracao& estado) = 0;
+};
+
+// Keeps a streamed generation whole, as ResultadoGeracao.
+class ColetaGeracao : public DestinoGeracao {
+ public:
+  void frase(const std::vector<std::string_view>& palavras) override;
+  void fim(const ResultadoGeracao& estado) override;
+  ResultadoGeracao resultado;
 };
 
 // --------------------------------------------------------------- the analyser
@@ -316,12 +342,23 @@ class Analisador {
   // more than kMaxPalavras words is not analysed: the stopped outcome, its
   // limit Parada::comprimento.
   ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
+  // One analysis of the sentence to show, drawing on a budget shared with
+  // the rest of a command: an LFG search ends at the first tree it accepts
+  // (the outcome analyses, the count not exact); DCG and GPSG as analisar.
+  ResultadoAnalise uma_analise(const std::vector<std::string>& palavras, analise_interna::Orcamento& orcamento) const;
 
   // Every distinct sentence of 1 to n words (n at most kMaxPalavrasGeradas)
   // that the grammar accepts under its constraints, at most opcoes.limite of
   // them (no limit when 0).
-  // Terminates on left recursion, cycles and empty languages.
+  // Terminates on left recursion, cycles and empty languages. The budget of
+  // the options bounds the whole generation: a limit that stops it leaves
+  // the sentences found so far and names the lengths left incomplete.
   ResultadoGeracao gerar(int n) const;
+  // The same sentences handed to `destino` one by one as they are found,
+  // under a budget of the options' own or one shared with the rest of a
+  // command.
+  void gerar(int n, DestinoGeracao& destino) const;
+  void gerar(int n, DestinoGeracao& destino, analise_interna::Orcamento& orcamento) const;
 
  private:
   struct Impl;
@@ -397,6 +434,28 @@ std::string texto_analise(const ResultadoAnalise& resultado);
 // One sentence a line, words joined by one blank.
 std::string texto_geracao(const ResultadoGeracao& resultado);
 
+// Writes a generation as it comes, as texto_geracao or (json) json_geracao
+// write it, in pieces of some 64 KiB handed to `escrever` (and the rest at
+// the end), so that what it holds does not grow with the output. Whatever
+// `escrever` throws goes through.
+class EscritaGeracao : public DestinoGeracao {
+ public:
+  EscritaGeracao(bool json, std::function<void(std::string_view)> escrever);
+  void frase(const std::vector<std::string_view>& palavras) override;
+  void fim(const ResultadoGeracao& estado) override;
+  // The end as fim received it, and the sentences written.
+  const ResultadoGeracao& estado() const { return estado_; }
+  std::size_t frases() const { return frases_; }
+
+ private:
+  void esvaziar();
+  bool json_;
+  std::function<void(std::string_view)> escrever_;
+  std::string pendente_, frase_;
+  std::size_t frases_ = 0;
+  ResultadoGeracao estado_;
+};
+
 // The line saying which lengths a generation left incomplete and why, or
 // empty when it is complete.
 std::string texto_incompletos(const ResultadoGeracao& resultado);
@@ -423,7 +482,17 @@ const char* aviso_de_gramatica_cortada();
 // ("maiusculas", "so_pontuacao", "pontuacao_junto") and "sugestao"; otherwise
 // "esperadas" (objects with "categoria" and "palavra"), "esperadas_completas"
 // and, when a limit stopped that search, "parada".
+// Laid out with an
+// indent of 2, members in byte order, except that a value nested more than
+// kNiveisRecuados levels deep is written on one line without blanks, so that
+// the text of deep trees grows with their size, not with the square of it.
+// The generation's document has "frases" first (it is written as the
+// sentences come), then the other members in byte order.
+inline constexpr int kNiveisRecuados = 32;
 std::string json_analise(const ResultadoAnalise& resultado);
+// The same document handed to `escrever` in pieces of some 64 KiB as it is
+// made, so that it is never held whole.
+void json_analise(const ResultadoAnalise& resultado, const std::function<void(std::string_view)>& escrever);
 std::string json_geracao(const ResultadoGeracao& resultado);
 
 }  // namespace velcora

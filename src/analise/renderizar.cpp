@@ -89,119 +89,166 @@ void anexar_string_json(std::string& s, std::string_view texto) {
   s += '"';
 }
 
+// The pieces handed on at a time by the writers that stream.
+constexpr size_t kPedaco = 64 * 1024;
+
+// Where a document goes as it is written: when `escrever` is set, each
+// piece of kPedaco bytes is handed to it and the text emptied, so that the
+// text never holds the whole document.
+struct Escoamento {
+  std::string& s;
+  const std::function<void(std::string_view)>* escrever = nullptr;
+  void talvez() const {
+    if (escrever && s.size() >= kPedaco) {
+      (*escrever)(s);
+      s.clear();
+    }
+  }
+};
+
+// The layout of a document: a value nested at most kNiveisRecuados levels
+// deep is laid out as the library's dump with an indent of 2 lays it out;
+// a deeper one on the line of its parent, without blanks, as the library's
+// compact dump writes it. Every separator goes through here.
+struct Leiaute {
+  std::string& s;
+  // Before a member or element at `nivel`, `recuo` blanks in, and before
+  // the closing bracket of a container whose members are at `nivel`.
+  void item(int nivel, size_t recuo) const {
+    if (nivel > kNiveisRecuados) return;
+    s += '\n';
+    s.append(recuo, ' ');
+  }
+  // After the name of a member at `nivel`.
+  void dois_pontos(int nivel) const { s += nivel > kNiveisRecuados ? ":" : ": "; }
+};
+
 // Appends tree `raiz` as the object the documents give a tree ("argumentos",
 // "categoria", "filhos", "palavra", in that order, the first and the last
-// only when not empty), laid out as the library's dump with an indent of 2
-// lays it out, `recuo` blanks in. Written straight from the nodes, depth
-// first over a stack: a tree may be thousands of levels deep, and a JSON
-// value per node would cost many times the tree.
-void anexar_arvore_json(std::string& s, const NoArvore& raiz, size_t recuo) {
+// only when not empty), at `nivel` in the document, `recuo` blanks in.
+// Written straight from the nodes, depth first over a stack: a tree may be
+// thousands of levels deep, and a JSON value per node would cost many times
+// the tree.
+void anexar_arvore_json(const Escoamento& saida, const NoArvore& raiz, int nivel, size_t recuo) {
+  std::string& s = saida.s;
+  const Leiaute l{s};
   std::string texto;
-  auto campo = [&](const char* nome, const std::string& bytes, size_t r) {
-    s.append(r, ' ');
+  // A member of the node's object (the object is at `n`, `r` blanks in).
+  auto campo = [&](const char* nome, const std::string& bytes, int n, size_t r) {
+    l.item(n + 1, r + 2);
     s += '"';
     s += nome;
-    s += "\": ";
+    s += '"';
+    l.dois_pontos(n + 1);
     texto.clear();
     anexar_utf8(texto, bytes);
     anexar_string_json(s, texto);
   };
-  auto fechar = [&](const NoArvore& no, size_t r) {
+  auto fechar = [&](const NoArvore& no, int n, size_t r) {
     if (!no.palavra.empty()) {
-      s += ",\n";
-      campo("palavra", no.palavra, r + 2);
+      s += ',';
+      campo("palavra", no.palavra, n, r);
     }
-    s += '\n';
-    s.append(r, ' ');
+    l.item(n + 1, r);
     s += '}';
   };
   // Writes the node up to its children's list; false when it has none (it
   // is then closed).
-  auto abrir = [&](const NoArvore& no, size_t r) {
-    s += "{\n";
+  auto abrir = [&](const NoArvore& no, int n, size_t r) {
+    s += '{';
     if (!no.argumentos.empty()) {
-      campo("argumentos", no.argumentos, r + 2);
-      s += ",\n";
+      campo("argumentos", no.argumentos, n, r);
+      s += ',';
     }
-    campo("categoria", no.categoria, r + 2);
-    s += ",\n";
-    s.append(r + 2, ' ');
-    s += "\"filhos\": ";
+    campo("categoria", no.categoria, n, r);
+    s += ',';
+    l.item(n + 1, r + 2);
+    s += "\"filhos\"";
+    l.dois_pontos(n + 1);
     if (no.filhos.empty()) {
       s += "[]";
-      fechar(no, r);
+      fechar(no, n, r);
       return false;
     }
-    s += "[\n";
+    s += '[';
     return true;
   };
+  // A node's list of children is at n + 1, its children at n + 2.
   struct Aberto {
     const NoArvore* no;
     size_t proximo, recuo;
+    int nivel;
   };
   std::vector<Aberto> abertos;
-  if (abrir(raiz, recuo)) abertos.push_back({&raiz, 0, recuo});
+  if (abrir(raiz, nivel, recuo)) abertos.push_back({&raiz, 0, recuo, nivel});
   while (!abertos.empty()) {
     Aberto& a = abertos.back();
     if (a.proximo == a.no->filhos.size()) {
-      s += '\n';
-      s.append(a.recuo + 2, ' ');
+      l.item(a.nivel + 2, a.recuo + 2);
       s += ']';
       const Aberto feito = a;
       abertos.pop_back();
-      fechar(*feito.no, feito.recuo);
+      fechar(*feito.no, feito.nivel, feito.recuo);
       continue;
     }
-    if (a.proximo > 0) s += ",\n";
+    if (a.proximo > 0) s += ',';
     const NoArvore& f = a.no->filhos[a.proximo++];
     const size_t r = a.recuo + 4;
-    s.append(r, ' ');
-    if (abrir(f, r)) abertos.push_back({&f, 0, r});
+    const int n = a.nivel + 2;
+    l.item(n, r);
+    if (abrir(f, n, r)) abertos.push_back({&f, 0, r, n});
+    saida.talvez();
   }
 }
 
-// A document as the library's dump with an indent of 2 writes it, from a
-// stack rather than by recursion; the values listed in `arvores` (nulls
-// that hold the trees' places) are written as those trees.
+// A document as the library's dump with an indent of 2 writes it (values
+// past kNiveisRecuados levels compact), from a stack rather than by
+// recursion; the values listed in `arvores` (nulls that hold the trees'
+// places) are written as those trees. With `escrever`, the text is handed
+// to it in pieces as it is made, and what is returned is the last piece.
 std::string escrever_json(const nlohmann::json& documento,
-                          const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores) {
+                          const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores,
+                          const std::function<void(std::string_view)>* escrever = nullptr) {
   std::string s;
+  const Escoamento saida{s, escrever};
+  const Leiaute l{s};
   struct Aberto {
     const nlohmann::json* valor;
     nlohmann::json::const_iterator proximo;
     size_t recuo;
+    int nivel;
   };
   std::vector<Aberto> abertos;
-  auto valor = [&](const nlohmann::json& v, size_t recuo) {
+  auto valor = [&](const nlohmann::json& v, int nivel, size_t recuo) {
     if (v.is_null())
       for (const auto& [lugar, arvore] : arvores)
-        if (lugar == &v) return anexar_arvore_json(s, *arvore, recuo);
+        if (lugar == &v) return anexar_arvore_json(saida, *arvore, nivel, recuo);
     if ((v.is_object() || v.is_array()) && !v.empty()) {
-      s += v.is_object() ? "{\n" : "[\n";
-      abertos.push_back({&v, v.cbegin(), recuo});
+      s += v.is_object() ? '{' : '[';
+      abertos.push_back({&v, v.cbegin(), recuo, nivel});
       return;
     }
     s += v.dump();  // a scalar, {} or []
   };
-  valor(documento, 0);
+  valor(documento, 0, 0);
   while (!abertos.empty()) {
     Aberto& a = abertos.back();
     if (a.proximo == a.valor->cend()) {
-      s += '\n';
-      s.append(a.recuo, ' ');
+      l.item(a.nivel + 1, a.recuo);
       s += a.valor->is_object() ? '}' : ']';
       abertos.pop_back();
       continue;
     }
-    if (a.proximo != a.valor->cbegin()) s += ",\n";
-    s.append(a.recuo + 2, ' ');
+    if (a.proximo != a.valor->cbegin()) s += ',';
+    l.item(a.nivel + 1, a.recuo + 2);
     if (a.valor->is_object()) {
       anexar_string_json(s, a.proximo.key());
-      s += ": ";
+      l.dois_pontos(a.nivel + 1);
     }
     const nlohmann::json& v = *a.proximo;
     ++a.proximo;
-    valor(v, a.recuo + 2);
+    valor(v, a.nivel + 1, a.recuo + 2);
+    saida.talvez();
   }
   return s;
 }
@@ -555,13 +602,81 @@ std::string texto_analise(const ResultadoAnalise& r) {
   return s;
 }
 
-std::string texto_geracao(const ResultadoGeracao& r) {
+namespace {
+
+// A whole generation through EscritaGeracao, into one string.
+std::string escrever_geracao(const ResultadoGeracao& r, bool json) {
   std::string s;
-  for (const auto& frase : r.frases) s += frase_utf8(frase) + "\n";
+  EscritaGeracao escrita(json, [&s](std::string_view pedaco) { s += pedaco; });
+  std::vector<std::string_view> palavras;
+  for (const auto& frase : r.frases) {
+    palavras.assign(frase.begin(), frase.end());
+    escrita.frase(palavras);
+  }
+  escrita.fim(r);
   return s;
 }
 
+}  // namespace
+
+std::string texto_geracao(const ResultadoGeracao& r) { return escrever_geracao(r, false); }
+
+EscritaGeracao::EscritaGeracao(bool json, std::function<void(std::string_view)> escrever)
+    : json_(json), escrever_(std::move(escrever)) {
+  if (json_) pendente_ = "{\n  \"frases\": [";
+}
+
+void EscritaGeracao::frase(const std::vector<std::string_view>& palavras) {
+  std::string& texto = json_ ? frase_ : pendente_;
+  if (json_) texto.clear();
+  for (size_t k = 0; k < palavras.size(); ++k) {
+    if (k) texto += ' ';
+    anexar_utf8(texto, palavras[k]);
+  }
+  if (json_) {
+    pendente_ += frases_ == 0 ? "\n    " : ",\n    ";
+    anexar_string_json(pendente_, texto);
+  } else {
+    pendente_ += '\n';
+  }
+  ++frases_;
+  if (pendente_.size() >= kPedaco) esvaziar();
+}
+
+void EscritaGeracao::fim(const ResultadoGeracao& estado) {
+  estado_ = estado;
+  estado_.frases.clear();
+  if (json_) {
+    // The members after "frases", in byte order, laid out as in any
+    // document: the inside of their own object's text.
+    pendente_ += frases_ == 0 ? "]" : "\n  ]";
+    nlohmann::json resto = nlohmann::json::object();
+    if (!estado.comprimentos_incompletos.empty()) resto["aviso"] = texto_incompletos(estado);
+    resto["avisos"] = todos_os_avisos(estado.gramatica, {});
+    resto["gramatica_cortada"] = estado.gramatica.cortada;
+    resto["comprimentos_incompletos"] = estado.comprimentos_incompletos;
+    resto["interrompida"] = estado.interrompida;
+    if (estado.parada != Parada::nenhuma) resto["parada"] = nome_parada(estado.parada);
+    const std::string membros = escrever_json(resto, {});
+    pendente_ += ',';
+    pendente_.append(membros, 1, membros.size() - 2);  // without the braces: "\n  ...\n"
+    pendente_ += "}\n";
+  }
+  esvaziar();
+}
+
+void EscritaGeracao::esvaziar() {
+  if (!pendente_.empty()) escrever_(pendente_);
+  pendente_.clear();
+}
+
 std::string json_analise(const ResultadoAnalise& r) {
+  std::string s;
+  json_analise(r, [&s](std::string_view pedaco) { s += pedaco; });
+  return s;
+}
+
+void json_analise(const ResultadoAnalise& r, const std::function<void(std::string_view)>& escrever) {
   nlohmann::json o;
   o["formalismo"] = nome_formalismo(r.formalismo);
   o["sem_restricoes"] = r.sem_restricoes;
@@ -643,22 +758,10 @@ std::string json_analise(const ResultadoAnalise& r) {
   std::vector<std::pair<const nlohmann::json*, const NoArvore*>> arvores;
   for (size_t k = 0; k < r.analises.size(); ++k) arvores.emplace_back(&o["analises"][k]["arvore"], &r.analises[k].arvore);
   if (o.contains("recusa")) arvores.emplace_back(&o["recusa"]["arvore"], &r.recusa->analise.arvore);
-  return escrever_json(o, arvores) + "\n";
+  escrever(escrever_json(o, arvores, &escrever) + "\n");
 }
 
-std::string json_geracao(const ResultadoGeracao& r) {
-  nlohmann::json frases = nlohmann::json::array();
-  for (const auto& frase : r.frases) frases.push_back(frase_utf8(frase));
-  nlohmann::json o;
-  o["avisos"] = todos_os_avisos(r.gramatica, {});
-  o["gramatica_cortada"] = r.gramatica.cortada;
-  o["frases"] = frases;
-  o["interrompida"] = r.interrompida;
-  o["comprimentos_incompletos"] = r.comprimentos_incompletos;
-  if (r.parada != Parada::nenhuma) o["parada"] = nome_parada(r.parada);
-  if (!r.comprimentos_incompletos.empty()) o["aviso"] = texto_incompletos(r);
-  return escrever_json(o, {}) + "\n";
-}
+std::string json_geracao(const ResultadoGeracao& r) { return escrever_geracao(r, true); }
 
 std::string texto_incompletos(const ResultadoGeracao& r) {
   if (r.comprimentos_incompletos.empty()) return "";

@@ -43,6 +43,10 @@ ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
   return Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
 }
 
+void Sessao::gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const {
+  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, destino);
+}
+
 std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dados_->formalismo); }
 
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,

@@ -50,6 +50,8 @@ class Sessao {
   // The sentences of 1 to n words, at most opcoes.limite of them, with
   // what the reader said of the grammar.
   ResultadoGeracao gerar(int n, const OpcoesAnalise& opcoes = {}) const;
+  // The same sentences handed to `destino` one by one as they are found.
+  void gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const;
 
   // The grammar as a Prolog program (prolog.h).
   std::string prolog() const;

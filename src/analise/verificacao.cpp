@@ -1,12 +1,15 @@
 // The comparison generates every sentence of 1 to N words of both grammars
 // (no limit: the difference must be exact) and walks the two ordered lists
 // side by side; a sentence found in one only is analysed again in the grammar
-// that accepts it, for its tree.
+// that accepts it, for its tree. One budget bounds the whole comparison:
+// the four generations and those analyses draw on it in turn, so a limit
+// met early leaves every later length, and the skeletons, uncompared.
 #include "analise/verificacao.h"
 
 #include <algorithm>
 #include <tuple>
 
+#include "analise/orcamento.h"
 #include "analise/grafia.h"
 #include "store/cp1252.h"
 
@@ -37,7 +40,7 @@ std::string leitura_de_outro_jeito(const std::vector<std::string>& frase, const 
 
 ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
                               const Analisador& resultado, size_t exemplos, const AvisosDaGramatica& avisos_fonte,
-                              const AvisosDaGramatica& avisos_resultado) {
+                              const AvisosDaGramatica& avisos_resultado, analise_interna::Orcamento& orcamento) {
   const std::vector<std::vector<std::string>>& f = gf.frases;
   const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
@@ -58,7 +61,7 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
     FraseExclusiva e;
     e.palavras = frase;
     e.leitura_de_outro_jeito = leitura_de_outro_jeito(frase, outra, qual);
-    ResultadoAnalise ra = a.analisar(frase);
+    ResultadoAnalise ra = a.uma_analise(frase, orcamento);
     if (!ra.analises.empty()) e.analise = ra.analises.front();
     lista.push_back(std::move(e));
   };
@@ -74,6 +77,13 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
     }
   }
   return c;
+}
+
+// The sentences of 1 to n words, under the comparison's budget.
+ResultadoGeracao gerar(const Analisador& a, int n, analise_interna::Orcamento& orcamento) {
+  ColetaGeracao coleta;
+  a.gerar(n, coleta, orcamento);
+  return std::move(coleta.resultado);
 }
 
 std::string comprimentos(const std::vector<int>& l) {
@@ -112,7 +122,9 @@ void relatar(const ComparacaoLinguagens& c, int n, bool milhares, std::vector<Li
           (total > exclusivas.size() ? ", as " + std::to_string(exclusivas.size()) + " primeiras" : std::string()) +
           "):");
     for (const FraseExclusiva& f : exclusivas) {
-      linhas.push_back({Tipo::frase, frase_utf8(f.palavras), lado, texto_arvore(f.analise.arvore)});
+      // A limit may have stopped the analysis that shows the tree.
+      const bool com_arvore = !f.analise.arvore.categoria.empty();
+      linhas.push_back({Tipo::frase, frase_utf8(f.palavras), lado, com_arvore ? texto_arvore(f.analise.arvore) : ""});
       if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({Tipo::nota, f.leitura_de_outro_jeito, lado, {}});
     }
   };
@@ -140,6 +152,7 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
+  analise_interna::Orcamento limites(orcamento);
   v.gramatica_fonte = avisos_fonte;
   v.gramatica_resultado = avisos_resultado;
   for (bool sem : {false, true}) {
@@ -149,8 +162,9 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
+    const ResultadoGeracao frases_a = gerar(ga, n, limites), frases_b = gerar(gb, n, limites);
     (sem ? v.esqueletos : v.com_restricoes) =
-        comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos, avisos_fonte, avisos_resultado);
+        comparar(frases_a, frases_b, a, b, exemplos, avisos_fonte, avisos_resultado, limites);
   }
   return v;
 }
@@ -197,7 +211,9 @@ std::string texto_verificacao(const Verificacao& v) {
         primeira_secao = false;
         break;
       case LinhaVerificacao::Tipo::texto: s += l.texto + "\n"; break;
-      case LinhaVerificacao::Tipo::frase: s += "  " + l.texto + "\n    " + l.arvore + "\n"; break;
+      case LinhaVerificacao::Tipo::frase:
+        s += "  " + l.texto + "\n" + (l.arvore.empty() ? "" : "    " + l.arvore + "\n");
+        break;
       case LinhaVerificacao::Tipo::nota: s += "    (" + l.texto + ")\n"; break;
     }
   }

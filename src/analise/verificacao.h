@@ -82,7 +82,7 @@ struct LinhaVerificacao {
   Tipo tipo = Tipo::texto;
   std::string texto;        // the sentence, for `frase`
   Lado lado = Lado::fonte;  // frase: the grammar that accepts it
-  std::string arvore;       // frase: its analysis there, in brackets
+  std::string arvore;       // frase: its analysis there, in brackets (empty when a limit stopped it)
 };
 
 // The report in Portuguese: what each reader said of its file, then "mesma

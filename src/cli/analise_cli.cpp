@@ -1,6 +1,7 @@
 // velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
 // grammar is opened in a session (its reader's trace never reaches
-// "tutorial"), and what the session answers is written as text or JSON.
+// "tutorial"), and what the session answers is written as text or JSON (the
+// sentences generated written as they come).
 #include "cli/analise_cli.h"
 
 #include <iostream>
@@ -35,12 +36,14 @@ int executar_analise_cli(const Comando& comando) {
   if (comando.modo == Modo::analisar) {
     if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
     ResultadoAnalise r = sessao.analisar(comando.frase, opcoes);
-    escrever_saida_padrao(json ? json_analise(r) : texto_analise(r));
+    if (json) json_analise(r, escrever_saida_padrao);
+    else escrever_saida_padrao(texto_analise(r));
     return status_de_saida(r.desfecho);
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
-  ResultadoGeracao r = sessao.gerar(comando.palavras, opcoes);
-  escrever_saida_padrao(json ? json_geracao(r) : texto_geracao(r));
+  EscritaGeracao escrita(json, escrever_saida_padrao);
+  sessao.gerar(comando.palavras, opcoes, escrita);
+  const ResultadoGeracao& r = escrita.estado();
   // One sentence a line on the output: what the grammar's reading means for
   // the list is said beside the reader's notices.
   if (!json && sessao.gramatica().cortada)
