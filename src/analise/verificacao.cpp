@@ -1,11 +1,16 @@
 // The comparison generates every sentence of 1 to N words of both grammars
 // (no limit: the difference must be exact) and walks the two ordered lists
 // side by side; a sentence found in one only is analysed again in the grammar
-// that accepts it, for its tree.
+// that accepts it, for its tree. One budget bounds the whole comparison:
+// the four generations and those analyses draw on it in turn, so a limit
+// met early leaves every later length, and the skeletons, uncompared.
 #include "analise/verificacao.h"
 
 #include <algorithm>
+#include <tuple>
 
+#include "analise/orcamento.h"
+#include "analise/grafia.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -22,8 +27,20 @@ bool antes(const std::vector<std::string>& a, const std::vector<std::string>& b)
   return false;
 }
 
+// The line of `outra` (a grammar named `qual`) read as something else that
+// seems to give one of the sentence's words, said; or empty.
+std::string leitura_de_outro_jeito(const std::vector<std::string>& frase, const AvisosDaGramatica& outra,
+                                   const char* qual) {
+  for (const DicaDeLeitura& d : outra.dicas)
+    if (!d.palavra.empty() && std::find(frase.begin(), frase.end(), d.palavra) != frase.end())
+      return "vem da linha " + std::to_string(d.linha) + " " + qual + ", que não dá \"" + utf8(d.palavra) +
+             "\" ao léxico: " + d.texto;
+  return "";
+}
+
 ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao& gr, const Analisador& fonte,
-                              const Analisador& resultado, size_t exemplos) {
+                              const Analisador& resultado, size_t exemplos, const AvisosDaGramatica& avisos_fonte,
+                              const AvisosDaGramatica& avisos_resultado, analise_interna::Orcamento& orcamento) {
   const std::vector<std::vector<std::string>>& f = gf.frases;
   const std::vector<std::vector<std::string>>& r = gr.frases;
   ComparacaoLinguagens c;
@@ -35,23 +52,25 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   }
   std::sort(c.incompletos.begin(), c.incompletos.end());
   c.incompletos.erase(std::unique(c.incompletos.begin(), c.incompletos.end()), c.incompletos.end());
+  // A sentence of `a` only; `outra` is what the other grammar's reader said.
   auto anotar = [&](const Analisador& a, const std::vector<std::string>& frase, size_t& total,
-                    std::vector<FraseExclusiva>& lista) {
+                    std::vector<FraseExclusiva>& lista, const AvisosDaGramatica& outra, const char* qual) {
     if (std::binary_search(c.incompletos.begin(), c.incompletos.end(), static_cast<int>(frase.size()))) return;
     ++total;
     if (lista.size() >= exemplos) return;
     FraseExclusiva e;
     e.palavras = frase;
-    ResultadoAnalise ra = a.analisar(frase);
+    e.leitura_de_outro_jeito = leitura_de_outro_jeito(frase, outra, qual);
+    ResultadoAnalise ra = a.uma_analise(frase, orcamento);
     if (!ra.analises.empty()) e.analise = ra.analises.front();
     lista.push_back(std::move(e));
   };
   size_t i = 0, j = 0;
   while (i < f.size() || j < r.size()) {
     if (j == r.size() || (i < f.size() && antes(f[i], r[j]))) {
-      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte);
+      anotar(fonte, f[i++], c.total_so_fonte, c.so_fonte, avisos_resultado, "do resultado");
     } else if (i == f.size() || antes(r[j], f[i])) {
-      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado);
+      anotar(resultado, r[j++], c.total_so_resultado, c.so_resultado, avisos_fonte, "da fonte");
     } else {
       ++i;
       ++j;
@@ -60,13 +79,12 @@ ComparacaoLinguagens comparar(const ResultadoGeracao& gf, const ResultadoGeracao
   return c;
 }
 
-std::string frase_texto(const std::vector<std::string>& palavras) {
-  std::string s;
-  for (size_t k = 0; k < palavras.size(); ++k) s += (k ? " " : "") + utf8(palavras[k]);
-  return s;
+// The sentences of 1 to n words, under the comparison's budget.
+ResultadoGeracao gerar(const Analisador& a, int n, analise_interna::Orcamento& orcamento) {
+  ColetaGeracao coleta;
+  a.gerar(n, coleta, orcamento);
+  return std::move(coleta.resultado);
 }
-
-std::string plural(size_t n, const char* um, const char* varios) { return std::to_string(n) + " " + (n == 1 ? um : varios); }
 
 std::string comprimentos(const std::vector<int>& l) {
   std::string s;
@@ -74,28 +92,45 @@ std::string comprimentos(const std::vector<int>& l) {
   return s;
 }
 
-void relatar(const ComparacaoLinguagens& c, int n, std::string& s) {
+// A count of sentences, with a "." between thousands when asked.
+std::string numero(size_t n, bool milhares) {
+  std::string s = std::to_string(n);
+  if (milhares)
+    for (size_t k = s.size() > 3 ? s.size() - 3 : 0; k > 0; k = k > 3 ? k - 3 : 0) s.insert(k, ".");
+  return s;
+}
+
+void relatar(const ComparacaoLinguagens& c, int n, bool milhares, std::vector<LinhaVerificacao>& linhas) {
+  using Tipo = LinhaVerificacao::Tipo;
+  using Lado = LinhaVerificacao::Lado;
+  auto linha = [&](std::string texto) { linhas.push_back({Tipo::texto, std::move(texto), Lado::fonte, {}}); };
+  auto frases = [&](size_t k) { return numero(k, milhares) + (k == 1 ? " frase" : " frases"); };
+  // A limit that stopped part of the comparison blames neither side.
   if (!c.diferentes() && c.inconclusiva()) {
-    s += texto_inconclusivo(c, n) + "\n";
+    linha(texto_inconclusivo(c, n));
     return;
   }
   if (c.iguais()) {
-    s += "mesma linguagem até " + std::to_string(n) + " palavras (" + plural(c.frases_fonte, "frase", "frases") + ")\n";
+    linha("mesma linguagem até " + std::to_string(n) + " palavras (" + frases(c.frases_fonte) + ")");
     return;
   }
-  s += "linguagens diferentes até " + std::to_string(n) + " palavras: a fonte aceita " +
-       plural(c.frases_fonte, "frase", "frases") + ", o resultado " + plural(c.frases_resultado, "frase", "frases") + "\n";
-  auto lista = [&](const char* titulo, size_t total, const std::vector<FraseExclusiva>& frases) {
+  linha("linguagens diferentes até " + std::to_string(n) + " palavras: a fonte aceita " + frases(c.frases_fonte) +
+        ", o resultado " + frases(c.frases_resultado));
+  auto lista = [&](const char* titulo, size_t total, const std::vector<FraseExclusiva>& exclusivas, Lado lado) {
     if (total == 0) return;
-    s += std::string(titulo) + " (" + std::to_string(total) + (total > frases.size() ? ", as " + std::to_string(frases.size()) + " primeiras" : std::string()) + "):\n";
-    for (const FraseExclusiva& f : frases) {
-      s += "  " + frase_texto(f.palavras) + "\n";
-      s += "    " + texto_arvore(f.analise.arvore) + "\n";
+    linha(std::string(titulo) + " (" + numero(total, milhares) +
+          (total > exclusivas.size() ? ", as " + std::to_string(exclusivas.size()) + " primeiras" : std::string()) +
+          "):");
+    for (const FraseExclusiva& f : exclusivas) {
+      // A limit may have stopped the analysis that shows the tree.
+      const bool com_arvore = !f.analise.arvore.categoria.empty();
+      linhas.push_back({Tipo::frase, frase_utf8(f.palavras), lado, com_arvore ? texto_arvore(f.analise.arvore) : ""});
+      if (!f.leitura_de_outro_jeito.empty()) linhas.push_back({Tipo::nota, f.leitura_de_outro_jeito, lado, {}});
     }
   };
-  lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte);
-  lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado);
-  if (c.inconclusiva()) s += texto_nao_comparadas(c) + "\n";
+  lista("aceitas só pela fonte", c.total_so_fonte, c.so_fonte, Lado::fonte);
+  lista("aceitas só pelo resultado", c.total_so_resultado, c.so_resultado, Lado::resultado);
+  if (c.inconclusiva()) linha(texto_nao_comparadas(c));
 }
 
 }  // namespace
@@ -111,11 +146,15 @@ std::string texto_nao_comparadas(const ComparacaoLinguagens& c) {
 }
 
 Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fonte, const Armazem& resultado,
-                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento) {
+                                 Formalismo formalismo_alvo, int n, size_t exemplos, const OpcoesAnalise& orcamento,
+                                 const AvisosDaGramatica& avisos_fonte, const AvisosDaGramatica& avisos_resultado) {
   Verificacao v;
   v.n = n;
   v.fonte = formalismo_fonte;
   v.alvo = formalismo_alvo;
+  analise_interna::Orcamento limites(orcamento);
+  v.gramatica_fonte = avisos_fonte;
+  v.gramatica_resultado = avisos_resultado;
   for (bool sem : {false, true}) {
     OpcoesAnalise opcoes = orcamento;
     opcoes.sem_restricoes = sem;
@@ -123,19 +162,61 @@ Verificacao verificar_linguagens(const Armazem& fonte, Formalismo formalismo_fon
     Analisador a(fonte, formalismo_fonte, opcoes), b(resultado, formalismo_alvo, opcoes);
     opcoes.limite = 0;  // every sentence is generated
     Analisador ga(fonte, formalismo_fonte, opcoes), gb(resultado, formalismo_alvo, opcoes);
-    (sem ? v.esqueletos : v.com_restricoes) = comparar(ga.gerar(n), gb.gerar(n), a, b, exemplos);
+    const ResultadoGeracao frases_a = gerar(ga, n, limites), frases_b = gerar(gb, n, limites);
+    (sem ? v.esqueletos : v.com_restricoes) =
+        comparar(frases_a, frases_b, a, b, exemplos, avisos_fonte, avisos_resultado, limites);
   }
   return v;
 }
 
 int status_de_verificacao(const Verificacao& v) { return v.diferentes() ? 3 : v.iguais() ? 0 : 6; }
 
+std::vector<LinhaVerificacao> linhas_verificacao(const Verificacao& v, bool milhares) {
+  using Tipo = LinhaVerificacao::Tipo;
+  std::vector<LinhaVerificacao> linhas;
+  linhas.push_back({Tipo::titulo, "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo),
+                    LinhaVerificacao::Lado::fonte, {}});
+  for (const auto& [titulo, avisos, lado] : {std::tuple{"Na fonte", &v.gramatica_fonte, LinhaVerificacao::Lado::fonte},
+                                             std::tuple{"No resultado", &v.gramatica_resultado, LinhaVerificacao::Lado::resultado}}) {
+    if (avisos->linhas.empty()) continue;
+    linhas.push_back({Tipo::leitura, titulo, lado, {}});
+    const std::string texto = texto_avisos_da_gramatica(*avisos);
+    for (size_t inicio = 0, fim; inicio < texto.size(); inicio = fim + 1) {
+      fim = texto.find('\n', inicio);
+      if (fim == std::string::npos) fim = texto.size();
+      linhas.push_back({Tipo::aviso, texto.substr(inicio, fim - inicio), lado, {}});
+    }
+  }
+  linhas.push_back({Tipo::secao, "Com as restrições de cada formalismo", LinhaVerificacao::Lado::fonte, {}});
+  relatar(v.com_restricoes, v.n, milhares, linhas);
+  linhas.push_back({Tipo::secao, "Esqueletos livres de contexto (restrições postas de lado)",
+                    LinhaVerificacao::Lado::fonte, {}});
+  relatar(v.esqueletos, v.n, milhares, linhas);
+  return linhas;
+}
+
 std::string texto_verificacao(const Verificacao& v) {
-  std::string s = "Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo) + "\n\n";
-  s += "Com as restrições de cada formalismo: ";
-  relatar(v.com_restricoes, v.n, s);
-  s += "\nEsqueletos livres de contexto (restrições postas de lado): ";
-  relatar(v.esqueletos, v.n, s);
+  std::string s;
+  bool primeira_secao = true, em_avisos = false;
+  for (const LinhaVerificacao& l : linhas_verificacao(v)) {
+    // What a reader said ends with a blank line.
+    if (em_avisos && l.tipo != LinhaVerificacao::Tipo::aviso) s += "\n";
+    em_avisos = l.tipo == LinhaVerificacao::Tipo::aviso;
+    switch (l.tipo) {
+      case LinhaVerificacao::Tipo::titulo: s += l.texto + "\n\n"; break;
+      case LinhaVerificacao::Tipo::leitura: s += l.texto + ":\n"; break;
+      case LinhaVerificacao::Tipo::aviso: s += l.texto + "\n"; break;
+      case LinhaVerificacao::Tipo::secao:
+        s += (primeira_secao ? "" : "\n") + l.texto + ": ";
+        primeira_secao = false;
+        break;
+      case LinhaVerificacao::Tipo::texto: s += l.texto + "\n"; break;
+      case LinhaVerificacao::Tipo::frase:
+        s += "  " + l.texto + "\n" + (l.arvore.empty() ? "" : "    " + l.arvore + "\n");
+        break;
+      case LinhaVerificacao::Tipo::nota: s += "    (" + l.texto + ")\n"; break;
+    }
+  }
   return s;
 }
 

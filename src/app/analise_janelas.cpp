@@ -3,6 +3,7 @@
 
 #include "app/analise_form.h"
 #include "app/analise_gramatica.h"
+#include "app/comando.h"
 #include "app/geracao_form.h"
 #include "app/verificacao_form.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The caption's name of a grammar: its file's name and formalism.
 QString nome_da_gramatica(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  return QString::fromStdString(arquivo.filename().string() + " (" + nome_formalismo(formalismo) + ")");
+  return exibir(arquivo.filename()) + QString::fromStdString(" (" + nome_formalismo(formalismo) + ")");
 }
 
 // The sentences compared by the verification: the length that the help

@@ -14,9 +14,12 @@
 #include "app/programa.h"
 #include "app/traducao.h"
 #include "store/descritores.h"
+#include "store/plataforma.h"
 
 int main(int argc, char** argv) {
   velcora::abrir_descritores_padrao();
+  // A save past the file-size limit is an error the window shows, not the end of the program.
+  velcora::plataforma::ignorar_sinais_de_gravacao();
   QApplication aplicacao(argc, argv);
   QApplication::setApplicationName(QStringLiteral("velcora"));
   QApplication::setApplicationVersion(QStringLiteral(VELCORA_VERSAO));

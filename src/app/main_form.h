@@ -111,6 +111,9 @@ class TMainForm : public QMainWindow {
   void reduzir_para(Formalismo alvo);
   // Shows the state: the enabled commands, the label, the caption.
   void mostrar_estado();
+  // The button that reduces to `alvo`; a formalism without one stops the
+  // build here.
+  QPushButton* botao_de_reducao(Formalismo alvo) const;
   // Loads `arquivo` as the grammar (Open and the recent files).
   void abrir_arquivo(const QString& arquivo);
   // Writes the editor to `arquivo` and makes it the grammar's file.

@@ -1,7 +1,8 @@
 // The page's door to the core: a reduction on memory sinks, the reader's
-// marks of a grammar, and the analysis, generation and verification as the
-// core's own JSON and text. Grammar, generated grammar and trace cross as
-// Windows-1252 bytes (Uint8Array); everything shown crosses as UTF-8 text.
+// marks of a grammar, and the analysis, generation and verification of a
+// session as the core's own JSON and text. Grammar, generated grammar and
+// trace cross as Windows-1252 bytes (Uint8Array); everything shown crosses
+// as UTF-8 text.
 //
 // The questions of a reduction. The core asks them synchronously, while a
 // page can only show a dialog and wait for a click between two calls. So the
@@ -24,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "analise/analise.h"
-#include "analise/verificacao.h"
+#include "analise/sessao.h"
 #include "reducao/despacho.h"
 #include "store/cp1252.h"
 #include "store/dialogos.h"
@@ -126,9 +126,9 @@ val linhas(const std::vector<std::string>& textos) {
   return lista;
 }
 
-val marcas_de(const Tutorial& tutorial) {
+val marcas_de(const std::vector<MarcaDeLinha>& marcas) {
   val lista = val::array();
-  for (const MarcaDeLinha& m : tutorial.marcas()) {
+  for (const MarcaDeLinha& m : marcas) {
     val marca = val::object();
     marca.set("linha", m.linha);
     marca.set("motivo", m.motivo);
@@ -209,7 +209,7 @@ class Reducao {
     std::vector<std::string> limites = tutorial_.limites_excedidos();
     for (const auto& l : tutorial.limites_excedidos()) limites.push_back(l);
     resultado.set("limites", linhas(limites));
-    resultado.set("marcas", marcas_de(tutorial_));
+    resultado.set("marcas", marcas_de(tutorial_.marcas()));
     return resultado;
   }
 
@@ -224,37 +224,38 @@ class Reducao {
 // What the reader makes of a grammar without reducing it: the lines it
 // marks and the limits it reports, for the editor.
 val ler(const std::string& fonte, const val& gramatica) {
-  SaidaMemoria memoria;
-  Tutorial tutorial(memoria);
   val resultado = val::object();
   try {
-    Armazem armazem;
-    tutorial.abrir();
-    leitor_de(formalismo(fonte))(FonteGramatica::bytes(bytes_de(gramatica)), armazem, tutorial);
+    const Sessao sessao(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte));
+    resultado.set("limites", linhas(sessao.leitura().limites_excedidos));
+    resultado.set("marcas", marcas_de(sessao.leitura().marcas));
   } catch (...) {
     resultado.set("erro", mensagem_do_erro());
+    resultado.set("limites", val::array());
+    resultado.set("marcas", val::array());
   }
-  resultado.set("limites", linhas(tutorial.limites_excedidos()));
-  resultado.set("marcas", marcas_de(tutorial));
   return resultado;
 }
 
-Armazem armazem_de(const std::string& fonte, const val& gramatica) {
-  Armazem armazem;
-  ler_gramatica(formalismo(fonte), FonteGramatica::bytes(bytes_de(gramatica)), armazem);
-  return armazem;
+Sessao sessao_de(const std::string& fonte, const val& gramatica) {
+  return Sessao(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte));
 }
 
-// The JSON of json_analise for `frase` (UTF-8), or {"erro": ...}.
+std::string json_do_erro() {
+  val erro = val::object();
+  erro.set("erro", mensagem_do_erro());
+  return val::global("JSON").call<std::string>("stringify", erro);
+}
+
+// The JSON of json_analise for `frase` (UTF-8, read as the command line and
+// the window read it), or {"erro": ...}.
 std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes) {
   try {
     OpcoesAnalise opcoes;
     opcoes.sem_restricoes = sem_restricoes;
-    return json_analise(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).analisar(dividir_frase(frase)));
+    return json_analise(sessao_de(fonte, gramatica).analisar(frase, opcoes));
   } catch (...) {
-    val erro = val::object();
-    erro.set("erro", mensagem_do_erro());
-    return val::global("JSON").call<std::string>("stringify", erro);
+    return json_do_erro();
   }
 }
 
@@ -263,11 +264,9 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
   try {
     OpcoesAnalise opcoes;
     opcoes.limite = limite > 0 ? static_cast<std::size_t>(limite) : 0;
-    return json_geracao(Analisador(armazem_de(fonte, gramatica), formalismo(fonte), opcoes).gerar(n));
+    return json_geracao(sessao_de(fonte, gramatica).gerar(n, opcoes));
   } catch (...) {
-    val erro = val::object();
-    erro.set("erro", mensagem_do_erro());
-    return val::global("JSON").call<std::string>("stringify", erro);
+    return json_do_erro();
   }
 }
 
@@ -275,8 +274,7 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
 val verificar(const std::string& fonte, const val& gramatica, const std::string& alvo, const val& gerado, int n) {
   val resultado = val::object();
   try {
-    Verificacao v = verificar_linguagens(armazem_de(fonte, gramatica), formalismo(fonte), armazem_de(alvo, gerado),
-                                         formalismo(alvo), n);
+    Verificacao v = verificar_reducao(sessao_de(fonte, gramatica), sessao_de(alvo, gerado), n);
     resultado.set("iguais", v.iguais());
     resultado.set("texto", texto_verificacao(v));
   } catch (...) {

@@ -1,0 +1,58 @@
+// The session holds what the reader made of a grammar; each request builds
+// its analyser with the request's options, so that requests with different
+// budgets, limits or cancellation flags run side by side.
+#include "analise/sessao.h"
+
+#include "analise/diagnostico.h"
+#include "analise/frase.h"
+#include "analise/leitura.h"
+#include "analise/prolog.h"
+
+namespace velcora {
+
+struct Sessao::Dados {
+  Formalismo formalismo;
+  Armazem armazem;
+  Leitura leitura;
+  AvisosDaGramatica gramatica;
+};
+
+Sessao::Sessao(const FonteGramatica& gramatica, Formalismo formalismo) {
+  auto dados = std::make_shared<Dados>();
+  dados->formalismo = formalismo;
+  dados->armazem = ler_gramatica_para_analise(gramatica, formalismo, &dados->gramatica, &dados->leitura);
+  dados_ = std::move(dados);
+}
+
+Formalismo Sessao::formalismo() const { return dados_->formalismo; }
+const Armazem& Sessao::armazem() const { return dados_->armazem; }
+const Leitura& Sessao::leitura() const { return dados_->leitura; }
+const AvisosDaGramatica& Sessao::gramatica() const { return dados_->gramatica; }
+const std::vector<std::string>& Sessao::avisos() const { return dados_->gramatica.linhas; }
+
+ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes) const {
+  FraseLida lida = ler_frase(frase, dados_->formalismo);
+  ResultadoAnalise r =
+      Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).analisar(lida.palavras);
+  r.avisos = std::move(lida.avisos);
+  r.diagnostico = diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
+  return r;
+}
+
+ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
+  return Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
+}
+
+void Sessao::gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const {
+  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, destino);
+}
+
+std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dados_->formalismo); }
+
+Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,
+                              const OpcoesAnalise& orcamento) {
+  return verificar_linguagens(fonte.armazem(), fonte.formalismo(), resultado.armazem(), resultado.formalismo(), n,
+                              exemplos, orcamento, fonte.gramatica(), resultado.gramatica());
+}
+
+}  // namespace velcora
