@@ -300,9 +300,6 @@ TEST_F(JanelaPrincipal, FecharPedeConfirmacao) {
   EXPECT_EQ(plataforma.botoes_oferecidos[0], (std::vector<Botao>{Botao::ok, Botao::cancelar}));
 }
 
-}  // namespace
-}  // namespace velcora::testing
-
 // `velcora ARQUIVO`: the named file is opened as Open opens it; one that
 // cannot be read is reported and the window stays as it started.
 TEST_F(JanelaPrincipal, AbreOArquivoDadoAoIniciar) {
@@ -311,7 +308,7 @@ TEST_F(JanelaPrincipal, AbreOArquivoDadoAoIniciar) {
   EXPECT_TRUE(plataforma.erros.empty());
   EXPECT_EQ(estado.arquivo(), pasta / "dado.lfg");
   EXPECT_EQ(estado.fonte(), Formalismo::LFG);
-  EXPECT_EQ(janela.Memo1->texto(), "S --> SN SV");
+  EXPECT_EQ(janela.Memo1->texto(), "S --> SN SV\n");
 
   Programa outro{plataforma, ambiente()};
   outro.MainForm->abrir_ao_iniciar(qs(pasta / "sumiu.dcg"));
@@ -320,3 +317,6 @@ TEST_F(JanelaPrincipal, AbreOArquivoDadoAoIniciar) {
   EXPECT_EQ(outro.estado.arquivo(), "");
   EXPECT_FALSE(outro.MainForm->Memo1->isEnabled());
 }
+
+}  // namespace
+}  // namespace velcora::testing
