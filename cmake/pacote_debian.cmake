@@ -1,19 +1,33 @@
 # The Debian package: `cpack -G DEB` in the build folder makes
 # velcora_2.0_amd64.deb with both programs, the desktop entry and icons (from
-# src/app) and the manual page of velcora-cli, compressed as Debian wants it.
+# src/app), the grammar files' types, the manual pages, and the copyright and
+# changelog in /usr/share/doc/velcora, compressed as Debian wants them.
 # The dependencies are those of the programs' shared libraries, found by
 # dpkg-shlibdeps (package dpkg-dev).
 include(GNUInstallDirs)
 
 find_program(VELCORA_GZIP gzip REQUIRED)
-set(VELCORA_MANUAL ${CMAKE_BINARY_DIR}/velcora-cli.1.gz)
-# -n: no name nor time stamp inside, so the same page gives the same bytes.
-add_custom_command(OUTPUT ${VELCORA_MANUAL}
-  COMMAND ${VELCORA_GZIP} -9n -c ${PROJECT_SOURCE_DIR}/docs/velcora-cli.1 > ${VELCORA_MANUAL}
-  DEPENDS ${PROJECT_SOURCE_DIR}/docs/velcora-cli.1
-  VERBATIM)
-add_custom_target(velcora_manual ALL DEPENDS ${VELCORA_MANUAL})
-install(FILES ${VELCORA_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# -n: no name nor time stamp inside, so the same file gives the same bytes.
+function(velcora_comprimido fonte saida)
+  add_custom_command(OUTPUT ${saida}
+    COMMAND ${VELCORA_GZIP} -9n -c ${fonte} > ${saida}
+    DEPENDS ${fonte}
+    VERBATIM)
+endfunction()
+
+set(VELCORA_MANUAIS ${CMAKE_BINARY_DIR}/velcora-cli.1.gz)
+velcora_comprimido(${PROJECT_SOURCE_DIR}/docs/velcora-cli.1 ${CMAKE_BINARY_DIR}/velcora-cli.1.gz)
+if(VELCORA_GUI)
+  list(APPEND VELCORA_MANUAIS ${CMAKE_BINARY_DIR}/velcora.1.gz)
+  velcora_comprimido(${PROJECT_SOURCE_DIR}/docs/velcora.1 ${CMAKE_BINARY_DIR}/velcora.1.gz)
+endif()
+set(VELCORA_CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+velcora_comprimido(${PROJECT_SOURCE_DIR}/cmake/pacote/changelog ${VELCORA_CHANGELOG})
+add_custom_target(velcora_manual ALL DEPENDS ${VELCORA_MANUAIS} ${VELCORA_CHANGELOG})
+install(FILES ${VELCORA_MANUAIS} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# A version without a Debian revision is a native package: its changelog is changelog.gz.
+install(FILES ${VELCORA_CHANGELOG} ${PROJECT_SOURCE_DIR}/cmake/pacote/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velcora)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME velcora)

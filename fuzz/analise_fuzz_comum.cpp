@@ -4,39 +4,23 @@
 #include <cstdlib>
 
 #include "readers/leitores.h"
-#include "store/saida.h"
-#include "store/tutorial.h"
+#include "store/cp1252.h"
 
 namespace velcora::fuzz {
 
 EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
-  EntradaAnalise e;
-  if (tamanho == 0) return e;
-  const Formalismo formalismos[] = {Formalismo::DCG, Formalismo::LFG, Formalismo::GPSG};
-  e.formalismo = formalismos[dados[0] % 3];
-  e.n = 1 + (dados[0] / 3) % 4;
-  std::string resto(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
-  size_t nul = resto.find('\0');
-  std::string gramatica = resto.substr(0, nul);
-  std::string frase = nul == std::string::npos ? std::string() : resto.substr(nul + 1);
-  SaidaMemoria memoria;
-  Tutorial tutorial(memoria);
-  tutorial.abrir();
-  const FonteGramatica fonte = FonteGramatica::bytes(gramatica);
-  if (e.formalismo == Formalismo::DCG) extrai_dcg(fonte, e.armazem, tutorial);
-  if (e.formalismo == Formalismo::LFG) extrai_lfg(fonte, e.armazem, tutorial);
-  if (e.formalismo == Formalismo::GPSG) extrai_gpsg(fonte, e.armazem, tutorial);
-  tutorial.fechar();
-  e.lida = ler_gramatica_lida(fonte, e.formalismo);
-  e.frase = dividir_frase(frase);
+  const size_t n_formalismos = formalismos().size();
+  const Formalismo formalismo = tamanho == 0 ? Formalismo::DCG : formalismos()[dados[0] % n_formalismos].formalismo;
+  const int n = tamanho == 0 ? 1 : 1 + static_cast<int>((dados[0] / n_formalismos) % 4);
+  const std::string resto = tamanho == 0 ? std::string() : std::string(reinterpret_cast<const char*>(dados) + 1, tamanho - 1);
+  const size_t nul = resto.find('\0');
+  EntradaAnalise e{formalismo, n, {}, nul == std::string::npos ? std::string() : resto.substr(nul + 1)};
+  const FonteGramatica gramatica = FonteGramatica::bytes(resto.substr(0, nul));
+  for (LeituraDCG leitura : {LeituraDCG::prolog, LeituraDCG::reducao}) {
+    e.sessoes.emplace_back(gramatica, formalismo, leitura);
+    if (formalismo != Formalismo::DCG) break;
+  }
   return e;
-}
-
-std::vector<Analisador> analisadores(const EntradaAnalise& e, const OpcoesAnalise& o) {
-  std::vector<Analisador> r;
-  if (e.lida.analisavel()) r.push_back(analisador_de(e.lida, o));
-  if (e.formalismo == Formalismo::DCG) r.emplace_back(e.armazem, e.formalismo, o);
-  return r;
 }
 
 OpcoesAnalise opcoes_pequenas() {
@@ -46,6 +30,16 @@ OpcoesAnalise opcoes_pequenas() {
   o.itens_maximos = 100'000;
   o.tempo_maximo = std::chrono::milliseconds(2'000);
   return o;
+}
+
+bool como_digitada(const std::vector<std::string>& palavras, Formalismo formalismo, std::string& frase) {
+  frase.clear();
+  for (const std::string& p : palavras) {
+    if (p.empty() || p.find_first_of(" \t\r\n") != std::string::npos || filtrar_como_leitor(formalismo, p) != p)
+      return false;
+    frase += (frase.empty() ? "" : " ") + utf8(p);
+  }
+  return true;
 }
 
 void exigir(bool condicao, const char* o_que) {

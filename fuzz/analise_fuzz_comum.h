@@ -1,6 +1,7 @@
 // What the analysis fuzz targets share: the input split into a formalism, a
-// grammar and a sentence, the grammar read into a store by its reader, and
-// small budgets so that every run ends quickly.
+// grammar and a typed sentence, the grammar opened in a session as every
+// front end opens it (a DCG both as Prolog reads it and as the reduction
+// reads it), and small budgets so that every run ends quickly.
 #pragma once
 
 #include <cstddef>
@@ -8,30 +9,30 @@
 #include <string>
 #include <vector>
 
-#include "analise/analise.h"
-#include "analise/leitura.h"
+#include "analise/sessao.h"
 
 namespace velcora::fuzz {
 
 struct EntradaAnalise {
   Formalismo formalismo = Formalismo::DCG;
-  int n = 1;             // words to generate, 1 to 4
-  Armazem armazem;       // the grammar as its reader leaves it
-  GramaticaLida lida;    // the grammar as the analysis reads it (a DCG as Prolog does)
-  std::vector<std::string> frase;
+  int n = 1;      // words to generate, 1 to 4
+  // The grammar as the front ends open it and then, for a DCG, as the
+  // reduction reads it; a session that recusada() analyses nothing.
+  std::vector<Sessao> sessoes;
+  std::string frase;  // as typed: the session splits and reads it
 };
 
 // Byte 0 chooses the formalism and n; the grammar runs up to the first NUL
-// byte, the sentence (words split at blanks) follows it.
+// byte, the sentence follows it.
 EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho);
-
-// The analysers of the input's grammar: the one every front end uses (a
-// DCG read as Prolog reads it, when it can be analysed) and, for a DCG, the
-// one of the reduction's store as well.
-std::vector<Analisador> analisadores(const EntradaAnalise& e, const OpcoesAnalise& o);
 
 // Budgets a run can afford.
 OpcoesAnalise opcoes_pequenas();
+
+// Words of the grammar as a user types them (UTF-8, one blank between
+// them); false when some word cannot be typed so: it holds a blank, or the
+// reader's filter would change it.
+bool como_digitada(const std::vector<std::string>& palavras, Formalismo formalismo, std::string& frase);
 
 // Aborts with a message when `condicao` is false.
 void exigir(bool condicao, const char* o_que);

@@ -3,7 +3,6 @@
 // NUL byte, or lacks the entry point frase/1 that every export promises.
 #include <string>
 
-#include "analise/prolog.h"
 #include "analise_fuzz_comum.h"
 
 namespace {
@@ -25,9 +24,11 @@ bool utf8_valido(const std::string& s) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t tamanho) {
   using namespace velcora;
   fuzz::EntradaAnalise e = fuzz::ler_entrada(dados, tamanho);
-  const std::string texto = exportar_prolog(e.armazem, e.formalismo);
-  fuzz::exigir(utf8_valido(texto), "exportação em UTF-8");
-  fuzz::exigir(texto.find('\0') == std::string::npos, "exportação sem byte NUL");
-  fuzz::exigir(texto.find("frase(") != std::string::npos, "exportação com frase/1");
+  for (const Sessao& sessao : e.sessoes) {
+    const std::string texto = sessao.prolog();
+    fuzz::exigir(utf8_valido(texto), "exportação em UTF-8");
+    fuzz::exigir(texto.find('\0') == std::string::npos, "exportação sem byte NUL");
+    fuzz::exigir(texto.find("frase(") != std::string::npos, "exportação com frase/1");
+  }
   return 0;
 }

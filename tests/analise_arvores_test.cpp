@@ -118,7 +118,13 @@ TEST(ArvoresProfundas, NadaRecursaPelaProfundidade) {
     copia = std::move(r.analises[0].arvore);
     r.analises[0].arvore = copia;
     EXPECT_NE(texto_analise(r).find("  a (x): +PLU\n"), std::string::npos);
-    // JSON indents each level: a shallower tree keeps the document small.
+    // Past the indented levels a tree is written on one line: the JSON of
+    // 200,000 levels grows with the nodes (some 30 bytes each), not with
+    // the square of the depth.
+    const std::string profundo = json_analise(r);
+    EXPECT_LT(profundo.size(), 200'000u * 40);
+    EXPECT_NE(profundo.find("{\"argumentos\":\"+PLU\",\"categoria\":\"x\",\"filhos\":[],\"palavra\":\"a\"}"),
+              std::string::npos);
     r.analises[0].arvore = rasa;
     json_arvore = json_analise(r);
 
@@ -130,7 +136,14 @@ TEST(ArvoresProfundas, NadaRecursaPelaProfundidade) {
     EXPECT_NE(texto_analise(r).find("[ B b ]"), std::string::npos);
     json_estrutura = json_analise(r);
   });
-  EXPECT_EQ(nlohmann::json::parse(json_arvore)["analises"][0]["arvore"], json_de(rasa));
+  const nlohmann::json lido = nlohmann::json::parse(json_arvore);
+  EXPECT_EQ(lido["analises"][0]["arvore"], json_de(rasa));
+  // The shallow levels are laid out as the library lays them out, the deep
+  // ones as its compact form writes them.
+  const nlohmann::json* fundo = &lido["analises"][0]["arvore"];
+  for (int k = 0; k < 20; ++k) fundo = &(*fundo)["filhos"][0];
+  EXPECT_NE(json_arvore.find("\n                                    \"filhos\": ["), std::string::npos);
+  EXPECT_NE(json_arvore.find(fundo->dump()), std::string::npos);
   const nlohmann::json j = nlohmann::json::parse(json_estrutura);
   const nlohmann::json* f = &j["analises"][0]["estrutura_f"];
   for (int k = 0; k < 1'000; ++k) f = &(*f)["A"];
@@ -167,10 +180,25 @@ TEST(ArvoresJson, ComoABibliotecaEscreve) {
   for (size_t a = 0; a < r.analises.size(); ++a)
     EXPECT_EQ(lido["analises"][a]["arvore"], json_de(r.analises[a].arvore));
 
+  // The generation's document has "frases" first, as it is written while
+  // they come, then the other members in byte order, laid out alike.
   ResultadoGeracao g;
   g.frases = {{"a\"b", "\xe9"}, {"\x01"}};
-  const std::string geracao = json_geracao(g);
-  EXPECT_EQ(nlohmann::json::parse(geracao).dump(2) + "\n", geracao);
+  for (const std::vector<int>& incompletos : {std::vector<int>{}, std::vector<int>{3, 4}}) {
+    g.comprimentos_incompletos = incompletos;
+    g.parada = incompletos.empty() ? Parada::nenhuma : Parada::tempo;
+    const std::string geracao = json_geracao(g);
+    EXPECT_EQ(nlohmann::ordered_json::parse(geracao).dump(2) + "\n", geracao);
+    const nlohmann::ordered_json lido = nlohmann::ordered_json::parse(geracao);
+    EXPECT_EQ(lido.begin().key(), "frases");
+    EXPECT_EQ(lido["frases"], nlohmann::ordered_json({"a\"b \u00e9", "\u0001"}));
+    EXPECT_EQ(lido["comprimentos_incompletos"], nlohmann::ordered_json(incompletos));
+    EXPECT_EQ(lido.size(), incompletos.empty() ? 5u : 7u);
+  }
+  g.frases.clear();
+  EXPECT_EQ(json_geracao(g), "{\n  \"frases\": [],\n  \"aviso\": \"" + texto_incompletos(g) +
+                                 "\",\n  \"avisos\": [],\n  \"comprimentos_incompletos\": [\n    3,\n    4\n  ],\n"
+                                 "  \"gramatica_cortada\": false,\n  \"interrompida\": false,\n  \"parada\": \"tempo\"\n}\n");
 }
 
 // Each node's arguments as the clauses bind them, unbound variables named

@@ -338,3 +338,54 @@ TEST(AnaliseDesfechos, VerificacaoInconclusiva) {
   // With the whole space within the budget the two agree.
   EXPECT_EQ(status_de_verificacao(verificar_linguagens(lfg, Formalismo::LFG, dcg, Formalismo::DCG, 5)), 0);
 }
+
+// 11: one budget bounds a whole generation or verification, not each
+// sentence it checks. In `conflito` every mixed sentence has only trees
+// that are consistent up to their last clash, each of which must be
+// refuted; alone, the sentences of 9 to 12 words would take minutes at
+// 300 ms each. In `infinito` each sentence has infinitely many consistent
+// trees, and the tree shown for each difference is the first found.
+TEST(AnaliseDesfechos, OrcamentoDoComandoInteiro) {
+  OpcoesAnalise o;
+  o.limite = 0;
+  o.passos_maximos = ~0ull;
+  o.tempo_maximo = std::chrono::milliseconds(300);
+  const Armazem conflito = ler(Formalismo::LFG, "s --> s<i=!> s<i=!>\na: s, (i Num)=sg\nb: s, (i Num)=pl\n");
+  const Armazem concordancia = ler(Formalismo::DCG, "s(N) --> s(N), s(N).\ns(sg) --> [a].\ns(pl) --> [b].\n");
+  std::string ciclo = "s --> x\nx --> x\n";
+  for (int k = 0; k < 20; ++k) ciclo += "w" + std::to_string(k + 10) + ": x, (i K)=a\n";
+  const Armazem infinito = ler(Formalismo::LFG, ciclo);
+  const Armazem uma = ler(Formalismo::DCG, "s --> x.\nx --> [w10].\n");
+
+  auto inicio = std::chrono::steady_clock::now();
+  ResultadoGeracao ger = Analisador(conflito, Formalismo::LFG, o).gerar(12);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+  EXPECT_EQ(ger.parada, Parada::tempo);
+  ASSERT_FALSE(ger.comprimentos_incompletos.empty());
+  // Left incomplete: the length under way and every longer one; before
+  // them, every sentence (a^n and b^n) was found, in order.
+  const int primeiro = ger.comprimentos_incompletos.front();
+  EXPECT_EQ(ger.comprimentos_incompletos.back(), 12);
+  EXPECT_EQ(ger.comprimentos_incompletos.size(), static_cast<size_t>(12 - primeiro + 1));
+  std::string esperadas;
+  for (int l = 1; l < primeiro; ++l) esperadas += repetir("a", l) + "\n" + repetir("b", l) + "\n";
+  EXPECT_EQ(texto_geracao(ger).substr(0, esperadas.size()), esperadas);
+
+  // The same languages, the check stopped once for the whole comparison.
+  inicio = std::chrono::steady_clock::now();
+  Verificacao v = verificar_linguagens(conflito, Formalismo::LFG, concordancia, Formalismo::DCG, 12, 10, o);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+  EXPECT_TRUE(v.inconclusiva()) << texto_verificacao(v);
+  EXPECT_EQ(v.com_restricoes.parada, Parada::tempo);
+  EXPECT_EQ(status_de_verificacao(v), 6);
+
+  // Nineteen sentences accepted by one side only, each shown with a tree.
+  inicio = std::chrono::steady_clock::now();
+  v = verificar_linguagens(infinito, Formalismo::LFG, uma, Formalismo::DCG, 3, 20, o);
+  EXPECT_LT(std::chrono::steady_clock::now() - inicio, std::chrono::seconds(3));
+  EXPECT_EQ(v.com_restricoes.total_so_fonte, 19u);
+  ASSERT_EQ(v.com_restricoes.so_fonte.size(), 19u);
+  for (const FraseExclusiva& f : v.com_restricoes.so_fonte)
+    EXPECT_EQ(texto_arvore(f.analise.arvore), "(s (x " + f.palavras[0] + "))");
+  EXPECT_EQ(status_de_verificacao(v), 3);
+}

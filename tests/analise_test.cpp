@@ -169,12 +169,13 @@ TEST(AnaliseContagem, ArvoresExponenciaisContadasSemEnumerar) {
   EXPECT_EQ(r.total, 1767263190u);  // Catalan(19)
   EXPECT_EQ(r.analises.size(), 3u);
 
-  // Past the longest sentence: refused with the reason, not parsed.
+  // Past the longest sentence: not parsed, and not called none.
   r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras + 1, "a"));
   EXPECT_EQ(r.total, 0u);
-  EXPECT_EQ(r.motivo, "frase longa demais: mais de 200 palavras");
-  // At the longest sentence the count is exact, in full: Catalan(199).
-  r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(kMaxPalavras, "a"));
+  EXPECT_EQ(r.desfecho, Desfecho::interrompida);
+  EXPECT_EQ(r.parada, Parada::comprimento);
+  // At 200 words the count is exact, in full: Catalan(199).
+  r = Analisador(g, Formalismo::DCG, o).analisar(std::vector<std::string>(200, "a"));
   EXPECT_EQ(r.desfecho, Desfecho::analises);
   EXPECT_EQ(r.total.texto(),
             "129013158064429114001222907669676675134349530552728882499810851598901419013348319045534580850847735528275750122188940");
@@ -240,7 +241,9 @@ TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
             "1 análise\n\nAnálise 1:\n(sentença (sintagma_nominal (determinante o) (substantivo menino)) "
             "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentença\n");
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
-  EXPECT_EQ(saida, "nenhuma análise: a frase termina antes de completar uma análise\n");
+  EXPECT_EQ(saida,
+            "nenhuma análise: a frase termina antes de completar uma análise\n"
+            "a frase termina antes de completar uma análise; depois de 'menino' a gramática espera: verbo (caiu)\n");
   EXPECT_EQ(executar_cli_saida("--gerar 3 --limite 1 g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida, "ela caiu\n");
   EXPECT_EQ(executar_cli_saida("--gerar 3 --json g.dcg", pasta.caminho(), saida), 0);

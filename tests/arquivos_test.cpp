@@ -9,6 +9,9 @@
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "store/arquivo_texto.h"
 #include "store/caracteres.h"
@@ -131,6 +134,102 @@ TEST(GravarArquivo, FalhaNoMeioGuardaAVersaoAnterior) {
   EXPECT_NE(mensagem.find((pasta / "g.lfg").string() + "\""), std::string::npos) << mensagem;
   EXPECT_EQ(ler(pasta / "g.lfg"), "antigo\r\n");
   EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 1);
+}
+
+// A save never writes over the file in place, where a failure would leave it
+// empty: a name too long to take the suffix of the new file is cut, and a
+// folder where no new file can be made fails the save before anything is
+// written. The previous version stays whole, and nothing else is left.
+TEST(GravarArquivo, NuncaGravaNoLugarDoArquivoAnterior) {
+  struct {
+    const char* nome;
+    // The file saved over (holding its previous version), or empty when this
+    // system cannot show the case.
+    std::function<fs::path(const PastaTemporaria&)> preparar;
+    const char* na_mensagem;
+  } casos[] = {
+      // 250 bytes: with ".velcora-" and 12 letters the name would pass 255.
+      {"nome_de_250_bytes",
+       [](const PastaTemporaria& p) {
+         const fs::path alvo = p / (std::string(247, 'a') + ".pl");
+         gravar(alvo, "anterior\n");
+         return alvo;
+       },
+       "arquivo grande demais"},
+      // No file can be created in /proc, not even by root; this one is writable.
+      {"pasta_onde_nada_se_cria",
+       [](const PastaTemporaria&) { return fs::exists("/proc/self/comm") ? fs::path("/proc/self/comm") : fs::path(); },
+       "não pôde ser criado na mesma pasta"},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    PastaTemporaria pasta;
+    const fs::path alvo = caso.preparar(pasta);
+    if (alvo.empty()) continue;
+    const std::string anterior = ler(alvo);
+    // Any write past 1000 bytes fails, as on a full disk.
+    rlimit antes{};
+    getrlimit(RLIMIT_FSIZE, &antes);
+    rlimit pequeno = antes;
+    pequeno.rlim_cur = 1000;
+    auto sinal = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &pequeno);
+    std::string mensagem;
+    try {
+      gravar_arquivo(alvo, std::string(5000, 'x'));
+    } catch (const ErroES& e) {
+      mensagem = e.what();
+    }
+    setrlimit(RLIMIT_FSIZE, &antes);
+    std::signal(SIGXFSZ, sinal);
+    EXPECT_NE(mensagem.find("ao gravar o arquivo \"" + alvo.string() + "\": "), std::string::npos) << mensagem;
+    EXPECT_NE(mensagem.find(caso.na_mensagem), std::string::npos) << mensagem;
+    EXPECT_EQ(ler(alvo), anterior);
+    if (alvo.parent_path() == pasta.caminho()) {
+      EXPECT_EQ(std::distance(fs::directory_iterator(pasta.caminho()), fs::directory_iterator()), 1);
+    }
+  }
+}
+
+// A symbolic link is followed to the end of its chain as the system follows
+// it, without making the path absolute, and stays a link; a link to a file
+// that is missing creates that file; a cycle of links is an error that
+// changes nothing.
+TEST(GravarArquivo, ElosSimbolicosSaoSeguidos) {
+  struct {
+    const char* nome;
+    std::vector<std::pair<const char*, const char*>> elos;  // link, its target
+    const char* gravado;  // the file that receives the bytes; empty: an error
+  } casos[] = {
+      {"elo_para_arquivo_que_falta", {{"l.pl", "falta.pl"}}, "falta.pl"},
+      {"corrente_entre_pastas", {{"l.pl", "d/m.pl"}, {"d/m.pl", "../alvo.pl"}}, "alvo.pl"},
+      {"ciclo", {{"l.pl", "m.pl"}, {"m.pl", "l.pl"}}, ""},
+      {"elo_para_si_mesmo", {{"l.pl", "l.pl"}}, ""},
+  };
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.nome);
+    PastaTemporaria pasta;
+    fs::create_directory(pasta / "d");
+    for (const auto& [elo, alvo] : caso.elos) fs::create_symlink(alvo, pasta / elo);
+    std::string mensagem;
+    try {
+      gravar_arquivo(pasta / "l.pl", "novo");
+    } catch (const ErroES& e) {
+      mensagem = e.what();
+    }
+    for (const auto& [elo, alvo] : caso.elos) {
+      EXPECT_TRUE(fs::is_symlink(pasta / elo)) << elo;
+      EXPECT_EQ(fs::read_symlink(pasta / elo), alvo) << elo;
+    }
+    if (*caso.gravado) {
+      EXPECT_EQ(mensagem, "");
+      EXPECT_EQ(ler(pasta / caso.gravado), "novo");
+    } else {
+      EXPECT_NE(mensagem.find("ao gravar o arquivo \"" + (pasta / "l.pl").string() + "\": elos simbólicos demais"),
+                std::string::npos)
+          << mensagem;
+    }
+  }
 }
 
 TEST(GravarArquivo, ElosPermissoesEDispositivos) {

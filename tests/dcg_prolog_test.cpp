@@ -15,6 +15,7 @@
 #include "analise/leitor_prolog.h"
 #include "analise/leitura.h"
 #include "analise/prolog.h"
+#include "analise/sessao.h"
 #include "store/cp1252.h"
 #include "testing/dcg_prolog_aleatoria.h"
 #include "testing/swipl.h"
@@ -28,9 +29,13 @@ namespace fs = std::filesystem;
 #define EXIGIR_SWIPL() \
   if (!tem_swipl()) GTEST_SKIP() << "swipl not installed (./test installs swi-prolog-nox)"
 
-GramaticaLida ler_texto(const std::string& utf8_texto) {
-  return ler_gramatica_lida(FonteGramatica::bytes(cp1252(utf8_texto)), Formalismo::DCG);
+Sessao ler_texto(const std::string& utf8_texto) {
+  return Sessao(FonteGramatica::bytes(cp1252(utf8_texto)), Formalismo::DCG);
 }
+
+// The analyser the session builds for a DCG read as Prolog, for the tests
+// that hand it words already split.
+Analisador analisador_de(const Sessao& g, const OpcoesAnalise& opcoes) { return Analisador(*g.programa(), opcoes); }
 
 // Terms read and written back: each as SWI-Prolog's writeq writes what it
 // reads. Covers the operators and their priorities, signs, every number
@@ -106,9 +111,9 @@ Comparacao comparar(const std::string& texto, int n, const std::vector<std::stri
   Comparacao c;
   PastaTemporaria pasta;
   gravar(pasta / "g.pl", texto);
-  const GramaticaLida g = ler_texto(texto);
-  EXPECT_TRUE(g.analisavel()) << texto;
-  const ProgramaDCG& p = *g.programa;
+  const Sessao g = ler_texto(texto);
+  EXPECT_FALSE(g.recusada()) << texto;
+  const ProgramaDCG& p = *g.programa();
   std::vector<std::string> todos, indefinidos;
   nao_terminais(p, todos, indefinidos);
   std::string inicio = "nada";
@@ -212,7 +217,7 @@ TEST(DcgProlog, TabelaContraOSwipl) {
     ASSERT_TRUE(c.comparada) << l.gramatica;
     EXPECT_EQ(c.nossa, c.swipl) << l.gramatica;
     if (!l.geradas.empty()) {
-      const GramaticaLida g = ler_texto(l.gramatica);
+      const Sessao g = ler_texto(l.gramatica);
       OpcoesAnalise todas;
       todas.limite = 0;
       std::vector<std::string> geradas;
@@ -272,10 +277,10 @@ TEST(DcgProlog, RecusasNomeiamALinhaEOConstruto) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.gramatica);
-    const GramaticaLida g = ler_texto(c.gramatica);
-    EXPECT_FALSE(g.analisavel());
+    const Sessao g = ler_texto(c.gramatica);
+    EXPECT_TRUE(g.recusada());
     bool achou = false;
-    for (const AvisoDCG& a : g.avisos_dcg)
+    for (const AvisoDCG& a : g.programa()->avisos)
       achou = achou || (a.linha == c.linha && (a.tipo == AvisoDCG::Tipo::recusa || a.tipo == AvisoDCG::Tipo::sintaxe) &&
                         a.texto.find(c.construto) != std::string::npos);
     EXPECT_TRUE(achou);
@@ -303,9 +308,9 @@ TEST(DcgProlog, AvisosOndeAReducaoLeOutraCoisa) {
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.gramatica);
-    const GramaticaLida g = ler_gramatica_lida(FonteGramatica::bytes(crlf(c.gramatica)), Formalismo::DCG);
+    const Sessao g(FonteGramatica::bytes(crlf(c.gramatica)), Formalismo::DCG);
     std::vector<std::pair<int, std::string>> reducao;
-    for (const AvisoDCG& a : g.avisos_dcg)
+    for (const AvisoDCG& a : g.programa()->avisos)
       if (a.tipo == AvisoDCG::Tipo::reducao) reducao.push_back({a.linha, a.texto});
     ASSERT_EQ(reducao.size(), c.avisos.size());
     for (size_t k = 0; k < reducao.size(); ++k) {
@@ -319,8 +324,8 @@ TEST(DcgProlog, AvisosOndeAReducaoLeOutraCoisa) {
 // through Prolog's reading generates what the reduction's reading does.
 TEST(DcgProlog, OExemploLeIgualNasDuasLeituras) {
   const fs::path exemplo = fs::path(VELCORA_EXEMPLOS) / "exemplo.dcg";
-  const GramaticaLida g = ler_gramatica_lida(exemplo, Formalismo::DCG);
-  EXPECT_TRUE(g.avisos.empty()) << g.avisos.front();
+  const Sessao g(FonteGramatica::arquivo(exemplo), Formalismo::DCG);
+  EXPECT_TRUE(g.avisos().empty()) << g.avisos().front();
   OpcoesAnalise todas;
   todas.limite = 0;
   EXPECT_EQ(texto_geracao(analisador_de(g, todas).gerar(6)),
@@ -329,7 +334,7 @@ TEST(DcgProlog, OExemploLeIgualNasDuasLeituras) {
 
 // A unit cycle that builds ever larger terms stops on the budget, said so.
 TEST(DcgProlog, TermosQueCrescemParamNoOrcamento) {
-  const GramaticaLida g = ler_texto("s --> a(_).\na(f(X)) --> a(X).\na(z) --> [w].\n");
+  const Sessao g = ler_texto("s --> a(_).\na(f(X)) --> a(X).\na(z) --> [w].\n");
   OpcoesAnalise opcoes;
   opcoes.tempo_maximo = std::chrono::milliseconds(3000);
   const ResultadoAnalise r = analisador_de(g, opcoes).analisar({"w"});
@@ -346,7 +351,7 @@ TEST(DcgProlog, ExportacaoCarregaComOMesmoSentido) {
       "np(agr(N, x)) --> pro(N).\n/* vp --> []. */\nvp(N) --> v(N), {N = sg ; N = pl}.\n"
       "pro(sg) --> [ela]. pro(pl) --> [eles].\nv(sg) --> ['dorme']. v(pl) --> [dormem].\n";
   gravar(pasta / "g.dcg", cp1252(texto));
-  exportar_prolog_da_fonte(pasta / "g.dcg", Formalismo::DCG, pasta / "g.pl");
+  exportar_prolog(pasta / "g.dcg", Formalismo::DCG, pasta / "g.pl");
   std::string mensagens;
   const std::vector<std::string> prolog = frases_swipl(pasta / "g.pl", "frase(L)", 3, &mensagens);
   EXPECT_EQ(mensagens, "") << ler(pasta / "g.pl");
@@ -356,6 +361,47 @@ TEST(DcgProlog, ExportacaoCarregaComOMesmoSentido) {
   std::vector<std::string> nossas;
   for (std::string l; std::getline(linhas, l);) nossas.push_back(l);
   EXPECT_EQ(prolog, nossas) << ler(pasta / "g.pl");
+}
+
+// Through velcora-cli, as a user meets it: a grammar the analysis refuses
+// answers nothing and names its lines (status 1); --verificar lists the
+// lines the reduction reads otherwise beside a difference they explain; a
+// grammar saved in UTF-8 keeps its accented words, and the letters the
+// reduction drops by design are no difference.
+TEST(DcgProlog, NaLinhaDeComando) {
+  PastaTemporaria pasta;
+  gravar(pasta / "recusada.dcg", "% um corte\r\ns --> a, !.\r\na --> [x].\r\n");
+  gravar(pasta / "outro_modo.dcg",
+         "% coment\xe1rio\r\ns --> np, vp.\r\nnp --> [ela].\r\nvp --> [anda]. vp --> [corre].\r\n");
+  gravar(pasta / "utf8.dcg", "s --> np, vp.\r\nnp --> [ela].\r\nvp --> [ca\xc3\xad].\r\nvp --> [ca\xc3\xadram].\r\n");
+  struct Caso {
+    std::vector<std::string> argumentos;
+    int status;
+    std::string na_saida, no_erro;
+  };
+  const Caso casos[] = {
+      {{"--analisar", "x", "recusada.dcg"}, 1, "",
+       "a gramática tem cláusulas que a análise não lê ou não executa (linhas: 2); nada foi analisado"},
+      {{"--gerar", "2", "recusada.dcg"}, 1, "", "cláusula da linha 2: corte (!)"},
+      {{"--verificar", "2", "outro_modo.dcg", "LFG"}, 3,
+       "A redução lê a fonte de outro modo que o Prolog, o que pode explicar a diferença:\nlinha 1: a redução lê esta "
+       "linha como comentrio-->",
+       ""},
+      {{"--verificar", "2", "utf8.dcg", "LFG"}, 0, "mesma linguagem até 2 palavras (2 frases)", ""},
+      {{"--analisar", "ela caíram", "utf8.dcg"}, 0, "(s (np ela) (vp caíram))", ""},
+      {{"--gerar", "2", "utf8.dcg"}, 0, "ela caí\nela caíram\n", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.argumentos.front() + " " + c.argumentos[2]);
+    std::string erro;
+    std::string linha;
+    for (const std::string& a : c.argumentos) linha += citar(a) + " ";
+    std::string saida;
+    EXPECT_EQ(executar_cli_saida(linha, pasta.caminho(), saida), c.status) << saida;
+    EXPECT_NE(saida.find(c.na_saida), std::string::npos) << saida;
+    EXPECT_EQ(executar_cli(c.argumentos, pasta.caminho(), &erro), c.status);
+    EXPECT_NE(erro.find(c.no_erro), std::string::npos) << erro;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,10 @@
 // made from it.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "readers/leitores.h"
+#include "reducao/despacho.h"
 #include "store/formalismos.h"
 
 using namespace velcora;
@@ -45,4 +49,20 @@ TEST(Formalismos, GramaticaSemFormalismoSalvaComoGpsg) {
 TEST(Formalismos, TextosDasExtensoesParaMensagensEFiltros) {
   EXPECT_EQ(extensoes_aceitas(), ".dcg, .lfg e .gps");
   EXPECT_EQ(padroes_de_gramatica(), "*.dcg *.lfg *.gps *.DCG *.LFG *.GPS");
+}
+
+// A formalism of the table that some layer lacks is caught here, beyond the
+// switches the build checks: its reduction pairs to and from every other
+// formalism, and its example grammar.
+TEST(Formalismos, CadaFormalismoTemLeitorParesEExemplo) {
+  for (const DadosDeFormalismo& d : formalismos()) {
+    SCOPED_TRACE(d.nome);
+    EXPECT_NE(leitor_de(d.formalismo), nullptr);
+    for (const DadosDeFormalismo& outro : formalismos()) {
+      if (outro.formalismo == d.formalismo) continue;
+      EXPECT_NO_THROW(par_de_reducao(d.formalismo, outro.formalismo)) << "para " << outro.nome;
+      EXPECT_NO_THROW(par_de_reducao(outro.formalismo, d.formalismo)) << "de " << outro.nome;
+    }
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(VELCORA_EXEMPLOS) / ("exemplo" + extensao_de(d.formalismo))));
+  }
 }

@@ -99,13 +99,15 @@ TEST(Armazem, PalavraOuCabecaVaziaTerminaALista) {
 // The analysis says that an empty production is not supported, and that the
 // line was left out; the rest of the grammar is analysed.
 TEST(LinhasDeixadasDeFora, AnaliseAvisaDaProducaoVazia) {
-  std::vector<std::string> avisos;
+  AvisosDaGramatica lida;
   Armazem a = ler_gramatica_para_analise(FonteGramatica::bytes("s --> a, b.\ra --> [].\rb --> [y].\r"),
-                                         Formalismo::DCG, &avisos);
+                                         Formalismo::DCG, &lida);
+  const std::vector<std::string>& avisos = lida.linhas;
   ASSERT_EQ(avisos.size(), 1u);
   EXPECT_NE(avisos[0].find("linha 2 (linha 2 do arquivo) deixada de fora: produção vazia"), std::string::npos)
       << avisos[0];
   EXPECT_NE(avisos[0].find("não é suportada"), std::string::npos);
+  EXPECT_TRUE(lida.cortada);
   EXPECT_EQ(a.num_lexico(), 1);
 }
 

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 
+#include "store/cp1252.h"
 #include "store/plataforma.h"
 #include "testing/testing.h"
 
@@ -49,6 +50,29 @@ TEST(Plataforma, TemporarioNovoImprevisivelComOModoPedido) {
   }
   EXPECT_EQ(nomes.size(), 20u);
   EXPECT_FALSE(fs::exists(destino));
+}
+
+// A name too long to take the suffix is cut to fit the folder's longest name,
+// never inside a character, and the file is still made beside the destination.
+TEST(Plataforma, TemporarioDeNomeLongoCabeNaPasta) {
+  PastaTemporaria pasta;
+  std::string cedilhas = "x";
+  for (int i = 0; i < 127; ++i) cedilhas += "ç";  // 255 bytes, a cut at 234 lands inside a "ç"
+  for (const std::string& nome : {std::string(250, 'a'), std::string(255, 'b'), cedilhas}) {
+    SCOPED_TRACE(nome.size());
+    fs::path criado;
+    plataforma::Abertura aberto = plataforma::criar_temporario(pasta / nome, std::nullopt, criado);
+    ASSERT_NE(aberto.arquivo, nullptr) << aberto.codigo;
+    EXPECT_EQ(std::fclose(aberto.arquivo), 0);
+    const std::string criado_nome = criado.filename().string();
+    EXPECT_EQ(criado.parent_path(), pasta.caminho());
+    EXPECT_LE(criado_nome.size(), 255u);
+    EXPECT_TRUE(eh_utf8_valido(criado_nome)) << criado_nome;
+    const size_t sufixo = criado_nome.rfind(".velcora-");
+    ASSERT_NE(sufixo, std::string::npos) << criado_nome;
+    EXPECT_EQ(nome.substr(0, sufixo), criado_nome.substr(0, sufixo));
+    EXPECT_FALSE(fs::exists(pasta / nome));
+  }
 }
 
 TEST(Plataforma, NomesUtf8IdaEVolta) {

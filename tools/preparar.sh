@@ -12,9 +12,9 @@ if [ -n "${VELCORA_PREPARAR_FUZZ:-}" ]; then
 fi
 # ./test also checks velcora-cli.exe under wine and the Debian package
 # (tests/plataformas): the MinGW-w64 compilers, wine, dpkg-shlibdeps,
-# desktop-file-validate and man.
+# desktop-file-validate, man and lintian.
 if [ -n "${VELCORA_PREPARAR_PLATAFORMAS:-}" ]; then
-  PACOTES+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev desktop-file-utils man-db)
+  PACOTES+=(g++-mingw-w64-x86-64-posix wine wine64 dpkg-dev desktop-file-utils man-db lintian)
 fi
 # The page (web/): ./run --web only builds it (emcc); ./test also drives it in Chromium.
 case "${VELCORA_PREPARAR_WEB:-}" in

@@ -12,13 +12,16 @@
 
 #include <algorithm>
 #include <limits>
+#include <numeric>
 
 #include "analise/busca_lfg.h"
 #include "analise/carta.h"
 #include "analise/enumeracao.h"
 #include "analise/geracao.h"
+#include "analise/grafia.h"
 #include "analise/gramatica.h"
 #include "analise/orcamento.h"
+#include "analise/perfil.h"
 #include "analise/tabelas.h"
 #include "analise/termos_dcg.h"
 #include "store/cp1252.h"
@@ -59,19 +62,38 @@ NoArvore& NoArvore::operator=(const NoArvore& outro) {
 
 namespace {
 
-// Destroys the nodes below a node, bottom up, with a stack of the nodes
-// on the path being torn down: a node's last child leaves its list once
-// it has no children left, so every node destroyed here has none and
-// nothing recurses. A list thus goes after every list below it, the last
-// child's first, in the reverse of the order a tree is built in. Apart
-// from the destructor, which a node without children then leaves at once.
+// Destroys the nodes below a node, bottom up, with a path of the nodes
+// being torn down: a node's last child leaves its list once it has no
+// children left, so every node destroyed here has none and nothing
+// recurses. A list thus goes after every list below it, the last child's
+// first, in the reverse of the order a tree is built in. Apart from the
+// destructor, which a node without children then leaves at once.
+//
+// A destructor must not fail, and it runs while a want of memory unwinds:
+// so the path takes no memory of its own. It holds the deepest
+// kCaminho nodes; when deeper ones push the shallowest out and the path
+// then runs dry, the walk starts again from the root down the last
+// children, which happens at most once per kCaminho / 2 levels torn down.
 [[gnu::noinline]] void desfazer(NoArvore& raiz) {
-  std::vector<NoArvore*> caminho{&raiz};
-  while (!caminho.empty()) {
-    std::vector<NoArvore>& f = caminho.back()->filhos;
+  constexpr size_t kCaminho = 256;
+  NoArvore* caminho[kCaminho];
+  size_t n = 0;
+  auto descer = [&](NoArvore* no) {
+    if (n == kCaminho) {
+      std::copy(caminho + kCaminho / 2, caminho + kCaminho, caminho);
+      n = kCaminho / 2;
+    }
+    caminho[n++] = no;
+  };
+  descer(&raiz);
+  while (n > 0) {
+    std::vector<NoArvore>& f = caminho[n - 1]->filhos;
     while (!f.empty() && f.back().filhos.empty()) f.pop_back();
-    if (f.empty()) caminho.pop_back();
-    else caminho.push_back(&f.back());
+    if (!f.empty()) {
+      descer(&f.back());
+      continue;
+    }
+    if (--n == 0 && !raiz.filhos.empty()) descer(&raiz);
   }
 }
 
@@ -93,9 +115,11 @@ constexpr std::uint64_t kItensLigacoes = 1u << 12;
 struct Analisador::Impl {
   Gramatica g;
   OpcoesAnalise opcoes;
+  AvisosDaGramatica gramatica;
 
-  bool argumentos() const { return g.formalismo == Formalismo::DCG && !g.sem_restricoes && g.restricoes; }
-  bool lfg() const { return g.formalismo == Formalismo::LFG && !g.sem_restricoes; }
+  const PerfilDeAnalise& perfil() const { return perfil_de(g.formalismo); }
+  bool argumentos() const { return perfil().argumentos && !g.sem_restricoes && g.restricoes; }
+  bool lfg() const { return perfil().esquemas && !g.sem_restricoes; }
 
   // The words as vocabulary numbers; -1 for a word the grammar lacks.
   std::vector<int> numeros(const std::vector<std::string>& palavras) const {
@@ -121,7 +145,7 @@ struct Analisador::Impl {
       NoArvore* no;
     };
     std::vector<Aberto> caminho;
-    const bool dcg = g.formalismo == Formalismo::DCG;
+    const PerfilDeAnalise& p = perfil();
     const size_t nos = d.size();
     for (size_t k = 0; k < nos; ++k) {
       const NoDerivacao& no = d[k];
@@ -134,14 +158,14 @@ struct Analisador::Impl {
       if (no.entrada >= 0) {
         const Entrada& e = g.entradas[no.entrada];
         a->palavra = e.item;
-        if (g.formalismo == Formalismo::GPSG) a->argumentos = e.tracos;
+        if (p.categorias_por_tracos) a->argumentos = e.tracos;
       }
-      if (dcg) {
+      if (p.argumentos) {
         if (args) a->argumentos = std::move((*args)[k]);
-      } else if (no.pai >= 0 && !(g.formalismo == Formalismo::GPSG && no.entrada >= 0)) {
+      } else if (no.pai >= 0 && !(p.categorias_por_tracos && no.entrada >= 0)) {
         const Regra& mae = g.regras[d[no.pai].regra];
         a->argumentos = mae.argumentos[no.slot];
-        if (g.formalismo == Formalismo::LFG && a->argumentos.empty()) a->argumentos = "i=!";
+        if (p.esquemas && a->argumentos.empty()) a->argumentos = "i=!";
       }
       if (no.entrada < 0) {
         const size_t termos = g.regras[no.regra].corpo.size();
@@ -185,10 +209,7 @@ struct Analisador::Impl {
       if (t[k] >= 0) {
         s += g.atomos[t[k]];
       } else {
-        const int v = -t[k] - 1;
-        s += "_";
-        s += static_cast<char>('A' + v % 26);
-        if (v >= 26) s += std::to_string(v / 26);
+        anexar_variavel(static_cast<size_t>(-t[k] - 1), s);
       }
     }
     return s + ")";
@@ -236,55 +257,75 @@ struct Analisador::Impl {
     return cp1252(motivo);
   }
 
-  // Parses; with `so_aceitar` only the outcome is wanted (an LFG search
-  // stops at the first analysis, reported as one found, count inexact).
-  ResultadoAnalise analisar(const std::vector<std::string>& palavras, bool so_aceitar) const {
+  // What is asked of a sentence: everything; only whether it has an
+  // analysis (an LFG search stops at the first, reported as one found,
+  // count inexact; no tree is kept); or one analysis to show (an LFG search
+  // stops at the first and keeps it, count inexact; other formalisms as
+  // for everything, their counts costing little, but without the start
+  // symbol's bindings).
+  enum class Pedido { tudo, aceitar, uma };
+
+  // Parses under `orcamento`.
+  ResultadoAnalise analisar(const std::vector<std::string>& palavras, Pedido pedido, Orcamento& orcamento) const {
     ResultadoAnalise r;
     r.formalismo = g.formalismo;
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
     if (palavras.size() > kMaxPalavras) {
-      // The chart's keys are sized for this.
-      r.motivo = cp1252("frase longa demais: mais de " + std::to_string(kMaxPalavras) + " palavras");
+      // The tables hold positions in 16 bits: nothing is decided.
+      r.desfecho = Desfecho::interrompida;
+      r.exato = false;
+      r.parada = Parada::comprimento;
       return r;
     }
     std::vector<int> w = numeros(palavras);
     if (g.qualquer_palavra >= 0 && std::find(w.begin(), w.end(), -1) != w.end()) {
       // A terminal variable takes any word: the words the grammar lacks are
       // added to a copy of it for this sentence.
-      Impl ampliada{g, opcoes};
+      Impl ampliada{g, opcoes, gramatica};
       acrescentar_palavras(ampliada.g, palavras);
-      return ampliada.decidir(ampliada.numeros(palavras), so_aceitar, std::move(r));
+      return ampliada.decidir(ampliada.numeros(palavras), pedido, std::move(r), orcamento);
     }
     for (size_t k = 0; k < w.size(); ++k)
       if (w[k] < 0) {
         // The chart would stop here at the latest; it may stop earlier.
         std::vector<int> prefixo(w.begin(), w.begin() + static_cast<long>(k));
-        Carta c(g, prefixo);
+        Carta c(g, prefixo, &orcamento);
         int falha = c.analisar();
+        if (c.parou()) return interromper(r, orcamento);
         r.posicao_falha = falha >= 0 ? falha : static_cast<int>(k);
         return r;
       }
-    return decidir(w, so_aceitar, std::move(r));
+    return decidir(w, pedido, std::move(r), orcamento);
+  }
+
+  // The stopped outcome, with the limit that stopped it.
+  static ResultadoAnalise interromper(ResultadoAnalise& r, const Orcamento& orcamento) {
+    r.desfecho = Desfecho::interrompida;
+    r.exato = false;
+    r.parada = orcamento.parada();
+    r.posicao_falha = -1;
+    return r;
   }
 
   // The outcome of a sentence of known words (kCoringa allowed when only
-  // acceptance is asked).
-  ResultadoAnalise decidir(const std::vector<int>& w, bool so_aceitar, ResultadoAnalise r) const {
-    Carta c(g, w);
+  // acceptance is asked), under `orcamento`; the table entries it held are
+  // given back at the end.
+  ResultadoAnalise decidir(const std::vector<int>& w, Pedido pedido, ResultadoAnalise r, Orcamento& orcamento) const {
+    const bool so_aceitar = pedido == Pedido::aceitar || (pedido == Pedido::uma && lfg());
+    struct Devolver {
+      Orcamento& o;
+      std::uint64_t marca;
+      ~Devolver() { o.devolver(marca); }
+    } devolver{orcamento, orcamento.itens()};
+    Carta c(g, w, &orcamento);
     int falha = c.analisar();
+    auto parar = [&](ResultadoAnalise& x) { return interromper(x, orcamento); };
+    if (c.parou()) return parar(r);
     if (falha >= 0 || !c.aceita()) {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    Orcamento orcamento(opcoes);
-    auto parar = [&](ResultadoAnalise& x) {
-      x.desfecho = Desfecho::interrompida;
-      x.exato = false;
-      x.parada = orcamento.parada();
-      x.posicao_falha = -1;
-      return x;
-    };
     Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
     // Only whether there is a tree is asked of a DCG when so_aceitar.
     if (!tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar)) return parar(r);
@@ -306,9 +347,12 @@ struct Analisador::Impl {
       // Every tree of the tables is an analysis: the count is exact.
       r.desfecho = Desfecho::analises;
       r.total = arvores;
-      if (g.formalismo == Formalismo::DCG && !g.sem_restricoes)
+      const bool inicio_ligado = perfil().argumentos && !g.sem_restricoes;
+      // The bindings are listed under a small budget of their own; a tree
+      // to show needs none.
+      if (inicio_ligado && pedido == Pedido::tudo)
         r.ligacoes_completas = ligacoes(tabelas, c, w, r.ligacoes_inicio);
-      const bool instanciar_argumentos = g.formalismo == Formalismo::DCG && !g.sem_restricoes && !sem_argumentos();
+      const bool instanciar_argumentos = inicio_ligado && !sem_argumentos();
       const bool listou = enumerar(tabelas, ciclica, orcamento, [&](const std::vector<NoDerivacao>& d) {
         Analise a;
         if (instanciar_argumentos) {
@@ -317,7 +361,7 @@ struct Analisador::Impl {
           a.inicio = a.arvore.categoria + (g.aridade[g.inicio] == 0 ? "" : "(" + a.arvore.argumentos + ")");
         } else {
           a.arvore = arvore(d, nullptr);
-          if (g.formalismo == Formalismo::DCG && !g.sem_restricoes) a.inicio = a.arvore.categoria;
+          if (inicio_ligado) a.inicio = a.arvore.categoria;
         }
         r.analises.push_back(std::move(a));
         return r.analises.size() >= limite;
@@ -330,7 +374,8 @@ struct Analisador::Impl {
     // out. The analyses kept are solved again node by node, in preorder, so
     // that their f-structures list attributes in the order a reader of the
     // tree meets them.
-    BuscaLFG busca = buscar_lfg(g, tabelas, ciclica, orcamento, so_aceitar ? 0 : limite, so_aceitar);
+    BuscaLFG busca =
+        buscar_lfg(g, tabelas, ciclica, orcamento, pedido == Pedido::uma ? 1 : so_aceitar ? 0 : limite, so_aceitar);
     r.arvores_examinadas = busca.examinadas;
     r.total = busca.aceitas;
     for (const std::vector<NoDerivacao>& d : busca.primeiras) {
@@ -371,54 +416,88 @@ struct Analisador::Impl {
   }
 
   // Generation's oracle: whether some sentence with these words (kCoringa:
-  // any word) is accepted.
-  int oraculo(const std::vector<int>& frase, Parada& parada) const {
+  // any word) is accepted; -1 when the budget stopped the check. Without
+  // constraints, or for an LFG prefix, the skeleton's chart decides (one
+  // step a chart); whole sentences under constraints are decided in full.
+  int oraculo(const std::vector<int>& frase, Orcamento& orcamento) const {
     const bool completa = std::find(frase.begin(), frase.end(), kCoringa) == frase.end();
-    if (lfg() && !completa) {
-      // The skeleton decides prefixes; whole sentences are solved.
-      Carta c(g, frase);
-      return c.analisar() < 0 && c.aceita() ? 1 : 0;
+    if (!g.restricoes || (lfg() && !completa)) {
+      if (!orcamento.gastar()) return -1;
+      Carta c(g, frase, &orcamento);
+      const bool aceita = c.analisar() < 0 && c.aceita();
+      return c.parou() ? -1 : aceita ? 1 : 0;
     }
-    ResultadoAnalise r = decidir(frase, true, ResultadoAnalise{});
-    if (r.desfecho == Desfecho::interrompida) {
-      parada = r.parada;
-      return -1;
-    }
+    ResultadoAnalise r = decidir(frase, Pedido::aceitar, ResultadoAnalise{}, orcamento);
+    if (r.desfecho == Desfecho::interrompida) return -1;
     return r.desfecho == Desfecho::analises ? 1 : 0;
   }
 };
 
-Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes)
-    : impl_(std::make_unique<Impl>(Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes})) {}
-Analisador::Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes)
-    : impl_(std::make_unique<Impl>(Impl{compilar(programa, opcoes.sem_restricoes), opcoes})) {}
+Analisador::Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes,
+                       AvisosDaGramatica gramatica)
+    : impl_(std::make_unique<Impl>(
+          Impl{compilar(armazem, formalismo, opcoes.sem_restricoes), opcoes, std::move(gramatica)})) {}
+Analisador::Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes, AvisosDaGramatica gramatica)
+    : impl_(std::make_unique<Impl>(Impl{compilar(programa, opcoes.sem_restricoes), opcoes, std::move(gramatica)})) {}
 Analisador::~Analisador() = default;
 Analisador::Analisador(Analisador&&) noexcept = default;
 Analisador& Analisador::operator=(Analisador&&) noexcept = default;
 
 ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras) const {
-  return impl_->analisar(palavras, false);
+  Orcamento orcamento(impl_->opcoes);
+  ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::tudo, orcamento);
+  r.gramatica = impl_->gramatica;
+  return r;
+}
+
+ResultadoAnalise Analisador::uma_analise(const std::vector<std::string>& palavras, Orcamento& orcamento) const {
+  ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::uma, orcamento);
+  r.gramatica = impl_->gramatica;
+  return r;
+}
+
+void ColetaGeracao::frase(const std::vector<std::string_view>& palavras) {
+  resultado.frases.emplace_back(palavras.begin(), palavras.end());
+}
+
+void ColetaGeracao::fim(const ResultadoGeracao& estado) {
+  resultado.interrompida = estado.interrompida;
+  resultado.comprimentos_incompletos = estado.comprimentos_incompletos;
+  resultado.parada = estado.parada;
+  resultado.gramatica = estado.gramatica;
 }
 
 ResultadoGeracao Analisador::gerar(int n) const {
+  ColetaGeracao coleta;
+  gerar(n, coleta);
+  return std::move(coleta.resultado);
+}
+
+void Analisador::gerar(int n, DestinoGeracao& destino) const {
+  Orcamento orcamento(impl_->opcoes);
+  gerar(n, destino, orcamento);
+}
+
+void Analisador::gerar(int n, DestinoGeracao& destino, Orcamento& orcamento) const {
   const Gramatica& g = impl_->g;
   n = std::min(n, kMaxPalavrasGeradas);
-  Geradas geradas = g.restricoes ? gerar_por_prefixos(g, n, impl_->opcoes.limite,
-                                                      [this](const std::vector<int>& frase, Parada& parada) {
-                                                        return impl_->oraculo(frase, parada);
-                                                      },
-                                                      impl_->opcoes.cancelar)
-                                 : gerar_frases(g, n, impl_->opcoes.limite);
-  ResultadoGeracao r;
-  r.interrompida = geradas.interrompida;
-  r.comprimentos_incompletos = geradas.incompletos;
-  r.parada = geradas.parada;
-  for (const auto& frase : geradas.frases) {
-    std::vector<std::string> palavras;
-    for (int w : frase) palavras.push_back(g.palavras[w]);
-    r.frases.push_back(std::move(palavras));
-  }
-  return r;
+  std::vector<int> classes(g.palavras.size());
+  if (g.restricoes) std::iota(classes.begin(), classes.end(), 0);
+  else classes = classes_do_esqueleto(g);
+  std::vector<std::string_view> palavras;
+  const Geradas geradas = gerar_por_prefixos(
+      g, n, impl_->opcoes.limite, [&](const std::vector<int>& frase) { return impl_->oraculo(frase, orcamento); },
+      classes, orcamento, [&](const std::vector<int>& frase) {
+        palavras.clear();
+        for (int w : frase) palavras.emplace_back(g.palavras[static_cast<size_t>(w)]);
+        destino.frase(palavras);
+      });
+  ResultadoGeracao fim;
+  fim.interrompida = geradas.interrompida;
+  fim.comprimentos_incompletos = geradas.incompletos;
+  fim.parada = geradas.parada;
+  fim.gramatica = impl_->gramatica;
+  destino.fim(fim);
 }
 
 

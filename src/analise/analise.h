@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -21,17 +22,23 @@
 #include <vector>
 
 #include "analise/contagem.h"
+#include "readers/dicas_de_leitura.h"
 #include "store/armazem.h"
 #include "store/formalismos.h"
 
 namespace velcora {
 
+namespace analise_interna {
+class Orcamento;
+}
+
 struct ProgramaDCG;
 
-// The longest sentence analysed (parsing is cubic in its length; a highly
-// ambiguous grammar takes a fraction of a second at this length), and the
-// most words generated.
-inline constexpr std::size_t kMaxPalavras = 200;
+// The longest sentence analysed: the tables hold positions in 16 bits.
+// Long before it, the budget (OpcoesAnalise) stops most grammars: parsing is
+// cubic in the length, and a highly ambiguous grammar fills the memory
+// bound past some 250 words. Then the most words generated.
+inline constexpr std::size_t kMaxPalavras = 65534;
 inline constexpr int kMaxPalavrasGeradas = 100;
 
 // ---------------------------------------------------------------- f-structures
@@ -113,6 +120,10 @@ struct Analise {
   EstruturasF estrutura_f;
 };
 
+// The limit that stopped a piece of work.
+// `comprimento`: the sentence has more than kMaxPalavras words.
+enum class Parada { nenhuma, passos, tempo, memoria, cancelada, comprimento };
+
 // Why an LFG sentence whose every tree is refused is refused, shown on one
 // tree: the refused tree whose solving got furthest. A tree refused whole,
 // for completeness or coherence, comes before any tree with a clash; among
@@ -134,6 +145,36 @@ struct RecusaLFG {
   std::string atributo_em_falta;
 };
 
+// Where the rules stop, explained for the one who typed the sentence: set by
+// diagnosticar (diagnostico.h) on a sentence with words and the outcome
+// nenhuma at a word (posicao_falha < palavras.size()) or at its end
+// (posicao_falha == palavras.size()).
+struct DiagnosticoRecusa {
+  // The word at posicao_falha is not in the lexicon; `dica` says what may
+  // explain it and `sugestao` is the lexicon's word it points to.
+  bool desconhecida = false;
+  enum class Dica {
+    nenhuma,
+    maiusculas,       // the word in lower case is in the lexicon
+    so_pontuacao,     // the word is punctuation only
+    pontuacao_junto,  // without the punctuation at its ends it is in the lexicon
+  };
+  Dica dica = Dica::nenhuma;
+  std::string sugestao;  // Windows-1252
+  // A known word the rules refuse, or the end of the sentence: the lexical
+  // categories the rules take at that position after the words before it
+  // (constraints set aside), each with one of its words that lets them go
+  // on, in the lexicon's order (Windows-1252).
+  struct Esperada {
+    std::string categoria, palavra;
+  };
+  std::vector<Esperada> esperadas;
+  // False when a limit stopped that search: `esperadas` are then some of
+  // them, and `parada` names the limit.
+  bool esperadas_completas = true;
+  Parada parada = Parada::nenhuma;
+};
+
 // ------------------------------------------------------------ the outcomes
 //
 // Every analysis ends in one of three outcomes, never confused:
@@ -142,7 +183,8 @@ struct RecusaLFG {
 //                a --> a lies under the root), `analises` the first of them;
 //   nenhuma      the whole search space was explored and holds no analysis:
 //                `posicao_falha` and `motivo` say why;
-//   interrompida a limit (steps, time, memory, the host's cancellation)
+//   interrompida a limit (steps, time, memory, the host's cancellation, or
+//                a sentence longer than kMaxPalavras, which is not begun)
 //                stopped the work before it could say either: `parada` names
 //                the limit, `arvores_examinadas` what was explored, and
 //                `total` counts the analyses found before the stop, of which
@@ -154,8 +196,24 @@ struct RecusaLFG {
 // (or infinitely many trees), stops.
 // Generation and verification carry the same distinction per length.
 
-// The limit that stopped a piece of work.
-enum class Parada { nenhuma, passos, tempo, memoria, cancelada };
+// What the reader said of the grammar as written, carried into every answer
+// about it (an analysis, a generation, a verification).
+struct AvisosDaGramatica {
+  // UTF-8 lines: the store's limits the grammar exceeded, the lines left
+  // out, and the lines read as something other than they look.
+  std::vector<std::string> linhas;
+  // The store holds less than the file: a table's limit cut it, or a line
+  // was left out. An answer is then about the grammar as read, and is not
+  // called exact about the grammar as written.
+  bool cortada = false;
+  // The lines read as something other than they look (also in `linhas`),
+  // for the verification to name the line a difference comes from.
+  std::vector<DicaDeLeitura> dicas;
+  // A DCG read as Prolog reads it: the lines the reduction's own reader
+  // reads otherwise (also in `linhas`), which a difference a verification
+  // finds may come from.
+  std::vector<std::string> lidas_de_outro_modo;
+};
 
 enum class Desfecho { analises, nenhuma, interrompida };
 
@@ -200,10 +258,19 @@ struct ResultadoAnalise {
   std::string motivo;
   // LFG, nenhuma with posicao_falha == -1: the tree shown as the reason.
   std::optional<RecusaLFG> recusa;
+  // nenhuma with posicao_falha >= 0, when the sentence has words and the
+  // analysis came through the session (sessao.h): why, in detail.
+  std::optional<DiagnosticoRecusa> diagnostico;
 
   // Notices on how the sentence was read (UTF-8 lines, FraseLida::avisos),
   // shown before the result.
   std::vector<std::string> avisos;
+  // What the reader said of the grammar, as the Analisador was given it;
+  // shown before the sentence's notices.
+  AvisosDaGramatica gramatica;
+  // Whether the answer is established for the grammar as written: `exato`,
+  // and the grammar was read whole.
+  bool exato_na_gramatica_escrita() const { return exato && !gramatica.cortada; }
 };
 
 // What gerar found.
@@ -218,6 +285,8 @@ struct ResultadoGeracao {
   // (`parada` names the limit). Empty when every length is complete.
   std::vector<int> comprimentos_incompletos;
   Parada parada = Parada::nenhuma;
+  // As in ResultadoAnalise.
+  AvisosDaGramatica gramatica;
 };
 
 struct OpcoesAnalise {
@@ -231,12 +300,33 @@ struct OpcoesAnalise {
   // once it reads true, the work ends with the stopped outcome. Not owned;
   // read from the working thread while another thread sets it.
   const std::atomic<bool>* cancelar = nullptr;
-  // The budget of one analysis (of each sentence checked by a generation):
-  // steps of the tables and of the tree walk, wall time, and table entries
-  // held (about 100 bytes each).
+  // The budget of one command (one analysis; a whole generation, every
+  // sentence it checks included; a whole verification): steps of the tables
+  // and of the tree walk, wall time, and table entries held at once (about
+  // 100 bytes each).
   std::uint64_t passos_maximos = 20'000'000;
   std::chrono::milliseconds tempo_maximo{10'000};
   std::uint64_t itens_maximos = 4'000'000;
+};
+
+// Receives a generation as it goes: each sentence as soon as it is found, in
+// the order of ResultadoGeracao::frases, then the end. A generation streamed
+// so holds no sentence: its memory does not grow with its output.
+class DestinoGeracao {
+ public:
+  virtual ~DestinoGeracao() = default;
+  // One sentence, its words as Windows-1252 bytes (valid during the call).
+  virtual void frase(const std::vector<std::string_view>& palavras) = 0;
+  // The end: `estado` has everything but the sentences (frases is empty).
+  virtual void fim(const ResultadoGeracao& estado) = 0;
+};
+
+// Keeps a streamed generation whole, as ResultadoGeracao.
+class ColetaGeracao : public DestinoGeracao {
+ public:
+  void frase(const std::vector<std::string_view>& palavras) override;
+  void fim(const ResultadoGeracao& estado) override;
+  ResultadoGeracao resultado;
 };
 
 // --------------------------------------------------------------- the analyser
@@ -244,28 +334,42 @@ struct OpcoesAnalise {
 // The grammar of a store, compiled once for many sentences. The start
 // symbol is the head of rule 1; a body category derives the words of its
 // lexical entries and the phrases of the rules it heads. The store is copied:
-// it may change or go away afterwards.
+// it may change or go away afterwards. `gramatica`, what its reader said of
+// the file (ler_gramatica_para_analise), goes into every result.
 class Analisador {
  public:
-  Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {});
+  Analisador(const Armazem& armazem, Formalismo formalismo, OpcoesAnalise opcoes = {},
+             AvisosDaGramatica gramatica = {});
   // A DCG read as Prolog reads it (dcg_prolog.h): the start symbol is the
   // head of its first rule; terminals inside bodies, terminal variables
   // (which take any word) and compound arguments are run as Prolog runs
   // them, unification with the occurs check.
-  Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes = {});
+  Analisador(const ProgramaDCG& programa, OpcoesAnalise opcoes = {}, AvisosDaGramatica gramatica = {});
   ~Analisador();
   Analisador(Analisador&&) noexcept;
   Analisador& operator=(Analisador&&) noexcept;
 
   // The analyses of a sentence given as Windows-1252 words; a sentence of
-  // more than kMaxPalavras words gets none, with a reason.
+  // more than kMaxPalavras words is not analysed: the stopped outcome, its
+  // limit Parada::comprimento.
   ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
+  // One analysis of the sentence to show, drawing on a budget shared with
+  // the rest of a command: an LFG search ends at the first tree it accepts
+  // (the outcome analyses, the count not exact); DCG and GPSG as analisar.
+  ResultadoAnalise uma_analise(const std::vector<std::string>& palavras, analise_interna::Orcamento& orcamento) const;
 
   // Every distinct sentence of 1 to n words (n at most kMaxPalavrasGeradas)
   // that the grammar accepts under its constraints, at most opcoes.limite of
   // them (no limit when 0).
-  // Terminates on left recursion, cycles and empty languages.
+  // Terminates on left recursion, cycles and empty languages. The budget of
+  // the options bounds the whole generation: a limit that stops it leaves
+  // the sentences found so far and names the lengths left incomplete.
   ResultadoGeracao gerar(int n) const;
+  // The same sentences handed to `destino` one by one as they are found,
+  // under a budget of the options' own or one shared with the rest of a
+  // command.
+  void gerar(int n, DestinoGeracao& destino) const;
+  void gerar(int n, DestinoGeracao& destino, analise_interna::Orcamento& orcamento) const;
 
  private:
   struct Impl;
@@ -312,8 +416,17 @@ EstruturasF estruturas_com_falta(const RecusaLFG& recusa);
 // stopped outcome, the limit and what was explored.
 std::string texto_falha(const ResultadoAnalise& resultado);
 
-// The name of a limit in a sentence: "o limite de passos", "o limite de
-// tempo", "o limite de memória", "o pedido de cancelamento".
+// The diagnosis of a refusal in one Portuguese line (UTF-8), empty when the
+// result has none: "'gato' não está no léxico", "as regras não aceitam
+// 'menino' na posição 1; no começo a gramática espera: determinante (o),
+// pronome (ela)", "a frase termina antes de completar uma análise; depois de
+// 'menino' a gramática espera: verbo (caiu)". The window shows it after
+// "nenhuma análise: ", the text report on the line after texto_falha, the
+// JSON as falha.explicacao.texto.
+std::string texto_diagnostico(const ResultadoAnalise& resultado);
+
+// The name of a limit in a sentence: "limite de passos", "limite de
+// tempo", "limite de memória", "cancelada", "limite de N palavras".
 std::string texto_parada(Parada parada);
 
 // The exit status of velcora-cli for an outcome: 0 analyses found, 3 none,
@@ -322,7 +435,8 @@ int status_de_saida(Desfecho desfecho);
 
 // The report of velcora-cli --analisar: the number of analyses, then each
 // one (tree, then the DCG start symbol as bound or the LFG f-structure), or
-// texto_falha; for GPSG a line saying that no feature constraint is applied.
+// texto_falha followed, when there is one, by texto_diagnostico on a line of
+// its own; for GPSG a line saying that no feature constraint is applied.
 // A refused LFG sentence adds the tree of its refusal and its f-structure as
 // far as it was built, the line at fault ending in "  <- conflito",
 // "  <- falta" or "  <- incoerente".
@@ -331,9 +445,38 @@ std::string texto_analise(const ResultadoAnalise& resultado);
 // One sentence a line, words joined by one blank.
 std::string texto_geracao(const ResultadoGeracao& resultado);
 
+// Writes a generation as it comes, as texto_geracao or (json) json_geracao
+// write it, in pieces of some 64 KiB handed to `escrever` (and the rest at
+// the end), so that what it holds does not grow with the output. Whatever
+// `escrever` throws goes through.
+class EscritaGeracao : public DestinoGeracao {
+ public:
+  EscritaGeracao(bool json, std::function<void(std::string_view)> escrever);
+  void frase(const std::vector<std::string_view>& palavras) override;
+  void fim(const ResultadoGeracao& estado) override;
+  // The end as fim received it, and the sentences written.
+  const ResultadoGeracao& estado() const { return estado_; }
+  std::size_t frases() const { return frases_; }
+
+ private:
+  void esvaziar();
+  bool json_;
+  std::function<void(std::string_view)> escrever_;
+  std::string pendente_, frase_;
+  std::size_t frases_ = 0;
+  ResultadoGeracao estado_;
+};
+
 // The line saying which lengths a generation left incomplete and why, or
 // empty when it is complete.
 std::string texto_incompletos(const ResultadoGeracao& resultado);
+
+// The lines that go before an answer about a grammar: the reader's notices,
+// then, for a grammar read in part, the line saying that the answer is about
+// what was read (UTF-8, each ended by a newline; empty when there is none).
+std::string texto_avisos_da_gramatica(const AvisosDaGramatica& gramatica);
+// That last line alone, without its newline.
+const char* aviso_de_gramatica_cortada();
 
 // JSON documents of the same content (trees as nested objects with
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,
@@ -344,8 +487,23 @@ std::string texto_incompletos(const ResultadoGeracao& resultado);
 // "falta" ("conflito", "incompleta", "incoerente"), "estrutura_em_falta"
 // (the tag of the structure at fault, which carries "#" in the document;
 // null when none) and "atributo_em_falta"; and, when no path from the root
-// reaches that structure, "estrutura_da_falta" with it.
+// reaches that structure, "estrutura_da_falta" with it. A refusal with a
+// diagnosis has "falha"."explicacao": "texto" (texto_diagnostico),
+// "desconhecida" (bool) and, for an unknown word with a hint, "dica"
+// ("maiusculas", "so_pontuacao", "pontuacao_junto") and "sugestao"; otherwise
+// "esperadas" (objects with "categoria" and "palavra"), "esperadas_completas"
+// and, when a limit stopped that search, "parada".
+// Laid out with an
+// indent of 2, members in byte order, except that a value nested more than
+// kNiveisRecuados levels deep is written on one line without blanks, so that
+// the text of deep trees grows with their size, not with the square of it.
+// The generation's document has "frases" first (it is written as the
+// sentences come), then the other members in byte order.
+inline constexpr int kNiveisRecuados = 32;
 std::string json_analise(const ResultadoAnalise& resultado);
+// The same document handed to `escrever` in pieces of some 64 KiB as it is
+// made, so that it is never held whole.
+void json_analise(const ResultadoAnalise& resultado, const std::function<void(std::string_view)>& escrever);
 std::string json_geracao(const ResultadoGeracao& resultado);
 
 }  // namespace velcora

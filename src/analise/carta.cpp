@@ -36,10 +36,12 @@
 #include <algorithm>
 #include <bit>
 
+#include "analise/orcamento.h"
+
 namespace velcora::analise_interna {
 
-Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
-    : g_(g), w_(palavras), n_(static_cast<int>(palavras.size())), virtual_(static_cast<int>(g.regras.size())) {
+Carta::Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento)
+    : g_(g), orcamento_(orcamento), w_(palavras), n_(static_cast<int>(palavras.size())), virtual_(static_cast<int>(g.regras.size())) {
   const int simbolos = g.simbolos();
   const std::vector<int> corpo_virtual = g.inicio >= 0 ? std::vector<int>{g.inicio} : std::vector<int>{};
   auto corpo_de = [&](int r) -> const std::vector<int>& { return r < virtual_ ? g.regras[r].corpo : corpo_virtual; };
@@ -112,6 +114,13 @@ Carta::Carta(const Gramatica& g, const std::vector<int>& palavras)
 
   palavras_simbolos_ = (simbolos + 63) / 64 + (simbolos == 0);
   const size_t posicoes = static_cast<size_t>(n_) + 1;
+  // The tables by position are sized at once: a long sentence over many
+  // rules may ask more than the budget before any work is done.
+  const size_t por_posicao = static_cast<size_t>(palavras_simbolos_) * 8 + static_cast<size_t>(esperas_ + completaveis_) * 4;
+  if (orcamento_ && !orcamento_->guardar(posicoes * por_posicao / kBytesPorEntrada + 1)) {
+    parou_ = true;
+    return;
+  }
   predito_.assign(posicoes * static_cast<size_t>(palavras_simbolos_), 0);
   espera_.assign(posicoes * static_cast<size_t>(esperas_), -1);
   completos_.assign(posicoes * static_cast<size_t>(completaveis_), -1);
@@ -131,9 +140,22 @@ bool Carta::completo(int s, int i, int j) const {
   return (bits_[static_cast<size_t>(off) + static_cast<size_t>(i >> 6)] >> (i & 63)) & 1;
 }
 
+bool Carta::gastar_orcamento() {
+  const size_t bytes = bits_.size() * sizeof(std::uint64_t);
+  const size_t novos = (bytes - bytes_contados_) / kBytesPorEntrada;
+  bytes_contados_ += novos * kBytesPorEntrada;
+  if (!orcamento_->guardar(novos) || !orcamento_->conferir()) parou_ = true;
+  return !parou_;
+}
+
 int Carta::analisar() {
+  if (parou_) return -1;
   if (g_.inicio < 0) return 0;
   for (int k = 0; k <= n_; ++k) {
+    if (orcamento_ && k > 0 && !gastar_orcamento()) {
+      k_ = -1;
+      return -1;
+    }
     abrir(k);
     if (k == 0) {
       prever(g_.inicio);

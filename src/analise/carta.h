@@ -14,17 +14,26 @@
 
 namespace velcora::analise_interna {
 
+class Orcamento;
+
 // A position of a sentence that stands for any word (generation asks
 // whether some sentence begins with a prefix: the prefix, then these).
 inline constexpr int kCoringa = -2;
 
 class Carta {
  public:
-  Carta(const Gramatica& g, const std::vector<int>& palavras);
+  // With `orcamento`, the chart's memory (its tables by position, sized up
+  // front, and the sets filed as it goes, about 100 bytes an entry) and
+  // its time are spent from it: a long sentence costs the chart far more
+  // than a short one, and the host's flag must be read while it works.
+  Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento = nullptr);
 
   // Runs the parser; returns the first position whose chart is empty after
-  // a scan (the word where no analysis can go on), or -1.
+  // a scan (the word where no analysis can go on), or -1. Returns -1 too
+  // when the budget stopped it (parou() then says so; the chart is not
+  // whole and decides nothing).
   int analisar();
+  bool parou() const { return parou_; }
 
   bool aceita() const { return completo(g_.inicio, 0, n_); }
   // How many items and completions the chart holds: at least as many as the
@@ -75,7 +84,14 @@ class Carta {
   // working sets for the next position.
   void fechar();
 
+  // Spends the memory filed since the last call and reads the clock and
+  // the flag; false once the budget is spent.
+  bool gastar_orcamento();
+
   const Gramatica& g_;
+  Orcamento* orcamento_;
+  bool parou_ = false;
+  size_t bytes_contados_ = 0;  // of bits_, already spent from the budget
   std::vector<int> w_;
   int n_;
   int virtual_;  // the start rule's index, after the grammar's rules

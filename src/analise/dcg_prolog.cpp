@@ -324,6 +324,19 @@ std::string notacao_prolog(const TermoProlog& c) {
   return s;
 }
 
+// The first terminal of `corpo` that is a variable ([X]), or null.
+const TermoProlog* terminal_variavel(const TermoProlog& corpo) {
+  if (corpo.eh("[|]", 2)) {
+    if (corpo.args[0].tipo == TermoProlog::Tipo::variavel) return &corpo.args[0];
+    return terminal_variavel(corpo.args[1]);
+  }
+  if (corpo.eh(",", 2) || corpo.eh(";", 2) || corpo.eh("|", 2)) {
+    if (const TermoProlog* v = terminal_variavel(corpo.args[0])) return v;
+    return terminal_variavel(corpo.args[1]);
+  }
+  return nullptr;
+}
+
 // What the reduction's reader makes of one kept line, in its notation; empty
 // when it leaves the line out.
 std::string leitura_da_reducao(const std::string& linha) {
@@ -406,8 +419,12 @@ std::vector<AvisoDCG> diferencas_da_reducao(std::string_view texto, const Progra
     std::string prolog = notacao_prolog(c.termo);
     prolog.erase(std::remove_if(prolog.begin(), prolog.end(), [](char ch) { return static_cast<unsigned char>(ch) >= 0x80; }),
                  prolog.end());
-    if (prolog != reducao)
-      avisar(c.linha, "o Prolog lê " + utf8(escrever_termo(c.termo)));
+    if (prolog == reducao) continue;
+    const std::string escrito = utf8(escrever_termo(c.termo));
+    if (escrito != lida) avisar(c.linha, "o Prolog lê " + escrito);
+    else if (const TermoProlog* v = terminal_variavel(c.termo.args[1]))
+      avisar(c.linha, "para o Prolog, [" + utf8(v->nome) + "] é uma palavra qualquer, que " + utf8(v->nome) + " recebe");
+    else avisar(c.linha, "o Prolog lê o mesmo texto com outro sentido");
   }
   return r;
 }

@@ -14,6 +14,12 @@
 
 namespace velcora {
 
+// How a DCG file is read for the analysis. A grammar a person wrote is
+// read as Prolog reads it (below), and the lines the reduction's
+// own reader reads otherwise are said; a grammar a reduction wrote is in
+// that reader's notation and is read by it, as the reductions read it.
+enum class LeituraDCG { prolog, reducao };
+
 // One item of a body: a non-terminal (an atom or a compound term) or one
 // terminal (an atom, a number or a variable).
 struct ItemDCG {

@@ -51,6 +51,8 @@
 #include <memory>
 #include <queue>
 
+#include "analise/grafia.h"
+
 namespace velcora::analise_interna {
 
 namespace {
@@ -503,13 +505,6 @@ class Termos {
   std::vector<Celula> celulas_;
 };
 
-// Appends "_A", "_B", ... "_Z", "_A1", ...
-void nome_variavel(size_t k, std::string& s) {
-  s += '_';
-  s += static_cast<char>('A' + k % 26);
-  if (k >= 26) s += std::to_string(k / 26);
-}
-
 }  // namespace
 
 namespace {
@@ -613,7 +608,7 @@ Instancia instanciar(const Gramatica& g, const std::vector<NoDerivacao>& d) {
       if (p > inicio[k]) s += ',';
       if (termos.livre(c)) {
         if (nome[c] < 0) nome[c] = static_cast<int>(nomes++);
-        nome_variavel(static_cast<size_t>(nome[c]), s);
+        anexar_variavel(static_cast<size_t>(nome[c]), s);
       } else {
         s += g.atomos[termos.atomo_de(c)];
       }

@@ -1,174 +1,108 @@
-// Generation, two ways. Without constraints, by dynamic programming over
-// (symbol, length): the set of sentences of each symbol of each length,
-// built from the shorter ones and, for one length, by iterating every rule
-// to a fixpoint (so left recursion, cycles such as a --> a and empty symbols
-// end). A rule's sentences of a length come from a prefix table over its
-// body. Sentences compare as lists of vocabulary numbers, which are in UTF-8
-// byte order, so a set in order is the output order; each set can keep only
-// its `limite` + 1 smallest members, since the smallest concatenations of a
-// split come from the smallest parts.
+// Generation, depth first over prefixes, one length after another, in
+// vocabulary order: a word is added only when the oracle says some sentence
+// of that length begins so. Sentences thus come out in order and each once
+// (a prefix is a path of a tree of words, however many derivations a
+// sentence has), and what is held is one prefix and, per position, which
+// classes of words may stand there: nothing grows with the output.
 //
-// With constraints a set can no longer be cut (the smallest sentences of a
-// symbol may all be refused higher up), so the sentences of each length are
-// found depth first over prefixes, in vocabulary order: a word is added only
-// when the oracle (the tables or the chart of the prefix followed by
-// wildcards) says some sentence of that length begins so. For a DCG the
-// oracle is exact, every branch taken ends in a sentence, and the work is
-// proportional to what is produced, which `limite` bounds; for an LFG the
-// skeleton's chart decides prefixes and each whole sentence is solved, under
-// its own budget (a sentence whose check stops marks its length incomplete).
+// Without constraints the oracle is the skeleton's chart of the prefix
+// followed by wildcards, which can only tell words apart by the symbols
+// whose entries they are; words with the same symbols form a class, and a
+// prefix of classes is asked about once, whatever words stand in it (the
+// 98 words of one category make one class: the sentences of four words
+// cost a chart per class of each of the first positions, then one step
+// each). With constraints each word is its own class. For a DCG the oracle
+// (the tables of the prefix followed by wildcards) is exact, so every
+// branch taken ends in a sentence and the work is proportional to what is
+// produced; for an LFG the skeleton's chart decides prefixes and each whole
+// sentence is solved. All of it draws on the one budget of the command.
 #include "analise/geracao.h"
 
 #include <algorithm>
-#include <limits>
-#include <set>
+#include <map>
 
 #include "analise/carta.h"
 
 namespace velcora::analise_interna {
 
-namespace {
-
-using Frase = std::vector<int>;
-using Conjunto = std::set<Frase>;
-
-void truncar(Conjunto& c, std::size_t maximo) {
-  while (c.size() > maximo) c.erase(std::prev(c.end()));
-}
-
-}  // namespace
-
-Geradas gerar_frases(const Gramatica& g, int n, std::size_t limite) {
-  Geradas resultado;
-  if (g.inicio < 0 || n < 1) return resultado;
-  const std::size_t maximo = limite > 0 ? limite + 1 : std::numeric_limits<std::size_t>::max();
-  const int ns = g.simbolos();
-
-  // The fewest words each symbol derives, to skip splits that cannot fit.
-  constexpr int kSem = std::numeric_limits<int>::max() / 4;
-  std::vector<int> minimo(ns, kSem);
-  for (const Entrada& e : g.entradas) minimo[e.simbolo] = 1;
-  for (int s = 0; s < ns; ++s)
-    if (g.anulavel[s]) minimo[s] = 0;
-  for (bool mudou = true; mudou;) {
-    mudou = false;
-    for (const Regra& r : g.regras) {
-      long soma = 0;
-      for (int b : r.corpo) soma = std::min<long>(soma + minimo[b], kSem);
-      if (soma < minimo[r.cabeca]) {
-        minimo[r.cabeca] = static_cast<int>(soma);
-        mudou = true;
-      }
-    }
+std::vector<int> classes_do_esqueleto(const Gramatica& g) {
+  std::vector<std::vector<int>> simbolos(g.palavras.size());
+  for (const Entrada& e : g.entradas) simbolos[static_cast<size_t>(e.palavra)].push_back(e.simbolo);
+  std::map<std::vector<int>, int> numero;
+  std::vector<int> classe;
+  for (std::vector<int>& s : simbolos) {
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    classe.push_back(numero.emplace(std::move(s), static_cast<int>(numero.size())).first->second);
   }
-
-  // S[s][l]: the sentences of l words of symbol s.
-  std::vector<std::vector<Conjunto>> S(ns, std::vector<Conjunto>(n + 1));
-  for (int s = 0; s < ns; ++s)
-    if (g.anulavel[s]) S[s][0].insert(Frase{});
-  for (const Entrada& e : g.entradas) S[e.simbolo][1].insert(Frase{e.palavra});
-  for (int s = 0; s < ns; ++s) truncar(S[s][1], maximo);
-
-  for (int l = 1; l <= n; ++l) {
-    for (bool mudou = true; mudou;) {
-      mudou = false;
-      for (const Regra& r : g.regras) {
-        if (minimo[r.cabeca] > l) continue;
-        const int m = static_cast<int>(r.corpo.size());
-        if (m == 0) continue;
-        // The minimum of the terms still to come, from each term on.
-        std::vector<int> resto(m + 1, 0);
-        for (int t = m - 1; t >= 0; --t) resto[t] = std::min(resto[t + 1] + minimo[r.corpo[t]], kSem);
-        if (resto[0] > l) continue;
-        std::vector<Conjunto> prefixo(l + 1);
-        prefixo[0].insert(Frase{});
-        for (int t = 0; t < m; ++t) {
-          std::vector<Conjunto> proximo(l + 1);
-          int b = r.corpo[t];
-          for (int a = 0; a <= l; ++a) {
-            if (prefixo[a].empty()) continue;
-            for (int c = 0; a + c <= l; ++c) {
-              if (a + c + resto[t + 1] > l || S[b][c].empty()) continue;
-              for (const Frase& x : prefixo[a])
-                for (const Frase& y : S[b][c]) {
-                  Frase z = x;
-                  z.insert(z.end(), y.begin(), y.end());
-                  proximo[a + c].insert(std::move(z));
-                }
-              truncar(proximo[a + c], maximo);
-            }
-          }
-          prefixo = std::move(proximo);
-        }
-        Conjunto& alvo = S[r.cabeca][l];
-        std::size_t antes = alvo.size();
-        Frase ultimo = alvo.empty() ? Frase{} : *alvo.rbegin();
-        alvo.insert(prefixo[l].begin(), prefixo[l].end());
-        truncar(alvo, maximo);
-        if (alvo.size() != antes || (!alvo.empty() && *alvo.rbegin() != ultimo)) mudou = true;
-      }
-    }
-  }
-
-  for (int l = 1; l <= n; ++l)
-    for (const Frase& f : S[g.inicio][l]) {
-      if (limite > 0 && resultado.frases.size() == limite) {
-        resultado.interrompida = true;
-        return resultado;
-      }
-      resultado.frases.push_back(f);
-    }
-  return resultado;
+  return classe;
 }
 
 Geradas gerar_por_prefixos(const Gramatica& g, int n, std::size_t limite, const Oraculo& oraculo,
-                           const std::atomic<bool>* cancelar) {
+                           const std::vector<int>& classe, Orcamento& orcamento, const Receptor& receber) {
   Geradas resultado;
   if (g.inicio < 0 || n < 1) return resultado;
   const int vocabulario = static_cast<int>(g.palavras.size());
-  auto incompleto = [&](int l, Parada p) {
-    if (resultado.incompletos.empty() || resultado.incompletos.back() != l) resultado.incompletos.push_back(l);
-    if (resultado.parada == Parada::nenhuma) resultado.parada = p;
+  const int classes = classe.empty() ? 0 : *std::max_element(classe.begin(), classe.end()) + 1;
+  // One word of each class, to put before the oracle.
+  std::vector<int> representante(static_cast<size_t>(classes), -1);
+  for (int w = vocabulario - 1; w >= 0; --w) representante[static_cast<size_t>(classe[static_cast<size_t>(w)])] = w;
+  // The budget stopped: this length and every longer one are incomplete.
+  auto parar = [&](int l) {
+    for (int m = l; m <= n; ++m) resultado.incompletos.push_back(m);
+    resultado.parada = orcamento.parada();
+    return resultado;
   };
+  std::size_t produzidas = 0;
   for (int l = 1; l <= n; ++l) {
-    if (cancelar && cancelar->load()) {
-      for (int m = l; m <= n; ++m) incompleto(m, Parada::cancelada);
-      return resultado;
-    }
-    std::vector<int> frase(l, kCoringa);
-    Parada parada = Parada::nenhuma;
-    int r = oraculo(frase, parada);
-    if (r < 0) incompleto(l, parada);
-    if (r <= 0) continue;
-    // proxima[k]: the next word to try at position k.
-    std::vector<int> proxima(l + 1, 0);
+    std::vector<int> frase(static_cast<size_t>(l), kCoringa);
+    const int r = oraculo(frase);
+    if (r < 0) return parar(l);
+    if (r == 0) continue;
+    // Per position: which classes may stand there after the words before
+    // it (valid while those words' classes stay), the next word to try, and
+    // the class last put there.
+    std::vector<std::vector<char>> cabe(static_cast<size_t>(l), std::vector<char>(static_cast<size_t>(classes), 0));
+    std::vector<char> valido(static_cast<size_t>(l), 0);
+    std::vector<int> proxima(static_cast<size_t>(l), 0), ultima(static_cast<size_t>(l), -1);
     int k = 0;
     while (k >= 0) {
+      const size_t uk = static_cast<size_t>(k);
       if (k == l) {
-        if (limite > 0 && resultado.frases.size() == limite) {
+        if (limite > 0 && produzidas == limite) {
           resultado.interrompida = true;
           return resultado;
         }
-        resultado.frases.push_back(frase);
+        if (!orcamento.vigiar()) return parar(l);
+        receber(frase);
+        ++produzidas;
         --k;
         continue;
       }
-      if (proxima[k] == vocabulario) {
-        frase[k] = kCoringa;
-        --k;
-        continue;
-      }
-      frase[k] = proxima[k]++;
-      parada = Parada::nenhuma;
-      r = oraculo(frase, parada);
-      if (r < 0) {
-        incompleto(l, parada);
-        if (parada == Parada::cancelada) {
-          for (int m = l + 1; m <= n; ++m) incompleto(m, parada);
-          return resultado;
+      if (!valido[uk]) {
+        for (int c = 0; c < classes; ++c) {
+          frase[uk] = representante[static_cast<size_t>(c)];
+          const int x = oraculo(frase);
+          if (x < 0) return parar(l);
+          cabe[uk][static_cast<size_t>(c)] = x > 0;
         }
+        frase[uk] = kCoringa;
+        valido[uk] = 1;
       }
-      if (r > 0) proxima[++k] = 0;
+      int w = proxima[uk];
+      while (w < vocabulario && !cabe[uk][static_cast<size_t>(classe[static_cast<size_t>(w)])]) ++w;
+      if (w == vocabulario) {
+        frase[uk] = kCoringa;
+        --k;
+        continue;
+      }
+      proxima[uk] = w + 1;
+      if (ultima[uk] != classe[static_cast<size_t>(w)]) {
+        ultima[uk] = classe[static_cast<size_t>(w)];
+        std::fill(valido.begin() + k + 1, valido.end(), 0);
+      }
+      frase[uk] = w;
+      if (++k < l) proxima[static_cast<size_t>(k)] = 0;
     }
   }
   return resultado;

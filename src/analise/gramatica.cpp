@@ -8,6 +8,7 @@
 #include "analise/leitor_prolog.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
+#include "analise/perfil.h"
 #include "store/cp1252.h"
 
 namespace velcora::analise_interna {
@@ -152,7 +153,7 @@ class Compilador {
 
   int simbolo(const std::string& nome, int aridade) {
     std::string chave = nome;
-    if (g_.formalismo == Formalismo::DCG && !g_.sem_restricoes) chave += "/" + std::to_string(aridade);
+    if (perfil_de(g_.formalismo).argumentos && !g_.sem_restricoes) chave += "/" + std::to_string(aridade);
     auto [it, novo] = simbolos_.emplace(chave, g_.simbolos());
     if (novo) {
       g_.nomes.push_back(nome);
@@ -311,14 +312,15 @@ Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restr
   g.formalismo = formalismo;
   g.sem_restricoes = sem_restricoes;
   Compilador c(g);
-  const bool dcg = formalismo == Formalismo::DCG && !sem_restricoes;
-  const bool lfg = formalismo == Formalismo::LFG && !sem_restricoes;
+  const PerfilDeAnalise& perfil = perfil_de(formalismo);
+  const bool dcg = perfil.argumentos && !sem_restricoes;
+  const bool lfg = perfil.esquemas && !sem_restricoes;
   const int nlex = armazem.num_lexico();
 
   // The name a GPSG term stands for (analise/nucleo_gpsg.h); a head that
   // stands for nothing keeps its features, a name no entry or rule has.
   auto nome_do_termo = [&](const meta_regras& m) {
-    if (formalismo != Formalismo::GPSG) return m.categoria;
+    if (!perfil.categorias_por_tracos) return m.categoria;
     return categoria_gpsg(armazem, m).value_or(m.categoria + m.argumentos);
   };
 
@@ -356,8 +358,8 @@ Gramatica compilar(const Armazem& armazem, Formalismo formalismo, bool sem_restr
     e.numero = j;
     e.item = m.item;
     e.palavra = g.palavra_id.at(m.item);
-    if (formalismo == Formalismo::GPSG) e.tracos = m.atributos;
-    std::string args = formalismo == Formalismo::DCG ? m.valores : std::string();
+    if (perfil.categorias_por_tracos) e.tracos = m.atributos;
+    std::string args = perfil.argumentos ? m.valores : std::string();
     e.simbolo = c.simbolo(m.categoria, aridade_de(args));
     if (dcg) {
       std::unordered_map<std::string, int> variaveis;

@@ -1,58 +1,39 @@
 // The reader runs with its trace in memory, so no file but the grammar is touched.
 #include "analise/leitura.h"
 
-#include <algorithm>
+#include "analise/nucleo_gpsg.h"
+#include "analise/perfil.h"
+#include "readers/dicas_de_leitura.h"
 
 namespace velcora {
 
 Armazem ler_gramatica_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo,
-                                   std::vector<std::string>* avisos) {
+                                   AvisosDaGramatica* avisos) {
   return ler_gramatica_para_analise(FonteGramatica::arquivo(arquivo), formalismo, avisos);
 }
 
 Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo formalismo,
-                                   std::vector<std::string>* avisos) {
+                                   AvisosDaGramatica* avisos, Leitura* lida) {
   Armazem armazem;
-  Leitura leitura = ler_gramatica(formalismo, gramatica, armazem);
-  if (avisos) {
-    avisos->insert(avisos->end(), leitura.limites_excedidos.begin(), leitura.limites_excedidos.end());
-    avisos->insert(avisos->end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
+  if (!avisos) {
+    Leitura leitura = ler_gramatica(formalismo, gramatica, armazem);
+    if (lida) *lida = std::move(leitura);
+    return armazem;
   }
+  // Read once: the hints look at the text as written.
+  std::string bytes = gramatica.ler();
+  std::vector<DicaDeLeitura> dicas = dicas_de_leitura(bytes, formalismo);
+  Leitura leitura = ler_gramatica(formalismo, FonteGramatica::bytes(std::move(bytes)), armazem);
+  std::vector<std::string>& linhas = avisos->linhas;
+  linhas.insert(linhas.end(), leitura.limites_excedidos.begin(), leitura.limites_excedidos.end());
+  linhas.insert(linhas.end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
+  avisos->cortada = avisos->cortada || !linhas.empty();
+  for (std::string& aviso : avisos_das_dicas(dicas)) linhas.push_back(std::move(aviso));
+  if (perfil_de(formalismo).categorias_por_tracos)
+    for (std::string& aviso : avisos_dos_nucleos(armazem)) linhas.push_back(std::move(aviso));
+  avisos->dicas.insert(avisos->dicas.end(), dicas.begin(), dicas.end());
+  if (lida) *lida = std::move(leitura);
   return armazem;
-}
-
-GramaticaLida ler_gramatica_lida(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  return ler_gramatica_lida(FonteGramatica::arquivo(arquivo), formalismo);
-}
-
-GramaticaLida ler_gramatica_lida(const FonteGramatica& gramatica, Formalismo formalismo) {
-  GramaticaLida r;
-  r.formalismo = formalismo;
-  if (formalismo != Formalismo::DCG) {
-    r.armazem = ler_gramatica_para_analise(gramatica, formalismo, &r.avisos);
-    return r;
-  }
-  const std::string texto = gramatica.ler();
-  // The reduction's reading too, for what the front ends tell of the lexicon.
-  r.armazem = ler_gramatica_para_analise(FonteGramatica::bytes(texto), formalismo);
-  auto programa = std::make_shared<ProgramaDCG>(ler_programa_dcg(texto));
-  r.avisos_dcg = programa->avisos;
-  for (AvisoDCG& d : diferencas_da_reducao(texto, *programa)) r.avisos_dcg.push_back(std::move(d));
-  std::stable_sort(r.avisos_dcg.begin(), r.avisos_dcg.end(),
-                   [](const AvisoDCG& a, const AvisoDCG& b) { return a.linha < b.linha; });
-  for (const AvisoDCG& a : r.avisos_dcg) r.avisos.push_back(a.texto);
-  r.programa = std::move(programa);
-  return r;
-}
-
-FraseLida ler_frase(std::string_view frase_utf8, const GramaticaLida& gramatica) {
-  if (!gramatica.programa) return ler_frase(frase_utf8, gramatica.formalismo);
-  return FraseLida{dividir_frase(frase_utf8), {}};
-}
-
-Analisador analisador_de(const GramaticaLida& gramatica, const OpcoesAnalise& opcoes) {
-  if (gramatica.programa) return Analisador(*gramatica.programa, opcoes);
-  return Analisador(gramatica.armazem, gramatica.formalismo, opcoes);
 }
 
 }  // namespace velcora

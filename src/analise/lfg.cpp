@@ -33,18 +33,13 @@
 
 #include <algorithm>
 
+#include "analise/grafia.h"
+
 namespace velcora::analise_interna {
 
 namespace {
 
 bool eh_pred(const std::string& a) { return a == "Pred" || a == "PRED" || a == "pred"; }
-
-std::string forma(const EsquemaLFG& e) {
-  if (e.governadas.empty()) return e.valor;
-  std::string s = e.valor + "<";
-  for (size_t k = 0; k < e.governadas.size(); ++k) s += (k ? "," : "") + e.governadas[k];
-  return s + ">";
-}
 
 }  // namespace
 
@@ -115,7 +110,7 @@ std::string ResolvedorLFG::mostrar(int a) const {
   const No& n = nos_[raiz_de(a)];
   switch (n.tipo) {
     case Tipo::atomo: return n.valor->valor;
-    case Tipo::forma: return "'" + forma(*n.valor) + "'";
+    case Tipo::forma: return "'" + forma_semantica(n.valor->valor, n.valor->governadas) + "'";
     default: return "[...]";
   }
 }

@@ -34,10 +34,11 @@
 #include <set>
 #include <vector>
 
-#include "analise/leitura.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
+#include "analise/perfil.h"
 #include "analise/prolog_reservados.h"
+#include "analise/sessao.h"
 #include "store/arquivo_texto.h"
 #include "store/cp1252.h"
 
@@ -140,8 +141,8 @@ std::vector<Argumento> argumentos_dcg(const std::string& texto) {
 // The term of a rule slot as the grammar's formalism reads it; nullopt for a
 // GPSG head whose value no entry has.
 std::optional<Termo> termo_da_regra(const Armazem& armazem, Formalismo formalismo, const meta_regras& slot) {
-  if (formalismo == Formalismo::DCG) return Termo{utf8(slot.categoria), argumentos_dcg(slot.argumentos)};
-  if (formalismo == Formalismo::GPSG) {
+  if (perfil_de(formalismo).argumentos) return Termo{utf8(slot.categoria), argumentos_dcg(slot.argumentos)};
+  if (perfil_de(formalismo).categorias_por_tracos) {
     std::optional<std::string> categoria = categoria_gpsg(armazem, slot);
     if (!categoria) return std::nullopt;
     return Termo{utf8(*categoria), {}};
@@ -201,7 +202,7 @@ void clausulas_do_lexico(const Armazem& armazem, Formalismo formalismo, std::vec
     Clausula c;
     c.lexical = true;
     c.cabeca.categoria = utf8(e.categoria);
-    if (formalismo == Formalismo::DCG) c.cabeca.argumentos = argumentos_dcg(e.valores);
+    if (perfil_de(formalismo).argumentos) c.cabeca.argumentos = argumentos_dcg(e.valores);
     c.palavras.push_back(utf8(e.item));
     clausulas.push_back(c);
   }
@@ -322,7 +323,7 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
 
   std::string texto;
   texto += "% Gramática " + nome_formalismo(formalismo) + " exportada pelo Velcora como cláusulas DCG";
-  texto += formalismo == Formalismo::DCG ? ".\n" : " (só as categorias).\n";
+  texto += perfil_de(formalismo).argumentos ? ".\n" : " (só as categorias).\n";
   texto += "% frase(Palavras): Palavras é uma lista de palavras aceita pela gramática;\n";
   texto += "% com Palavras sem comprimento fixo, as frases vêm em ordem de tamanho.\n";
   texto += ":- module(gramatica, [frase/1]).\n";
@@ -438,15 +439,10 @@ std::string exportar_prolog(const ProgramaDCG& programa) {
   return texto;
 }
 
-void exportar_prolog(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
+void exportar_prolog(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino,
+                     LeituraDCG leitura_dcg) {
   recusar_saida_que_eh_a_gramatica(gramatica, destino);
-  gravar_arquivo(destino, exportar_prolog(ler_gramatica_para_analise(gramatica, formalismo), formalismo));
-}
-
-void exportar_prolog_da_fonte(const fs::path& gramatica, Formalismo formalismo, const fs::path& destino) {
-  if (formalismo != Formalismo::DCG) return exportar_prolog(gramatica, formalismo, destino);
-  recusar_saida_que_eh_a_gramatica(gramatica, destino);
-  gravar_arquivo(destino, exportar_prolog(*ler_gramatica_lida(gramatica, formalismo).programa));
+  gravar_arquivo(destino, Sessao(FonteGramatica::arquivo(gramatica), formalismo, leitura_dcg).prolog());
 }
 
 }  // namespace velcora

@@ -6,12 +6,11 @@
 #include <filesystem>
 #include <string>
 
+#include "analise/dcg_prolog.h"
 #include "store/armazem.h"
 #include "store/formalismos.h"
 
 namespace velcora {
-
-struct ProgramaDCG;
 
 // The Prolog text (UTF-8, LF line ends) of the grammar in `armazem`, read from
 // a grammar of formalism `formalismo`: for DCG the rules and entries with
@@ -24,17 +23,12 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo);
 // comments. The same entry point frase(Palavras).
 std::string exportar_prolog(const ProgramaDCG& programa);
 
-// Reads the grammar file `gramatica` of formalism `formalismo` with its
-// reader (the trace goes to a scratch folder, never to "tutorial") and writes its
-// Prolog text to `destino`. Throws ErroES when a file cannot be read or written.
-// That is how a grammar the reductions wrote is exported: its DCG text is
-// in their notation (upper-case categories, names read as they stand).
+// Reads the grammar file `gramatica` of formalism `formalismo` as a session
+// does (a DCG as `leitura_dcg` says; no trace reaches "tutorial") and writes
+// its Prolog text to `destino`. Throws ErroES when a file cannot be read or
+// written. A grammar the reductions wrote is exported with
+// LeituraDCG::reducao: its DCG text is in their notation.
 void exportar_prolog(const std::filesystem::path& gramatica, Formalismo formalismo,
-                     const std::filesystem::path& destino);
-
-// A grammar a user wrote: a DCG read as Prolog reads it (its clauses as
-// read), LFG and GPSG as exportar_prolog above.
-void exportar_prolog_da_fonte(const std::filesystem::path& gramatica, Formalismo formalismo,
-                              const std::filesystem::path& destino);
+                     const std::filesystem::path& destino, LeituraDCG leitura_dcg = LeituraDCG::prolog);
 
 }  // namespace velcora

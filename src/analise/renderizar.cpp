@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "analise/analise.h"
+#include "analise/grafia.h"
+#include "analise/matriz_f.h"
+#include "analise/perfil.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -22,16 +25,6 @@ void anexar_utf8(std::string& s, std::string_view bytes) {
   s += bytes;
 }
 
-std::string forma(const ValorF& v) {
-  std::string s = utf8(v.texto);
-  if (!v.governadas.empty()) {
-    s += "<";
-    for (size_t k = 0; k < v.governadas.size(); ++k) s += (k ? "," : "") + utf8(v.governadas[k]);
-    s += ">";
-  }
-  return "'" + s + "'";
-}
-
 size_t largura(const std::string& utf8_texto) {
   size_t n = 0;
   for (unsigned char c : utf8_texto)
@@ -39,62 +32,33 @@ size_t largura(const std::string& utf8_texto) {
   return n;
 }
 
-// How many values name each f-structure, the root counting one more: those
-// named more than once are shared and get a tag.
-std::vector<int> referencias(const EstruturasF& e) {
-  std::vector<int> n(e.estruturas.size(), 0);
-  if (!n.empty()) n[0] = 1;
-  for (const EstruturaF& f : e.estruturas)
-    for (const TracoF& t : f.tracos)
-      if (t.valor.tipo == ValorF::Tipo::estrutura) ++n[static_cast<size_t>(t.valor.estrutura)];
-  return n;
-}
-
 std::string etiqueta(int indice) { return "[" + std::to_string(indice + 1) + "]"; }
 
-// The value of an atom or a semantic form as written in a matrix.
-std::string valor_simples(const ValorF& v) { return v.tipo == ValorF::Tipo::forma_semantica ? forma(v) : utf8(v.texto); }
-
-// The JSON object of structure k: a shared structure in full where the
-// document first meets it (members in byte order, as the object keeps
-// them), elsewhere only its tag. Depth first over a stack of its own, in
-// the members' order: structures nest as deep as the tree that made them.
-nlohmann::json json_estrutura(const EstruturasF& e, int k, const std::vector<int>& refs, std::vector<bool>& escrita,
-                              int etiquetada = -1) {
-  struct Aberta {
-    nlohmann::json* objeto;
-    std::vector<const TracoF*> tracos;
-    size_t proximo;
-  };
-  std::vector<Aberta> abertas;
-  nlohmann::json raiz;
-  // Makes *o structure x's object, and opens it when its members are due.
-  auto abrir = [&](nlohmann::json* o, int x) {
-    *o = nlohmann::json::object();
-    if (refs[static_cast<size_t>(x)] > 1 || x == etiquetada) {
-      (*o)["#"] = x + 1;
-      if (escrita[static_cast<size_t>(x)]) return;
+// The JSON object of the structure drawn from `desenho` at `raiz`: a shared
+// structure in full where the document first meets it (members in byte
+// order, as the object keeps them), elsewhere only its tag; the structure
+// `marcada` (a refusal's, -1 for none) carries its tag too, so that
+// "estrutura_em_falta" can be found.
+nlohmann::json json_estrutura(DesenhoDeEstruturas& desenho, int raiz, int marcada = -1) {
+  struct Escritor : DesenhoDeEstruturas::Visitante {
+    DesenhoDeEstruturas& desenho;
+    int marcada;
+    nlohmann::json raiz;
+    nlohmann::json* membro = &raiz;
+    std::vector<nlohmann::json*> abertos;
+    Escritor(DesenhoDeEstruturas& d, int m) : desenho(d), marcada(m) {}
+    void abrir(int k) override {
+      *membro = nlohmann::json::object();
+      if (desenho.compartilhada(k) || k == marcada) (*membro)["#"] = k + 1;
+      abertos.push_back(membro);
     }
-    escrita[static_cast<size_t>(x)] = true;
-    std::vector<const TracoF*> tracos;
-    for (const TracoF& t : e.estruturas[static_cast<size_t>(x)].tracos) tracos.push_back(&t);
-    std::sort(tracos.begin(), tracos.end(),
-              [](const TracoF* a, const TracoF* b) { return utf8(a->atributo) < utf8(b->atributo); });
-    abertas.push_back({o, std::move(tracos), 0});
-  };
-  abrir(&raiz, k);
-  while (!abertas.empty()) {
-    Aberta& a = abertas.back();
-    if (a.proximo == a.tracos.size()) {
-      abertas.pop_back();
-      continue;
-    }
-    const TracoF* t = a.tracos[a.proximo++];
-    nlohmann::json& membro = (*a.objeto)[utf8(t->atributo)];
-    if (t->valor.tipo == ValorF::Tipo::estrutura) abrir(&membro, t->valor.estrutura);
-    else membro = valor_simples(t->valor);
-  }
-  return raiz;
+    void atributo(const TracoF& t) override { membro = &(*abertos.back())[utf8(t.atributo)]; }
+    void valor(const ValorF& v) override { *membro = texto_do_valor(v); }
+    void etiqueta(int k) override { *membro = nlohmann::json{{"#", k + 1}}; }
+    void fechar(int) override { abertos.pop_back(); }
+  } escritor(desenho, marcada);
+  desenho.desenhar(raiz, escritor, true);
+  return std::move(escritor.raiz);
 }
 
 // Appends `texto` (UTF-8) as a JSON string, escaped as the library's dump
@@ -125,119 +89,166 @@ void anexar_string_json(std::string& s, std::string_view texto) {
   s += '"';
 }
 
+// The pieces handed on at a time by the writers that stream.
+constexpr size_t kPedaco = 64 * 1024;
+
+// Where a document goes as it is written: when `escrever` is set, each
+// piece of kPedaco bytes is handed to it and the text emptied, so that the
+// text never holds the whole document.
+struct Escoamento {
+  std::string& s;
+  const std::function<void(std::string_view)>* escrever = nullptr;
+  void talvez() const {
+    if (escrever && s.size() >= kPedaco) {
+      (*escrever)(s);
+      s.clear();
+    }
+  }
+};
+
+// The layout of a document: a value nested at most kNiveisRecuados levels
+// deep is laid out as the library's dump with an indent of 2 lays it out;
+// a deeper one on the line of its parent, without blanks, as the library's
+// compact dump writes it. Every separator goes through here.
+struct Leiaute {
+  std::string& s;
+  // Before a member or element at `nivel`, `recuo` blanks in, and before
+  // the closing bracket of a container whose members are at `nivel`.
+  void item(int nivel, size_t recuo) const {
+    if (nivel > kNiveisRecuados) return;
+    s += '\n';
+    s.append(recuo, ' ');
+  }
+  // After the name of a member at `nivel`.
+  void dois_pontos(int nivel) const { s += nivel > kNiveisRecuados ? ":" : ": "; }
+};
+
 // Appends tree `raiz` as the object the documents give a tree ("argumentos",
 // "categoria", "filhos", "palavra", in that order, the first and the last
-// only when not empty), laid out as the library's dump with an indent of 2
-// lays it out, `recuo` blanks in. Written straight from the nodes, depth
-// first over a stack: a tree may be thousands of levels deep, and a JSON
-// value per node would cost many times the tree.
-void anexar_arvore_json(std::string& s, const NoArvore& raiz, size_t recuo) {
+// only when not empty), at `nivel` in the document, `recuo` blanks in.
+// Written straight from the nodes, depth first over a stack: a tree may be
+// thousands of levels deep, and a JSON value per node would cost many times
+// the tree.
+void anexar_arvore_json(const Escoamento& saida, const NoArvore& raiz, int nivel, size_t recuo) {
+  std::string& s = saida.s;
+  const Leiaute l{s};
   std::string texto;
-  auto campo = [&](const char* nome, const std::string& bytes, size_t r) {
-    s.append(r, ' ');
+  // A member of the node's object (the object is at `n`, `r` blanks in).
+  auto campo = [&](const char* nome, const std::string& bytes, int n, size_t r) {
+    l.item(n + 1, r + 2);
     s += '"';
     s += nome;
-    s += "\": ";
+    s += '"';
+    l.dois_pontos(n + 1);
     texto.clear();
     anexar_utf8(texto, bytes);
     anexar_string_json(s, texto);
   };
-  auto fechar = [&](const NoArvore& no, size_t r) {
+  auto fechar = [&](const NoArvore& no, int n, size_t r) {
     if (!no.palavra.empty()) {
-      s += ",\n";
-      campo("palavra", no.palavra, r + 2);
+      s += ',';
+      campo("palavra", no.palavra, n, r);
     }
-    s += '\n';
-    s.append(r, ' ');
+    l.item(n + 1, r);
     s += '}';
   };
   // Writes the node up to its children's list; false when it has none (it
   // is then closed).
-  auto abrir = [&](const NoArvore& no, size_t r) {
-    s += "{\n";
+  auto abrir = [&](const NoArvore& no, int n, size_t r) {
+    s += '{';
     if (!no.argumentos.empty()) {
-      campo("argumentos", no.argumentos, r + 2);
-      s += ",\n";
+      campo("argumentos", no.argumentos, n, r);
+      s += ',';
     }
-    campo("categoria", no.categoria, r + 2);
-    s += ",\n";
-    s.append(r + 2, ' ');
-    s += "\"filhos\": ";
+    campo("categoria", no.categoria, n, r);
+    s += ',';
+    l.item(n + 1, r + 2);
+    s += "\"filhos\"";
+    l.dois_pontos(n + 1);
     if (no.filhos.empty()) {
       s += "[]";
-      fechar(no, r);
+      fechar(no, n, r);
       return false;
     }
-    s += "[\n";
+    s += '[';
     return true;
   };
+  // A node's list of children is at n + 1, its children at n + 2.
   struct Aberto {
     const NoArvore* no;
     size_t proximo, recuo;
+    int nivel;
   };
   std::vector<Aberto> abertos;
-  if (abrir(raiz, recuo)) abertos.push_back({&raiz, 0, recuo});
+  if (abrir(raiz, nivel, recuo)) abertos.push_back({&raiz, 0, recuo, nivel});
   while (!abertos.empty()) {
     Aberto& a = abertos.back();
     if (a.proximo == a.no->filhos.size()) {
-      s += '\n';
-      s.append(a.recuo + 2, ' ');
+      l.item(a.nivel + 2, a.recuo + 2);
       s += ']';
       const Aberto feito = a;
       abertos.pop_back();
-      fechar(*feito.no, feito.recuo);
+      fechar(*feito.no, feito.nivel, feito.recuo);
       continue;
     }
-    if (a.proximo > 0) s += ",\n";
+    if (a.proximo > 0) s += ',';
     const NoArvore& f = a.no->filhos[a.proximo++];
     const size_t r = a.recuo + 4;
-    s.append(r, ' ');
-    if (abrir(f, r)) abertos.push_back({&f, 0, r});
+    const int n = a.nivel + 2;
+    l.item(n, r);
+    if (abrir(f, n, r)) abertos.push_back({&f, 0, r, n});
+    saida.talvez();
   }
 }
 
-// A document as the library's dump with an indent of 2 writes it, from a
-// stack rather than by recursion; the values listed in `arvores` (nulls
-// that hold the trees' places) are written as those trees.
+// A document as the library's dump with an indent of 2 writes it (values
+// past kNiveisRecuados levels compact), from a stack rather than by
+// recursion; the values listed in `arvores` (nulls that hold the trees'
+// places) are written as those trees. With `escrever`, the text is handed
+// to it in pieces as it is made, and what is returned is the last piece.
 std::string escrever_json(const nlohmann::json& documento,
-                          const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores) {
+                          const std::vector<std::pair<const nlohmann::json*, const NoArvore*>>& arvores,
+                          const std::function<void(std::string_view)>* escrever = nullptr) {
   std::string s;
+  const Escoamento saida{s, escrever};
+  const Leiaute l{s};
   struct Aberto {
     const nlohmann::json* valor;
     nlohmann::json::const_iterator proximo;
     size_t recuo;
+    int nivel;
   };
   std::vector<Aberto> abertos;
-  auto valor = [&](const nlohmann::json& v, size_t recuo) {
+  auto valor = [&](const nlohmann::json& v, int nivel, size_t recuo) {
     if (v.is_null())
       for (const auto& [lugar, arvore] : arvores)
-        if (lugar == &v) return anexar_arvore_json(s, *arvore, recuo);
+        if (lugar == &v) return anexar_arvore_json(saida, *arvore, nivel, recuo);
     if ((v.is_object() || v.is_array()) && !v.empty()) {
-      s += v.is_object() ? "{\n" : "[\n";
-      abertos.push_back({&v, v.cbegin(), recuo});
+      s += v.is_object() ? '{' : '[';
+      abertos.push_back({&v, v.cbegin(), recuo, nivel});
       return;
     }
     s += v.dump();  // a scalar, {} or []
   };
-  valor(documento, 0);
+  valor(documento, 0, 0);
   while (!abertos.empty()) {
     Aberto& a = abertos.back();
     if (a.proximo == a.valor->cend()) {
-      s += '\n';
-      s.append(a.recuo, ' ');
+      l.item(a.nivel + 1, a.recuo);
       s += a.valor->is_object() ? '}' : ']';
       abertos.pop_back();
       continue;
     }
-    if (a.proximo != a.valor->cbegin()) s += ",\n";
-    s.append(a.recuo + 2, ' ');
+    if (a.proximo != a.valor->cbegin()) s += ',';
+    l.item(a.nivel + 1, a.recuo + 2);
     if (a.valor->is_object()) {
       anexar_string_json(s, a.proximo.key());
-      s += ": ";
+      l.dois_pontos(a.nivel + 1);
     }
     const nlohmann::json& v = *a.proximo;
     ++a.proximo;
-    valor(v, a.recuo + 2);
+    valor(v, a.nivel + 1, a.recuo + 2);
+    saida.talvez();
   }
   return s;
 }
@@ -257,6 +268,17 @@ void tracos_das_folhas(const NoArvore& raiz, std::string& s) {
   }
 }
 
+const char* const kAvisoCortada =
+    "a gramática foi lida em parte (veja acima): esta resposta vale para o que foi lido, não para o arquivo inteiro";
+
+// The grammar's notices and then the sentence's, as the JSON "avisos" lists them.
+std::vector<std::string> todos_os_avisos(const AvisosDaGramatica& gramatica, const std::vector<std::string>& da_frase) {
+  std::vector<std::string> avisos = gramatica.linhas;
+  if (gramatica.cortada) avisos.push_back(kAvisoCortada);
+  avisos.insert(avisos.end(), da_frase.begin(), da_frase.end());
+  return avisos;
+}
+
 const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
 
 std::string contagem(const Contagem& c) { return c.texto() + (c == 1 ? " análise" : " análises"); }
@@ -265,6 +287,9 @@ std::string examinadas(std::uint64_t n) { return std::to_string(n) + (n == 1 ? "
 
 // The stopped outcome in one line.
 std::string texto_interrompida(const ResultadoAnalise& r) {
+  if (r.parada == Parada::comprimento)
+    return "frase longa demais para a análise: " + std::to_string(r.palavras.size()) + " palavras, e a análise vai até " +
+           std::to_string(kMaxPalavras) + "; não se sabe se a frase tem análise";
   std::string s = "análise interrompida (" + texto_parada(r.parada) + ")";
   if (r.arvores_examinadas > 0) s += " depois de examinar " + examinadas(r.arvores_examinadas);
   if (r.total.zero()) return s + ", sem análise encontrada: não se sabe se a frase tem análise";
@@ -287,6 +312,7 @@ const char* nome_parada(Parada p) {
     case Parada::tempo: return "tempo";
     case Parada::memoria: return "memoria";
     case Parada::cancelada: return "cancelada";
+    case Parada::comprimento: return "comprimento";
   }
   return "";
 }
@@ -333,6 +359,7 @@ std::string texto_parada(Parada p) {
     case Parada::tempo: return "limite de tempo";
     case Parada::memoria: return "limite de memória";
     case Parada::cancelada: return "cancelada";
+    case Parada::comprimento: return "limite de " + std::to_string(kMaxPalavras) + " palavras";
   }
   return "";
 }
@@ -361,87 +388,63 @@ struct Marca {
 // a structure starts on the current line at the current column, its first
 // attribute after "[ ", each other one on a line of its own under the first,
 // names padded to the longest; each structure closes with " ]" at the end of
-// the line of its last value. Starts at structure `raiz`.
-std::string matriz(const EstruturasF& e, int raiz, const Marca& marca) {
-  const std::vector<int> refs = referencias(e);
-  std::vector<bool> escrita(e.estruturas.size(), false);
-  struct Aberta {
-    size_t indice, proximo, coluna, largura_nomes;
-  };
-  std::vector<Aberta> abertas;
-  std::string s;
-  size_t coluna = 0;  // of the end of the current line, in characters
-  bool marcar = false;  // the current line ends with the mark
-  auto escrever = [&](const std::string& t) {
-    s += t;
-    coluna += largura(t);
-  };
-  auto terminar_linha = [&] {
-    if (marcar) s += "  <- " + marca.marca;
-    marcar = false;
-  };
-  // Opens structure k at the current column (or writes its tag when it was
-  // written before).
-  auto abrir = [&](size_t k) {
-    if (refs[k] > 1) {
-      escrever(etiqueta(static_cast<int>(k)));
-      if (escrita[k]) return;
-      escrever(" ");
+// the line of its last value. Starts at structure `raiz`; what `desenho` drew
+// before is named by its tag.
+std::string matriz(DesenhoDeEstruturas& desenho, const EstruturasF& e, int raiz, const Marca& marca) {
+  struct Escritor : DesenhoDeEstruturas::Visitante {
+    struct Aberta {
+      int k;
+      size_t coluna, largura_nomes;
+      bool vazia, primeiro = true;
+    };
+    DesenhoDeEstruturas& desenho;
+    const EstruturasF& e;
+    const Marca& marca;
+    std::vector<Aberta> abertas;
+    std::string s;
+    size_t coluna = 0;    // of the end of the current line, in characters
+    bool marcar = false;  // the current line ends with the mark
+    Escritor(DesenhoDeEstruturas& d, const EstruturasF& es, const Marca& m) : desenho(d), e(es), marca(m) {}
+    void escrever(const std::string& t) {
+      s += t;
+      coluna += largura(t);
     }
-    escrita[k] = true;
-    if (static_cast<int>(k) == marca.estrutura && marca.atributo.empty()) marcar = true;
-    const EstruturaF& f = e.estruturas[k];
-    if (f.tracos.empty()) {
-      escrever("[ ]");
-      return;
+    void terminar_linha() {
+      if (marcar) s += "  <- " + marca.marca;
+      marcar = false;
     }
-    size_t largura_nomes = 0;
-    for (const TracoF& t : f.tracos) largura_nomes = std::max(largura_nomes, largura(utf8(t.atributo)));
-    abertas.push_back({k, 0, coluna, largura_nomes});
-    escrever("[ ");
-  };
-  abrir(static_cast<size_t>(raiz));
-  while (!abertas.empty()) {
-    Aberta& a = abertas.back();
-    const EstruturaF& f = e.estruturas[a.indice];
-    if (a.proximo == f.tracos.size()) {
-      escrever(" ]");
-      abertas.pop_back();
-      continue;
+    void abrir(int k) override {
+      if (desenho.compartilhada(k)) escrever(velcora::etiqueta(k) + " ");
+      if (k == marca.estrutura && marca.atributo.empty()) marcar = true;
+      const EstruturaF& f = e.estruturas[static_cast<size_t>(k)];
+      size_t largura_nomes = 0;
+      for (const TracoF& t : f.tracos) largura_nomes = std::max(largura_nomes, largura(utf8(t.atributo)));
+      abertas.push_back({k, coluna, largura_nomes, f.tracos.empty()});
+      escrever(f.tracos.empty() ? "[ ]" : "[ ");
     }
-    const TracoF& t = f.tracos[a.proximo++];
-    if (a.proximo > 1) {
-      terminar_linha();
-      s += "\n";
-      coluna = 0;
-      escrever(std::string(a.coluna + 2, ' '));
-    }
-    if (static_cast<int>(a.indice) == marca.estrutura && !marca.atributo.empty() && t.atributo == marca.atributo)
-      marcar = true;
-    const std::string nome = utf8(t.atributo);
-    escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
-    if (t.valor.tipo == ValorF::Tipo::estrutura) abrir(static_cast<size_t>(t.valor.estrutura));
-    else escrever(valor_simples(t.valor));
-  }
-  terminar_linha();
-  return s + "\n";
-}
-
-// The structures that structure `raiz` reaches, itself included.
-std::vector<bool> alcancadas(const EstruturasF& e, int raiz) {
-  std::vector<bool> vista(e.estruturas.size(), false);
-  std::vector<int> pilha{raiz};
-  vista[static_cast<size_t>(raiz)] = true;
-  while (!pilha.empty()) {
-    const int k = pilha.back();
-    pilha.pop_back();
-    for (const TracoF& t : e.estruturas[static_cast<size_t>(k)].tracos)
-      if (t.valor.tipo == ValorF::Tipo::estrutura && !vista[static_cast<size_t>(t.valor.estrutura)]) {
-        vista[static_cast<size_t>(t.valor.estrutura)] = true;
-        pilha.push_back(t.valor.estrutura);
+    void atributo(const TracoF& t) override {
+      Aberta& a = abertas.back();
+      if (!a.primeiro) {
+        terminar_linha();
+        s += "\n";
+        coluna = 0;
+        escrever(std::string(a.coluna + 2, ' '));
       }
-  }
-  return vista;
+      a.primeiro = false;
+      if (a.k == marca.estrutura && !marca.atributo.empty() && t.atributo == marca.atributo) marcar = true;
+      const std::string nome = utf8(t.atributo);
+      escrever(nome + std::string(a.largura_nomes - largura(nome) + 1, ' '));
+    }
+    void valor(const ValorF& v) override { escrever(texto_do_valor(v)); }
+    void etiqueta(int k) override { escrever(velcora::etiqueta(k)); }
+    void fechar(int) override {
+      if (!abertas.back().vazia) escrever(" ]");
+      abertas.pop_back();
+    }
+  } escritor(desenho, e, marca);
+  desenho.desenhar(raiz, escritor);
+  escritor.terminar_linha();
+  return escritor.s + "\n";
 }
 
 const char* marca_da_falta(RecusaLFG::Falta f) {
@@ -472,10 +475,11 @@ std::string texto_recusa(const RecusaLFG& r) {
   s += "Estrutura funcional até a recusa:\n";
   const Marca marca{r.estrutura_em_falta, r.atributo_em_falta, marca_da_falta(r.falta)};
   const EstruturasF com_falta = estruturas_com_falta(r);
-  s += matriz(com_falta, 0, marca);
-  if (r.estrutura_em_falta > 0 && !alcancadas(com_falta, 0)[static_cast<size_t>(r.estrutura_em_falta)])
+  DesenhoDeEstruturas desenho(com_falta);
+  s += matriz(desenho, com_falta, 0, marca);
+  if (r.estrutura_em_falta > 0 && !desenho.desenhada(r.estrutura_em_falta))
     s += "Estrutura " + etiqueta(r.estrutura_em_falta) + ", que a da frase não alcança:\n" +
-         matriz(com_falta, r.estrutura_em_falta, marca);
+         matriz(desenho, com_falta, r.estrutura_em_falta, marca);
   return s;
 }
 
@@ -493,7 +497,8 @@ EstruturasF estruturas_com_falta(const RecusaLFG& r) {
 
 std::string texto_estrutura_f(const EstruturasF& e) {
   if (e.estruturas.empty()) return "[ ]\n";
-  return matriz(e, 0, Marca{});
+  DesenhoDeEstruturas desenho(e);
+  return matriz(desenho, e, 0, Marca{});
 }
 
 std::string texto_falha(const ResultadoAnalise& r) {
@@ -505,19 +510,85 @@ std::string texto_falha(const ResultadoAnalise& r) {
   return "nenhuma análise: " + utf8(r.motivo);
 }
 
-std::string texto_analise(const ResultadoAnalise& r) {
+namespace {
+
+std::string entre_aspas(const std::string& palavra) { return "'" + utf8(palavra) + "'"; }
+
+const char* nome_dica(DiagnosticoRecusa::Dica d) {
+  switch (d) {
+    case DiagnosticoRecusa::Dica::nenhuma: return "";
+    case DiagnosticoRecusa::Dica::maiusculas: return "maiusculas";
+    case DiagnosticoRecusa::Dica::so_pontuacao: return "so_pontuacao";
+    case DiagnosticoRecusa::Dica::pontuacao_junto: return "pontuacao_junto";
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string texto_diagnostico(const ResultadoAnalise& r) {
+  if (!r.diagnostico) return "";
+  const DiagnosticoRecusa& d = *r.diagnostico;
+  const std::size_t k = static_cast<std::size_t>(r.posicao_falha);
+  const bool na_palavra = r.posicao_falha >= 0 && k < r.palavras.size();
+  if (d.desconhecida && na_palavra) {
+    std::string s = entre_aspas(r.palavras[k]) + " não está no léxico";
+    switch (d.dica) {
+      case DiagnosticoRecusa::Dica::nenhuma: break;
+      case DiagnosticoRecusa::Dica::maiusculas:
+        s += ", mas " + entre_aspas(d.sugestao) + " está: a gramática distingue maiúsculas de minúsculas";
+        break;
+      case DiagnosticoRecusa::Dica::so_pontuacao: s += ": a gramática não tem sinais de pontuação"; break;
+      case DiagnosticoRecusa::Dica::pontuacao_junto:
+        s += ", mas " + entre_aspas(d.sugestao) +
+             " está: a pontuação ficou junto da palavra; separe-a com um espaço ou tire-a";
+        break;
+    }
+    return s;
+  }
+  std::string s = na_palavra ? "as regras não aceitam " + entre_aspas(r.palavras[k]) + " na posição " + std::to_string(k + 1)
+                             : std::string("a frase termina antes de completar uma análise");
+  std::string lista;
+  for (const DiagnosticoRecusa::Esperada& e : d.esperadas)
+    lista += (lista.empty() ? "" : ", ") + utf8(e.categoria) + " (" + utf8(e.palavra) + ")";
+  const std::string onde = k == 0 ? "no começo" : "depois de " + entre_aspas(r.palavras[k - 1]);
+  if (!d.esperadas_completas) {
+    s += "; a busca do que a gramática espera ali parou (" + texto_parada(d.parada) + ")";
+    if (!lista.empty()) s += "; " + onde + " ela aceita ao menos: " + lista;
+  } else if (!lista.empty()) {
+    s += "; " + onde + " a gramática espera: " + lista;
+  } else if (na_palavra) {
+    s += "; nenhuma palavra do léxico cabe ali";
+  }
+  return s;
+}
+
+const char* aviso_de_gramatica_cortada() { return kAvisoCortada; }
+
+std::string texto_avisos_da_gramatica(const AvisosDaGramatica& g) {
   std::string s;
+  for (const std::string& aviso : todos_os_avisos(g, {})) s += aviso + "\n";
+  return s;
+}
+
+std::string texto_analise(const ResultadoAnalise& r) {
+  std::string s = texto_avisos_da_gramatica(r.gramatica);
   for (const std::string& aviso : r.avisos) s += aviso + "\n";
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
-  if (r.desfecho == Desfecho::nenhuma) return s + texto_falha(r) + "\n" + (r.recusa ? texto_recusa(*r.recusa) : "");
+  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
+  if (perfil.categorias_por_tracos && !r.sem_restricoes) s += std::string(kAvisoGpsg) + "\n";
+  if (r.desfecho == Desfecho::nenhuma) {
+    s += texto_falha(r) + "\n";
+    if (r.diagnostico) s += texto_diagnostico(r) + "\n";
+    return s + (r.recusa ? texto_recusa(*r.recusa) : "");
+  }
   s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     s += "\nAnálise " + std::to_string(k + 1) + ":\n" + texto_arvore(a.arvore) + "\n";
     if (r.sem_restricoes) continue;
-    if (r.formalismo == Formalismo::DCG) s += "Símbolo inicial: " + utf8(a.inicio) + "\n";
-    if (r.formalismo == Formalismo::LFG) s += "Estrutura funcional:\n" + texto_estrutura_f(a.estrutura_f);
-    if (r.formalismo == Formalismo::GPSG) {
+    if (perfil.argumentos) s += "Símbolo inicial: " + utf8(a.inicio) + "\n";
+    if (perfil.esquemas) s += "Estrutura funcional:\n" + texto_estrutura_f(a.estrutura_f);
+    if (perfil.categorias_por_tracos) {
       s += "Traços das folhas:\n";
       tracos_das_folhas(a.arvore, s);
     }
@@ -531,26 +602,92 @@ std::string texto_analise(const ResultadoAnalise& r) {
   return s;
 }
 
-std::string texto_geracao(const ResultadoGeracao& r) {
+namespace {
+
+// A whole generation through EscritaGeracao, into one string.
+std::string escrever_geracao(const ResultadoGeracao& r, bool json) {
   std::string s;
+  EscritaGeracao escrita(json, [&s](std::string_view pedaco) { s += pedaco; });
+  std::vector<std::string_view> palavras;
   for (const auto& frase : r.frases) {
-    for (size_t k = 0; k < frase.size(); ++k) s += (k ? " " : "") + utf8(frase[k]);
-    s += "\n";
+    palavras.assign(frase.begin(), frase.end());
+    escrita.frase(palavras);
   }
+  escrita.fim(r);
   return s;
 }
 
+}  // namespace
+
+std::string texto_geracao(const ResultadoGeracao& r) { return escrever_geracao(r, false); }
+
+EscritaGeracao::EscritaGeracao(bool json, std::function<void(std::string_view)> escrever)
+    : json_(json), escrever_(std::move(escrever)) {
+  if (json_) pendente_ = "{\n  \"frases\": [";
+}
+
+void EscritaGeracao::frase(const std::vector<std::string_view>& palavras) {
+  std::string& texto = json_ ? frase_ : pendente_;
+  if (json_) texto.clear();
+  for (size_t k = 0; k < palavras.size(); ++k) {
+    if (k) texto += ' ';
+    anexar_utf8(texto, palavras[k]);
+  }
+  if (json_) {
+    pendente_ += frases_ == 0 ? "\n    " : ",\n    ";
+    anexar_string_json(pendente_, texto);
+  } else {
+    pendente_ += '\n';
+  }
+  ++frases_;
+  if (pendente_.size() >= kPedaco) esvaziar();
+}
+
+void EscritaGeracao::fim(const ResultadoGeracao& estado) {
+  estado_ = estado;
+  estado_.frases.clear();
+  if (json_) {
+    // The members after "frases", in byte order, laid out as in any
+    // document: the inside of their own object's text.
+    pendente_ += frases_ == 0 ? "]" : "\n  ]";
+    nlohmann::json resto = nlohmann::json::object();
+    if (!estado.comprimentos_incompletos.empty()) resto["aviso"] = texto_incompletos(estado);
+    resto["avisos"] = todos_os_avisos(estado.gramatica, {});
+    resto["gramatica_cortada"] = estado.gramatica.cortada;
+    resto["comprimentos_incompletos"] = estado.comprimentos_incompletos;
+    resto["interrompida"] = estado.interrompida;
+    if (estado.parada != Parada::nenhuma) resto["parada"] = nome_parada(estado.parada);
+    const std::string membros = escrever_json(resto, {});
+    pendente_ += ',';
+    pendente_.append(membros, 1, membros.size() - 2);  // without the braces: "\n  ...\n"
+    pendente_ += "}\n";
+  }
+  esvaziar();
+}
+
+void EscritaGeracao::esvaziar() {
+  if (!pendente_.empty()) escrever_(pendente_);
+  pendente_.clear();
+}
+
 std::string json_analise(const ResultadoAnalise& r) {
+  std::string s;
+  json_analise(r, [&s](std::string_view pedaco) { s += pedaco; });
+  return s;
+}
+
+void json_analise(const ResultadoAnalise& r, const std::function<void(std::string_view)>& escrever) {
   nlohmann::json o;
   o["formalismo"] = nome_formalismo(r.formalismo);
   o["sem_restricoes"] = r.sem_restricoes;
   nlohmann::json palavras = nlohmann::json::array();
   for (const std::string& p : r.palavras) palavras.push_back(utf8(p));
   o["palavras"] = std::move(palavras);
-  o["avisos"] = r.avisos;
+  o["avisos"] = todos_os_avisos(r.gramatica, r.avisos);
+  o["gramatica_cortada"] = r.gramatica.cortada;
   o["desfecho"] = nome_desfecho(r.desfecho);
   o["total"] = json_contagem(r.total);
-  o["exato"] = r.exato;
+  o["exato"] = r.exato_na_gramatica_escrita();
   if (r.desfecho == Desfecho::interrompida) {
     nlohmann::json p;
     p["limite"] = nome_parada(r.parada);
@@ -565,16 +702,15 @@ std::string json_analise(const ResultadoAnalise& r) {
     nlohmann::json j;
     j["arvore"] = nullptr;  // written from the tree itself, below
     j["texto"] = texto_arvore(a.arvore);
-    if (r.formalismo == Formalismo::DCG && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
-    if (r.formalismo == Formalismo::LFG && !r.sem_restricoes) {
-      std::vector<bool> escrita(a.estrutura_f.estruturas.size(), false);
-      j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object()
-                                               : json_estrutura(a.estrutura_f, 0, referencias(a.estrutura_f), escrita);
+    if (perfil_de(r.formalismo).argumentos && !r.sem_restricoes) j["inicio"] = utf8(a.inicio);
+    if (perfil_de(r.formalismo).esquemas && !r.sem_restricoes) {
+      DesenhoDeEstruturas desenho(a.estrutura_f);
+      j["estrutura_f"] = a.estrutura_f.vazia() ? nlohmann::json::object() : json_estrutura(desenho, 0);
     }
     analises.push_back(std::move(j));
   }
   o["analises"] = std::move(analises);
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
+  if (perfil_de(r.formalismo).categorias_por_tracos && !r.sem_restricoes) o["aviso"] = kAvisoGpsg;
   if (r.desfecho == Desfecho::nenhuma) {
     nlohmann::json f;
     if (r.posicao_falha >= 0) f["posicao"] = r.posicao_falha + 1;
@@ -582,6 +718,24 @@ std::string json_analise(const ResultadoAnalise& r) {
       f["palavra"] = utf8(r.palavras[r.posicao_falha]);
     if (!r.motivo.empty()) f["motivo"] = utf8(r.motivo);
     f["mensagem"] = texto_falha(r);
+    if (r.diagnostico) {
+      const DiagnosticoRecusa& d = *r.diagnostico;
+      nlohmann::json x;
+      x["texto"] = texto_diagnostico(r);
+      x["desconhecida"] = d.desconhecida;
+      if (d.desconhecida) {
+        if (d.dica != DiagnosticoRecusa::Dica::nenhuma) x["dica"] = nome_dica(d.dica);
+        if (!d.sugestao.empty()) x["sugestao"] = utf8(d.sugestao);
+      } else {
+        nlohmann::json esperadas = nlohmann::json::array();
+        for (const DiagnosticoRecusa::Esperada& e : d.esperadas)
+          esperadas.push_back({{"categoria", utf8(e.categoria)}, {"palavra", utf8(e.palavra)}});
+        x["esperadas"] = std::move(esperadas);
+        x["esperadas_completas"] = d.esperadas_completas;
+        if (!d.esperadas_completas) x["parada"] = nome_parada(d.parada);
+      }
+      f["explicacao"] = std::move(x);
+    }
     o["falha"] = std::move(f);
   }
   if (r.desfecho == Desfecho::nenhuma && r.recusa) {
@@ -590,14 +744,13 @@ std::string json_analise(const ResultadoAnalise& r) {
     nlohmann::json j;
     j["arvore"] = nullptr;
     j["texto"] = texto_arvore(x.analise.arvore);
-    std::vector<bool> escrita(e.estruturas.size(), false);
-    const std::vector<int> refs = referencias(e);
-    j["estrutura_f"] = e.vazia() ? nlohmann::json::object() : json_estrutura(e, 0, refs, escrita, x.estrutura_em_falta);
+    DesenhoDeEstruturas desenho(e);
+    j["estrutura_f"] = e.vazia() ? nlohmann::json::object() : json_estrutura(desenho, 0, x.estrutura_em_falta);
     j["falta"] = nome_da_falta(x.falta);
     j["estrutura_em_falta"] = x.estrutura_em_falta >= 0 ? nlohmann::json(x.estrutura_em_falta + 1) : nlohmann::json();
     j["atributo_em_falta"] = utf8(x.atributo_em_falta);
-    if (x.estrutura_em_falta > 0 && !escrita[static_cast<size_t>(x.estrutura_em_falta)])
-      j["estrutura_da_falta"] = json_estrutura(e, x.estrutura_em_falta, refs, escrita, x.estrutura_em_falta);
+    if (x.estrutura_em_falta > 0 && !desenho.desenhada(x.estrutura_em_falta))
+      j["estrutura_da_falta"] = json_estrutura(desenho, x.estrutura_em_falta, x.estrutura_em_falta);
     o["recusa"] = std::move(j);
   }
   // The document is whole, so its values no longer move: the trees are
@@ -605,24 +758,10 @@ std::string json_analise(const ResultadoAnalise& r) {
   std::vector<std::pair<const nlohmann::json*, const NoArvore*>> arvores;
   for (size_t k = 0; k < r.analises.size(); ++k) arvores.emplace_back(&o["analises"][k]["arvore"], &r.analises[k].arvore);
   if (o.contains("recusa")) arvores.emplace_back(&o["recusa"]["arvore"], &r.recusa->analise.arvore);
-  return escrever_json(o, arvores) + "\n";
+  escrever(escrever_json(o, arvores, &escrever) + "\n");
 }
 
-std::string json_geracao(const ResultadoGeracao& r) {
-  nlohmann::json frases = nlohmann::json::array();
-  for (const auto& frase : r.frases) {
-    std::string s;
-    for (size_t k = 0; k < frase.size(); ++k) s += (k ? " " : "") + utf8(frase[k]);
-    frases.push_back(s);
-  }
-  nlohmann::json o;
-  o["frases"] = frases;
-  o["interrompida"] = r.interrompida;
-  o["comprimentos_incompletos"] = r.comprimentos_incompletos;
-  if (r.parada != Parada::nenhuma) o["parada"] = nome_parada(r.parada);
-  if (!r.comprimentos_incompletos.empty()) o["aviso"] = texto_incompletos(r);
-  return escrever_json(o, {}) + "\n";
-}
+std::string json_geracao(const ResultadoGeracao& r) { return escrever_geracao(r, true); }
 
 std::string texto_incompletos(const ResultadoGeracao& r) {
   if (r.comprimentos_incompletos.empty()) return "";

@@ -6,11 +6,9 @@
 #include "app/analise_form.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -47,9 +45,7 @@ const QString kInterrompida =
 }  // namespace
 
 TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
-    : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                       Qt::WindowCloseButtonHint),
-      plataforma_(plataforma) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a análise")) {
   setWindowTitle(QStringLiteral("Analisar frase"));
   resize(960, 600);
 
@@ -75,15 +71,8 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   rotuloFrase->setBuddy(campoFrase);
   botaoAnalisar = new QPushButton(QStringLiteral("A&nalisar"), this);
   botaoAnalisar->setDefault(true);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a análise (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);  // how long a parse takes is not known beforehand
   barraProgresso->setMaximumWidth(160);
-  barraProgresso->setVisible(false);
+  setTabOrder(botaoAnalisar, botaoCancelar);
   rotuloResumo = new QLabel(this);
   rotuloResumo->setWordWrap(true);
   rotuloResumo->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -163,7 +152,6 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
   layout->addWidget(barraEstado);
 
   connect(botaoAnalisar, &QPushButton::clicked, this, &TAnaliseForm::analisar);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TAnaliseForm::cancelar);
   connect(listaAnalises, &QListWidget::currentRowChanged, this, &TAnaliseForm::mostrarEscolhida);
   connect(botaoAnteriores, &QPushButton::clicked, this, &TAnaliseForm::paginaAnterior);
   connect(botaoProximas, &QPushButton::clicked, this, &TAnaliseForm::proximaPagina);
@@ -182,7 +170,7 @@ TAnaliseForm::TAnaliseForm(Plataforma& plataforma, QWidget* pai)
 }
 
 void TAnaliseForm::preparar(const QString& gramatica, FuncaoAnalisar analisar, std::filesystem::path arquivo) {
-  trabalho_.esquecer();
+  esquecer_trabalho();
   arquivo_gramatica_ = std::move(arquivo);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Analisar frase")
                                      : QStringLiteral("Analisar frase - ") + gramatica);
@@ -223,23 +211,15 @@ void TAnaliseForm::buscar(std::size_t primeira) {
   mostrar_pagina({}, std::nullopt);
   escolher_depois_ = escolher;
   rotuloResumo->setText(QStringLiteral("Analisando..."));
-  ocupar(true);
   auto resultado = std::make_shared<AnalisesDaFrase>();
   PedidoAnalise pedido{frase_, primeira > 0 ? primeira - 1 : 0, kPorPagina + (primeira > 0 ? 1 : 0)};
-  trabalho_.iniciar(
+  iniciar_trabalho(
       [analisar = analisar_, pedido, resultado](const std::atomic<bool>& cancelar) {
         *resultado = analisar(pedido, cancelar);
       },
-      [this, resultado, primeira](std::exception_ptr falha) {
-        ocupar(false);
-        if (falha) {
-          rotuloResumo->clear();
-          executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
-          return;
-        }
+      [this, resultado, primeira] {
         if (resultado->interrompida) {
-          mostrar_pagina({}, std::nullopt);
-          rotuloResumo->setText(kInterrompida);
+          interrompida();
           return;
         }
         std::optional<AnaliseVista> anterior;
@@ -249,24 +229,17 @@ void TAnaliseForm::buscar(std::size_t primeira) {
           resultado->primeira = primeira;
         }
         mostrar_pagina(std::move(*resultado), std::move(anterior));
-      });
+      },
+      [this] { rotuloResumo->clear(); });
 }
 
-// The parse is dropped at once, so the window never waits for it; it is
-// asked to stop and ends on its own thread.
-void TAnaliseForm::cancelar() {
-  if (!ocupada()) return;
-  trabalho_.esquecer();
-  ocupar(false);
+void TAnaliseForm::interrompida() {
   mostrar_pagina({}, std::nullopt);
   rotuloResumo->setText(kInterrompida);
 }
 
-void TAnaliseForm::ocupar(bool sim) {
+void TAnaliseForm::habilitar_controles(bool sim) {
   botaoAnalisar->setEnabled(!sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
-  barraProgresso->setVisible(sim);
   campoIrPara->setEnabled(!sim && pagina_.total > 1);
   botaoAnteriores->setEnabled(!sim && pagina_.primeira > 0);
   botaoProximas->setEnabled(!sim && !pagina_.analises.empty() &&
@@ -444,19 +417,5 @@ void TAnaliseForm::exportar(const QString& extensao) {
 // ----------------------------------------------------------------- closing
 
 void TAnaliseForm::fechar() { close(); }
-
-void TAnaliseForm::keyPressEvent(QKeyEvent* evento) {
-  // Esc stops a parse; only an idle window closes on it.
-  if (evento->key() == Qt::Key_Escape && ocupada()) {
-    cancelar();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
-}
-
-void TAnaliseForm::closeEvent(QCloseEvent* evento) {
-  cancelar();
-  QDialog::closeEvent(evento);
-}
 
 }  // namespace velcora

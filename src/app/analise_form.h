@@ -27,7 +27,7 @@ class QStatusBar;
 
 namespace velcora {
 
-class TAnaliseForm : public QDialog {
+class TAnaliseForm : public JanelaComTrabalho {
   Q_OBJECT
 
  public:
@@ -42,8 +42,6 @@ class TAnaliseForm : public QDialog {
   void preparar(const QString& gramatica, FuncaoAnalisar analisar, std::filesystem::path arquivo = {});
   // Types `frase` and analyses it, as the user would.
   void analisar_frase(const QString& frase);
-  // True while a parse runs.
-  bool ocupada() const { return trabalho_.ativo(); }
 
   QMenuBar* menuBarra;
   QMenu* menuArquivo;
@@ -57,8 +55,6 @@ class TAnaliseForm : public QDialog {
   QAction* acaoFechar;
   QLineEdit* campoFrase;
   QPushButton* botaoAnalisar;
-  QPushButton* botaoCancelar;
-  QProgressBar* barraProgresso;
   QLabel* rotuloResumo;
   QLabel* rotuloAjuda;
   QListWidget* listaAnalises;
@@ -75,8 +71,6 @@ class TAnaliseForm : public QDialog {
  public slots:
   // Analyses the sentence typed and shows its first analyses.
   void analisar();
-  // Stops the parse that runs; it ends as stopped.
-  void cancelar();
   // Shows the tree and the side pane of the analysis chosen in the list.
   void mostrarEscolhida();
   // The previous or next page of analyses, or the page that holds the
@@ -95,8 +89,6 @@ class TAnaliseForm : public QDialog {
   void fechar();
 
  protected:
-  void keyPressEvent(QKeyEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
@@ -105,19 +97,21 @@ class TAnaliseForm : public QDialog {
   // Fetches the page that starts at analysis `primeira` (0-based).
   void buscar(std::size_t primeira);
   void mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseVista> anterior);
-  void ocupar(bool sim);
   void aplicar_escala();
   void mudar_escala(qreal fator);
   void exportar(const QString& extensao);
   QString nome_sugerido(const QString& extensao) const;
 
-  Plataforma& plataforma_;
+  void habilitar_controles(bool sim) override;
+  // A stopped parse shows nothing but that it stopped.
+  void interrompida() override;
+
+ private:
   FuncaoAnalisar analisar_;
   QString gramatica_;
   std::filesystem::path arquivo_gramatica_;
   QString frase_;  // the sentence whose analyses are shown
   AnalisesDaFrase pagina_;
-  TrabalhoEmFundo trabalho_;
   Escala modo_escala_ = Escala::automatica;
   qreal escala_ = 1;
   int escolher_depois_ = -1;  // the row to choose when the page asked for arrives

@@ -2,14 +2,15 @@
 // Windows-1252; the windows get UTF-8 through QString.
 #include "app/analise_gramatica.h"
 
-#include <cctype>
 #include <map>
 #include <memory>
 #include <optional>
 
 #include "analise/analise.h"
-#include "analise/frase.h"
-#include "analise/leitura.h"
+#include "analise/grafia.h"
+#include "analise/matriz_f.h"
+#include "analise/perfil.h"
+#include "analise/sessao.h"
 #include "analise/verificacao.h"
 #include "store/cp1252.h"
 
@@ -30,11 +31,7 @@ QString contagem(const ResultadoAnalise& r) {
 }
 
 // A generated sentence as one UTF-8 line.
-QString frase_de(const std::vector<std::string>& palavras) {
-  QString frase;
-  for (const std::string& p : palavras) frase += (frase.isEmpty() ? QString() : QStringLiteral(" ")) + de_cp1252(p);
-  return frase;
-}
+QString frase_de(const std::vector<std::string>& palavras) { return QString::fromStdString(frase_utf8(palavras)); }
 
 // ------------------------------------------------ f-structures and the tree
 
@@ -45,37 +42,34 @@ struct Destaque {
   std::string atributo;
 };
 
-// The matrix of structure `k` of the analysis's table, numbered k + 1 as the
-// text report tags it; a structure already drawn (shared, or containing
-// itself) is referred to by its tag, as textbooks box an index.
-MatrizAV matriz_de(const EstruturasF& tabela, int k, std::vector<bool>& desenhada, const Destaque& destaque = {}) {
-  MatrizAV m;
-  m.indice = k + 1;
-  desenhada[static_cast<std::size_t>(k)] = true;
-  for (const TracoF& t : tabela.estruturas[static_cast<std::size_t>(k)].tracos) {
-    MatrizAV::Linha l;
-    l.atributo = de_cp1252(t.atributo);
-    l.destacada = k == destaque.estrutura && t.atributo == destaque.atributo;
-    if (t.valor.tipo == ValorF::Tipo::estrutura) {
-      const int sub = t.valor.estrutura;
-      if (desenhada[static_cast<std::size_t>(sub)])
-        l.valor = QStringLiteral("[%1]").arg(sub + 1);
-      else
-        l.sub.push_back(matriz_de(tabela, sub, desenhada, destaque));
-    } else if (t.valor.tipo == ValorF::Tipo::forma_semantica) {
-      std::string forma = t.valor.texto;
-      if (!t.valor.governadas.empty()) {
-        forma += '<';
-        for (std::size_t g = 0; g < t.valor.governadas.size(); ++g) forma += (g ? "," : "") + t.valor.governadas[g];
-        forma += '>';
-      }
-      l.valor = QLatin1Char('\'') + de_cp1252(forma) + QLatin1Char('\'');
-    } else {
-      l.valor = de_cp1252(t.valor.texto);
+// The matrix of structure `k` of the analysis's table, drawn as `desenho`
+// decides what is shared; every matrix is numbered k + 1, as the tree's
+// nodes that map to it are.
+MatrizAV matriz_de(DesenhoDeEstruturas& desenho, int k, const Destaque& destaque = {}) {
+  struct Construtor : DesenhoDeEstruturas::Visitante {
+    const Destaque& destaque;
+    MatrizAV raiz;
+    std::vector<std::pair<MatrizAV*, int>> abertas;  // with the structure's index
+    explicit Construtor(const Destaque& d) : destaque(d) {}
+    void abrir(int k) override {
+      MatrizAV* m = abertas.empty() ? &raiz : &abertas.back().first->linhas.back().sub.emplace_back();
+      m->indice = k + 1;
+      abertas.emplace_back(m, k);
     }
-    m.linhas.push_back(std::move(l));
-  }
-  return m;
+    void atributo(const TracoF& t) override {
+      MatrizAV::Linha l;
+      l.atributo = de_cp1252(t.atributo);
+      l.destacada = abertas.back().second == destaque.estrutura && t.atributo == destaque.atributo;
+      abertas.back().first->linhas.push_back(std::move(l));
+    }
+    void valor(const ValorF& v) override {
+      abertas.back().first->linhas.back().valor = QString::fromStdString(texto_do_valor(v));
+    }
+    void etiqueta(int k) override { abertas.back().first->linhas.back().valor = QStringLiteral("[%1]").arg(k + 1); }
+    void fechar(int) override { abertas.pop_back(); }
+  } construtor(destaque);
+  desenho.desenhar(k, construtor);
+  return std::move(construtor.raiz);
 }
 
 // Numbers each node of the drawing with the matrix of its f-structure, as
@@ -95,90 +89,6 @@ void constituintes(const NoArvore& no, int nivel, QString& texto) {
   for (const NoArvore& filho : no.filhos) constituintes(filho, nivel + 1, texto);
 }
 
-// ------------------------------------------------------------ refusals
-
-QString aspas(const std::string& palavra) { return QLatin1Char('\'') + de_cp1252(palavra) + QLatin1Char('\''); }
-
-bool no_lexico(const Armazem& a, const std::string& palavra) {
-  for (int j = 1; j <= a.num_lexico(); ++j)
-    if (a.lexico(j).item == palavra) return true;
-  return false;
-}
-
-std::string minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
-// A word the lexicon lacks, and what may explain it.
-QString palavra_desconhecida(const Armazem& a, const std::string& palavra) {
-  QString texto = aspas(palavra) + QStringLiteral(" não está no léxico");
-  const std::string pontuacao = ".,;:!?\"'()";
-  std::string sem_pontuacao = palavra;
-  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.back()) != std::string::npos) sem_pontuacao.pop_back();
-  while (!sem_pontuacao.empty() && pontuacao.find(sem_pontuacao.front()) != std::string::npos)
-    sem_pontuacao.erase(0, 1);
-  if (palavra != minusculas(palavra) && no_lexico(a, minusculas(palavra)))
-    return texto + QStringLiteral(", mas ") + aspas(minusculas(palavra)) +
-           QStringLiteral(" está: a gramática distingue maiúsculas de minúsculas");
-  if (sem_pontuacao != palavra && sem_pontuacao.empty())
-    return texto + QStringLiteral(": a gramática não tem sinais de pontuação");
-  if (sem_pontuacao != palavra && (no_lexico(a, sem_pontuacao) || no_lexico(a, minusculas(sem_pontuacao))))
-    return texto + QStringLiteral(", mas ") + aspas(no_lexico(a, sem_pontuacao) ? sem_pontuacao : minusculas(sem_pontuacao)) +
-           QStringLiteral(" está: a pontuação ficou junto da palavra; separe-a com um espaço ou tire-a");
-  return texto;
-}
-
-// The lexical categories the rules would take after `prefixo`, each with one
-// of its words: every word of the lexicon is tried there, and a category is
-// listed when one of its words lets an analysis go on past it.
-QString esperadas(const Analisador& analisador, const Armazem& a, const std::vector<std::string>& prefixo,
-                  const std::atomic<bool>& cancelar) {
-  std::vector<std::pair<std::string, std::string>> achadas;  // category, word
-  for (int j = 1; j <= a.num_lexico() && !cancelar; ++j) {
-    const meta_lexico& e = a.lexico(j);
-    bool ja = false;
-    for (const auto& [categoria, palavra] : achadas) ja = ja || categoria == e.categoria;
-    if (ja || e.categoria.empty()) continue;
-    std::vector<std::string> frase = prefixo;
-    frase.push_back(e.item);
-    const ResultadoAnalise r = analisador.analisar(frase);
-    if (r.total > 0 || r.posicao_falha != static_cast<int>(prefixo.size())) achadas.emplace_back(e.categoria, e.item);
-  }
-  QString lista;
-  for (const auto& [categoria, palavra] : achadas)
-    lista += (lista.isEmpty() ? QString() : QStringLiteral(", ")) + de_cp1252(categoria) + QStringLiteral(" (") +
-             de_cp1252(palavra) + QLatin1Char(')');
-  return lista;
-}
-
-// Why the sentence has no analysis, in words a student follows.
-QString recusa(const ResultadoAnalise& r, const Armazem& a, Formalismo formalismo, const std::atomic<bool>& cancelar) {
-  const QString inicio = QStringLiteral("nenhuma análise: ");
-  if (r.posicao_falha < 0 || r.palavras.empty()) return QString::fromStdString(texto_falha(r));
-  const std::size_t k = static_cast<std::size_t>(r.posicao_falha);
-  if (k < r.palavras.size() && !no_lexico(a, r.palavras[k])) return inicio + palavra_desconhecida(a, r.palavras[k]);
-  OpcoesAnalise opcoes;
-  opcoes.limite = 1;
-  opcoes.sem_restricoes = true;  // where the rules stop, whatever the constraints say
-  opcoes.cancelar = &cancelar;
-  const Analisador analisador(a, formalismo, opcoes);
-  const std::vector<std::string> prefixo(r.palavras.begin(), r.palavras.begin() + static_cast<std::ptrdiff_t>(k));
-  const QString lista = esperadas(analisador, a, prefixo, cancelar);
-  QString texto;
-  if (k < r.palavras.size())
-    texto = inicio + QStringLiteral("as regras não aceitam ") + aspas(r.palavras[k]) +
-            QStringLiteral(" na posição %1").arg(k + 1);
-  else
-    texto = inicio + QStringLiteral("a frase termina antes de completar uma análise");
-  if (!lista.isEmpty())
-    texto += (k == 0 ? QStringLiteral("; no começo") : QStringLiteral("; depois de ") + aspas(r.palavras[k - 1])) +
-             QStringLiteral(" a gramática espera: ") + lista;
-  else if (k < r.palavras.size())
-    texto += QStringLiteral("; nenhuma palavra do léxico cabe ali");
-  return texto;
-}
-
 }  // namespace
 
 QString com_milhares(const QString& digitos) {
@@ -191,8 +101,8 @@ NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
   NoDesenho no;
   no.rotulo = de_cp1252(arvore.categoria);
   no.palavra = de_cp1252(arvore.palavra);
-  if (formalismo == Formalismo::DCG) no.argumentos = de_cp1252(arvore.argumentos);
-  if (formalismo == Formalismo::GPSG && arvore.folha()) no.tracos = de_cp1252(arvore.argumentos);
+  if (perfil_de(formalismo).argumentos) no.argumentos = de_cp1252(arvore.argumentos);
+  if (perfil_de(formalismo).categorias_por_tracos && arvore.folha()) no.tracos = de_cp1252(arvore.argumentos);
   for (const NoArvore& filho : arvore.filhos) no.filhos.push_back(no_desenho(filho, formalismo));
   return no;
 }
@@ -202,11 +112,14 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   vista.primeira = primeira;
   vista.total = r.total;
   vista.exato = r.exato;
-  // How the sentence was read comes first, one notice a sentence.
+  // How the grammar and the sentence were read comes first, one notice a sentence.
   QString avisos;
   for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
+  avisos = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + avisos;
   if (r.desfecho == Desfecho::nenhuma) {
-    vista.resumo = avisos + QString::fromStdString(texto_falha(r));
+    // Where the rules stop, the core's diagnosis says it in the student's terms.
+    vista.resumo = avisos + (r.diagnostico ? QStringLiteral("nenhuma análise: ") + QString::fromStdString(texto_diagnostico(r))
+                                           : QString::fromStdString(texto_falha(r)));
     if (r.recusa) {
       // The refused tree, drawn as an analysis is, its fault in red; a
       // structure at fault that the root does not reach is drawn instead.
@@ -217,32 +130,37 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
       v.arvore = no_desenho(x.analise.arvore, r.formalismo);
       numerar(x.analise.arvore, v.arvore);
       if (!e.vazia()) {
-        std::vector<bool> desenhada(e.estruturas.size(), false);
         const Destaque destaque{x.estrutura_em_falta, x.atributo_em_falta};
-        v.estrutura_f = matriz_de(e, 0, desenhada, destaque);
-        if (x.estrutura_em_falta > 0 && !desenhada[static_cast<std::size_t>(x.estrutura_em_falta)])
-          v.estrutura_f = matriz_de(e, x.estrutura_em_falta, desenhada, destaque);
+        DesenhoDeEstruturas desenho(e);
+        v.estrutura_f = matriz_de(desenho, 0, destaque);
+        // Shown instead of the sentence's, so drawn on its own: what the
+        // sentence's drew is not on screen to be named by a tag.
+        if (x.estrutura_em_falta > 0 && !desenho.desenhada(x.estrutura_em_falta)) {
+          DesenhoDeEstruturas so_a_falta(e);
+          v.estrutura_f = matriz_de(so_a_falta, x.estrutura_em_falta, destaque);
+        }
       }
       vista.recusa = std::move(v);
     }
     return vista;
   }
   vista.resumo = avisos + contagem(r);
-  if (r.formalismo == Formalismo::GPSG && !r.sem_restricoes)
+  const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
+  if (perfil.categorias_por_tracos && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
   for (std::size_t k = primeira; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     AnaliseVista v;
     v.colchetes = QString::fromStdString(texto_arvore(a.arvore));
     v.arvore = no_desenho(a.arvore, r.formalismo);
-    if (r.formalismo == Formalismo::DCG) {
+    if (perfil.argumentos) {
       v.matriz = QStringLiteral("Símbolo inicial: ") + de_cp1252(a.inicio) + QStringLiteral("\n\nConstituintes:\n");
       constituintes(a.arvore, 1, v.matriz);
     }
-    if (r.formalismo == Formalismo::LFG) {
+    if (perfil.esquemas) {
       if (!a.estrutura_f.vazia()) {
-        std::vector<bool> desenhada(a.estrutura_f.estruturas.size(), false);
-        v.estrutura_f = matriz_de(a.estrutura_f, 0, desenhada);
+        DesenhoDeEstruturas desenho(a.estrutura_f);
+        v.estrutura_f = matriz_de(desenho, 0);
       }
       numerar(a.arvore, v.arvore);
     }
@@ -251,135 +169,72 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
   return vista;
 }
 
-GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo, bool fonte) {
-  // A grammar the user wrote is read as the analysis reads it (a DCG as
-  // Prolog does); one a reduction wrote, by its formalism's reader.
-  auto gramatica = std::make_shared<GramaticaLida>();
-  if (fonte) {
-    *gramatica = ler_gramatica_lida(arquivo, formalismo);
-  } else {
-    gramatica->formalismo = formalismo;
-    gramatica->armazem = ler_gramatica_para_analise(arquivo, formalismo);
-  }
-  std::shared_ptr<const Armazem> armazem(gramatica, &gramatica->armazem);
-  // The grammar's notices, before every result: what the analysis left out
-  // and where the reduction reads the file otherwise.
-  QString avisos_da_gramatica;
-  for (const std::string& aviso : gramatica->avisos) avisos_da_gramatica += QString::fromStdString(aviso) + QStringLiteral(". ");
-  if (!gramatica->analisavel()) avisos_da_gramatica += QString::fromUtf8(kGramaticaRecusada);
+GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo,
+                                      LeituraDCG leitura_dcg) {
+  const Sessao sessao(FonteGramatica::arquivo(arquivo), formalismo, leitura_dcg);
 
   GramaticaParaAnalise g;
-  g.avisos = avisos_da_gramatica;
-  // One analyser per request: the page decides how many analyses to keep,
-  // and the request's flag is the one it watches.
-  g.analisar = [gramatica, armazem, formalismo, avisos_da_gramatica](const PedidoAnalise& pedido,
-                                                                      const std::atomic<bool>& cancelar) {
-    if (!gramatica->analisavel()) return AnalisesDaFrase{{}, pedido.primeira, 0, true, false, avisos_da_gramatica};
+  // The request decides how many analyses to keep, and its flag is the one
+  // the work watches.
+  g.analisar = [sessao](const PedidoAnalise& pedido, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = pedido.primeira + std::max<std::size_t>(pedido.quantas, 1);
     opcoes.cancelar = &cancelar;
-    const Analisador analisador = analisador_de(*gramatica, opcoes);
-    FraseLida lida = ler_frase(pedido.frase.toStdString(), *gramatica);
-    ResultadoAnalise r = analisador.analisar(lida.palavras);
-    r.avisos = std::move(lida.avisos);
-    for (auto it = gramatica->avisos.rbegin(); it != gramatica->avisos.rend(); ++it) r.avisos.insert(r.avisos.begin(), *it);
-    AnalisesDaFrase vista = analises_da_frase(r, pedido.primeira);
-    if (r.desfecho == Desfecho::nenhuma && !cancelar) {
-      QString avisos;
-      for (const std::string& aviso : r.avisos) avisos += QString::fromStdString(aviso) + QStringLiteral(". ");
-      vista.resumo = avisos + recusa(r, *armazem, formalismo, cancelar);
-    }
+    AnalisesDaFrase vista = analises_da_frase(sessao.analisar(pedido.frase.toStdString(), opcoes), pedido.primeira);
     // The engine may end early once asked to stop; whatever it gave then is
     // not the answer.
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [gramatica, avisos_da_gramatica](int n, const std::atomic<bool>& cancelar) {
-    FrasesGeradas vista;
-    if (!gramatica->analisavel()) {
-      vista.resumo = avisos_da_gramatica;
-      return vista;
-    }
+  g.gerar = [sessao](int n, const std::atomic<bool>& cancelar) {
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = analisador_de(*gramatica, opcoes).gerar(n);
+    const ResultadoGeracao r = sessao.gerar(n, opcoes);
+    FrasesGeradas vista;
     if (cancelar) {
       vista.interrompida = true;
       vista.resumo = QStringLiteral("Geração interrompida: nenhuma frase listada.");
       return vista;
     }
     for (const std::vector<std::string>& palavras : r.frases) vista.frases.push_back(frase_de(palavras));
-    vista.resumo = avisos_da_gramatica +
-                   (vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases"));
+    vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));
+    if (!r.gramatica.linhas.empty())
+      vista.resumo = QString::fromStdString(texto_avisos_da_gramatica(r.gramatica)).replace(QLatin1Char('\n'), QStringLiteral(". ")) + vista.resumo;
     return vista;
   };
   return g;
 }
-
-namespace {
-
-QString plural(std::size_t n, const char* um, const char* varios) {
-  return com_milhares(n) + QLatin1Char(' ') + QString::fromUtf8(n == 1 ? um : varios);
-}
-
-// One comparison of the report, from its counts and sentences.
-void relatar(const ComparacaoLinguagens& c, int n, std::vector<LinhaRelatorio>& linhas) {
-  using G = LinhaRelatorio::Gramatica;
-  // A limit that stopped part of the comparison blames neither side.
-  if (!c.diferentes() && c.inconclusiva()) {
-    linhas.push_back({QString::fromStdString(texto_inconclusivo(c, n))});
-    return;
-  }
-  if (c.iguais()) {
-    linhas.push_back({QStringLiteral("mesma linguagem até %1 palavras (%2)").arg(n).arg(plural(c.frases_fonte, "frase", "frases"))});
-    return;
-  }
-  linhas.push_back({QStringLiteral("linguagens diferentes até %1 palavras: a fonte aceita %2, o resultado %3")
-                        .arg(n)
-                        .arg(plural(c.frases_fonte, "frase", "frases"), plural(c.frases_resultado, "frase", "frases"))});
-  auto lista = [&](const QString& titulo, std::size_t total, const std::vector<FraseExclusiva>& frases, G lado) {
-    if (total == 0) return;
-    linhas.push_back({titulo + QStringLiteral(" (") + com_milhares(total) +
-                      (total > frases.size() ? QStringLiteral(", as %1 primeiras").arg(frases.size()) : QString()) +
-                      QStringLiteral("):")});
-    for (const FraseExclusiva& f : frases)
-      linhas.emplace_back(frase_de(f.palavras), lado, QString::fromStdString(texto_arvore(f.analise.arvore)));
-  };
-  lista(QStringLiteral("aceitas só pela fonte"), c.total_so_fonte, c.so_fonte, G::fonte);
-  lista(QStringLiteral("aceitas só pelo resultado"), c.total_so_resultado, c.so_resultado, G::resultado);
-  if (c.inconclusiva()) linhas.push_back({QString::fromStdString(texto_nao_comparadas(c))});
-}
-
-}  // namespace
 
 std::vector<LinhaRelatorio> relatorio_da_reducao(const std::filesystem::path& fonte, Formalismo formalismo_fonte,
                                                  const std::filesystem::path& gerado, Formalismo alvo, int n,
                                                  const std::atomic<bool>* cancelar) {
   OpcoesAnalise orcamento;
   orcamento.cancelar = cancelar;
-  const GramaticaLida lida = ler_gramatica_lida(fonte, formalismo_fonte);
-  const Verificacao v = lida.analisavel()
-                            ? verificar_linguagens(lida, ler_gramatica_para_analise(gerado, alvo), alvo, n, 10, orcamento)
-                            : verificar_linguagens(lida.armazem, formalismo_fonte, ler_gramatica_para_analise(gerado, alvo),
-                                                   alvo, n, 10, orcamento);
+  const Verificacao v = verificar_reducao(Sessao(FonteGramatica::arquivo(fonte), formalismo_fonte),
+                                         Sessao(FonteGramatica::arquivo(gerado), alvo, LeituraDCG::reducao), n, 10, orcamento);
   std::vector<LinhaRelatorio> linhas;
-  auto titulo = [&linhas](const QString& texto) { linhas.emplace_back(texto, true); };
-  titulo(QString::fromStdString("Verificação da redução de " + nome_formalismo(v.fonte) + " a " + nome_formalismo(v.alvo)));
-  titulo(QStringLiteral("Com as restrições de cada formalismo"));
-  relatar(v.com_restricoes, v.n, linhas);
-  titulo(QStringLiteral("Esqueletos livres de contexto (restrições postas de lado)"));
-  relatar(v.esqueletos, v.n, linhas);
-  if (!lida.analisavel()) {
-    for (const std::string& aviso : lida.avisos) linhas.push_back({QString::fromStdString(aviso)});
-    linhas.push_back({QString::fromUtf8(kVerificacaoPelaReducao)});
-  }
-  if (v.diferentes() && !v.linhas_lidas_de_outro_modo.empty()) {
-    titulo(QStringLiteral("A redução lê a fonte de outro modo que o Prolog, o que pode explicar a diferença"));
-    for (const std::string& l : v.linhas_lidas_de_outro_modo) linhas.push_back({QString::fromStdString(l)});
+  for (const LinhaVerificacao& l : linhas_verificacao(v, true)) {
+    const QString texto = QString::fromStdString(l.texto);
+    switch (l.tipo) {
+      case LinhaVerificacao::Tipo::titulo:
+      case LinhaVerificacao::Tipo::leitura:
+      case LinhaVerificacao::Tipo::secao: linhas.emplace_back(texto, true); break;
+      case LinhaVerificacao::Tipo::aviso:
+        if (!texto.isEmpty()) linhas.emplace_back(texto);
+        break;
+      case LinhaVerificacao::Tipo::texto:
+      case LinhaVerificacao::Tipo::nota: linhas.emplace_back(texto); break;
+      case LinhaVerificacao::Tipo::frase:
+        linhas.emplace_back(texto,
+                            l.lado == LinhaVerificacao::Lado::fonte ? LinhaRelatorio::Gramatica::fonte
+                                                                     : LinhaRelatorio::Gramatica::resultado,
+                            QString::fromStdString(l.arvore));
+        break;
+    }
   }
   return linhas;
 }

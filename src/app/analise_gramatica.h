@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "app/analise_vista.h"
+#include "analise/dcg_prolog.h"
 #include "app/verificacao_form.h"
 #include "reducao/despacho.h"
 
@@ -30,12 +31,11 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& resultado, std::size_t
 struct GramaticaParaAnalise {
   FuncaoAnalisar analisar;
   FuncaoGerar gerar;
-  // The grammar's notices, one sentence each (empty when none).
-  QString avisos;
 };
-// `fonte`: a grammar the user wrote (a DCG is then read as Prolog reads
-// it); false for one a reduction wrote, read by its formalism's reader.
-GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo, bool fonte = true);
+// A DCG the user wrote is read as Prolog reads it; one a reduction wrote
+// (LeituraDCG::reducao), by the reduction's reader.
+GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Formalismo formalismo,
+                                      LeituraDCG leitura_dcg = LeituraDCG::prolog);
 
 // What a reduction kept: the sentences of 1 to n words of the source grammar
 // and of the generated one compared, first each under its own formalism's

@@ -3,6 +3,7 @@
 
 #include "app/analise_form.h"
 #include "app/analise_gramatica.h"
+#include "app/comando.h"
 #include "app/geracao_form.h"
 #include "app/verificacao_form.h"
 
@@ -12,7 +13,7 @@ namespace {
 
 // The caption's name of a grammar: its file's name and formalism.
 QString nome_da_gramatica(const std::filesystem::path& arquivo, Formalismo formalismo) {
-  return QString::fromStdString(arquivo.filename().string() + " (" + nome_formalismo(formalismo) + ")");
+  return exibir(arquivo.filename()) + QString::fromStdString(" (" + nome_formalismo(formalismo) + ")");
 }
 
 // The sentences compared by the verification: the length that the help
@@ -69,7 +70,7 @@ void JanelasDeAnalise::verificar_reducao(const std::filesystem::path& arquivo, F
     const bool da_fonte = g == LinhaRelatorio::Gramatica::fonte;
     const std::filesystem::path qual = da_fonte ? arquivo : gerado;
     const Formalismo formalismo = da_fonte ? fonte : alvo;
-    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo, da_fonte).analisar, qual);
+    analise()->preparar(nome_da_gramatica(qual, formalismo), ler_para_analise(qual, formalismo, da_fonte ? LeituraDCG::prolog : LeituraDCG::reducao).analisar, qual);
     analise()->analisar_frase(frase);
     plataforma_.ShowModal(analise());
   });

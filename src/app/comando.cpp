@@ -8,7 +8,6 @@
 #include "app/preferencias.h"
 #include "app/texto_editor.h"
 #include "store/arquivo_texto.h"
-#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -57,7 +56,7 @@ std::optional<QString> executar_SaveDialog(Plataforma& plataforma, QWidget* jane
 bool pode_gravar(Plataforma& plataforma, const std::filesystem::path& arquivo) {
   if (!std::filesystem::exists(arquivo)) return true;
   const std::string pergunta = "O arquivo \"" + exibir(arquivo).toStdString() + "\" já existe. Deseja substituí-lo?";
-  return plataforma.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim;
+  return plataforma.mensagem(QString::fromStdString(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim;
 }
 
 QString exibir(const std::filesystem::path& arquivo) {

@@ -1,5 +1,5 @@
-// The lines of a grammar whose reading may surprise its author, each with
-// how the reader takes it. Only hints: the readers read the lines as always.
+// The lines of the editor whose reading may surprise its author, each with
+// how the reader takes it.
 #pragma once
 
 #include <QString>
@@ -9,11 +9,9 @@
 
 namespace velcora {
 
-// Line number (from 1) -> the reading, in Portuguese. The cases: a tab
-// between two names (the reader drops it and joins them), and per formalism
-// a DCG word list "[o, gato]" (one word "o,gato"), a DCG word that the
-// character filter empties, an LFG blank before "<" in a rule (the schemas
-// become a term of their own), and an LFG "}" on the line of its "{".
+// Line number (from 1) -> the reading, in Portuguese: the core's
+// dicas_de_leitura (readers/dicas_de_leitura.h) of the text as it would be
+// saved.
 std::map<int, QString> dicas_de_leitura(const QString& texto, Formalismo formalismo);
 
 }  // namespace velcora

@@ -9,6 +9,7 @@
 
 #include <QKeyEvent>
 #include <algorithm>
+#include <span>
 
 #include <QFontDatabase>
 #include <QHelpEvent>
@@ -67,24 +68,37 @@ namespace {
 enum class Tinta { argumentos, terminal, esquema, chave, significado, nucleo };
 
 struct PadraoDeRealce {
-  Formalismo formalismo;
   const char* padrao;
   Tinta tinta;
 };
 
-// Each formalism's own patterns, painted in this order over the category names.
-const PadraoDeRealce kPadroes[] = {
-    {Formalismo::DCG, R"(\([^()]*\))", Tinta::argumentos},
-    {Formalismo::DCG, R"(\[[^\]]*\])", Tinta::terminal},
-    {Formalismo::LFG, R"(^\s*[^\s:]+(?=:))", Tinta::terminal},                         // the word of an entry
-    {Formalismo::LFG, R"(<[^>]*>)", Tinta::esquema},                                    // a term's schemas
-    {Formalismo::LFG, R"(\([i!][^)]*\)\s*=\s*\S+|\b[i!]\s*=\s*[i!])", Tinta::esquema},  // an entry's schemas
-    {Formalismo::LFG, R"([{}])", Tinta::chave},
-    {Formalismo::GPSG, R"((?<=<)\s*[^,\s<>]+)", Tinta::terminal},                      // the word of an entry
-    {Formalismo::GPSG, R"(\[\[.*\]\]|\[[+-]?[A-Z]+(\s+\d+)?\])", Tinta::esquema},      // feature bundles
-    {Formalismo::GPSG, R"(\S+'(?=\s*>))", Tinta::significado},                          // the meaning
-    {Formalismo::GPSG, R"(\bH\[\d+\])", Tinta::nucleo},                                 // heads
+const PadraoDeRealce kPadroesDcg[] = {
+    {R"(\([^()]*\))", Tinta::argumentos},
+    {R"(\[[^\]]*\])", Tinta::terminal},
 };
+const PadraoDeRealce kPadroesLfg[] = {
+    {R"(^\s*[^\s:]+(?=:))", Tinta::terminal},                         // the word of an entry
+    {R"(<[^>]*>)", Tinta::esquema},                                    // a term's schemas
+    {R"(\([i!][^)]*\)\s*=\s*\S+|\b[i!]\s*=\s*[i!])", Tinta::esquema},  // an entry's schemas
+    {R"([{}])", Tinta::chave},
+};
+const PadraoDeRealce kPadroesGpsg[] = {
+    {R"((?<=<)\s*[^,\s<>]+)", Tinta::terminal},                  // the word of an entry
+    {R"(\[\[.*\]\]|\[[+-]?[A-Z]+(\s+\d+)?\])", Tinta::esquema},  // feature bundles
+    {R"(\S+'(?=\s*>))", Tinta::significado},                      // the meaning
+    {R"(\bH\[\d+\])", Tinta::nucleo},                             // heads
+};
+
+// Each formalism's own patterns, painted in this order over the category
+// names; a formalism without its list stops the build here.
+std::span<const PadraoDeRealce> padroes_de(Formalismo formalismo) {
+  switch (formalismo) {
+    case Formalismo::DCG: return kPadroesDcg;
+    case Formalismo::LFG: return kPadroesLfg;
+    case Formalismo::GPSG: return kPadroesGpsg;
+  }
+  return {};
+}
 
 QTextCharFormat formato_de(Tinta tinta) {
   switch (tinta) {
@@ -109,8 +123,7 @@ void RealceGramatica::usar(std::optional<Formalismo> formalismo) {
   if (formalismo) {
     // Later rules paint over earlier ones.
     regra(R"([\p{L}_][\p{L}\p{N}_]*)", formato(QColor(0, 90, 140)));  // category names
-    for (const PadraoDeRealce& p : kPadroes)
-      if (p.formalismo == *formalismo) regra(p.padrao, formato_de(p.tinta));
+    for (const PadraoDeRealce& p : padroes_de(*formalismo)) regra(p.padrao, formato_de(p.tinta));
     regra(R"(-->)", formato(QColor(180, 60, 0), true));
   }
   rehighlight();

@@ -10,6 +10,7 @@
 
 #include "analise/dcg_prolog.h"
 #include "store/arquivo_texto.h"
+#include "store/plataforma.h"
 
 namespace velcora {
 
@@ -48,9 +49,7 @@ Habilitacao EstadoTrabalho::habilitacao() const {
   Habilitacao h;
   h.editor = fonte_.has_value();
   h.salvar = salvar_ligado_;
-  h.reduzir_dcg = fonte_ && *fonte_ != Formalismo::DCG;
-  h.reduzir_lfg = fonte_ && *fonte_ != Formalismo::LFG;
-  h.reduzir_gpsg = fonte_ && *fonte_ != Formalismo::GPSG;
+  h.fonte = fonte_;
   h.resultados = alvo_.has_value();
   return h;
 }
@@ -71,7 +70,7 @@ std::optional<Formalismo> EstadoTrabalho::abrir_gramatica(const fs::path& arquiv
   so_lf_ = so_lf;
   // The extension is read from the file's own name: the folders above it
   // may hold dots of their own.
-  const std::string nome = arquivo.filename().string();
+  const std::string nome = plataforma::texto(arquivo.filename());
   const size_t ponto = nome.find('.');
   fonte_ = formalismo_da_extensao(arquivo);
   if (fonte_)
@@ -105,10 +104,11 @@ fs::path EstadoTrabalho::nome_para_salvar_como(const fs::path& escolhido) const 
   // A name that already ends with the extension keeps it, so that the
   // program can reopen what it saves.
   const std::string extensao = extensao_para_salvar(fonte_);
-  std::string nome = escolhido.string();
+  const std::string nome = plataforma::texto(escolhido);
+  fs::path com_extensao = escolhido;
   if (nome.size() < extensao.size() || nome.compare(nome.size() - extensao.size(), extensao.size(), extensao) != 0)
-    nome += extensao;
-  return fs::path(nome);
+    com_extensao += extensao;
+  return com_extensao;
 }
 
 void EstadoTrabalho::gramatica_salva(const fs::path& arquivo) {

@@ -25,10 +25,11 @@ namespace velcora {
 struct Habilitacao {
   bool editor = false;        // Memo1
   bool salvar = false;        // Salvar1 and SalvarComo1
-  bool reduzir_dcg = false;   // BitBtn1
-  bool reduzir_lfg = false;   // BitBtn2
-  bool reduzir_gpsg = false;  // BitBtn3
+  // The grammar's formalism: the reduce button of every other formalism is
+  // enabled (BitBtn1 to BitBtn3), none without one.
+  std::optional<Formalismo> fonte;
   bool resultados = false;    // BitBtn4 and BitBtn5
+  bool reduzir(Formalismo alvo) const { return fonte && *fonte != alvo; }
   bool operator==(const Habilitacao&) const = default;
 };
 

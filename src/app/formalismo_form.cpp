@@ -55,7 +55,7 @@ void TFormalismoForm::ExportarProlog1Click() {
     if (!destino.endsWith(QStringLiteral(".pl"))) destino += QStringLiteral(".pl");
     const std::filesystem::path arquivo = caminho_de(destino);
     if (!pode_gravar(plataforma_, arquivo)) return;
-    exportar_prolog(gerado, *estado_.alvo(), arquivo);
+    exportar_prolog(gerado, *estado_.alvo(), arquivo, LeituraDCG::reducao);
   });
 }
 

@@ -3,9 +3,7 @@
 #include "app/geracao_form.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -19,9 +17,7 @@
 namespace velcora {
 
 TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
-    : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                       Qt::WindowCloseButtonHint),
-      plataforma_(plataforma) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a geração")) {
   setWindowTitle(QStringLiteral("Gerar frases"));
   resize(520, 380);
 
@@ -36,15 +32,8 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
   rotulo->setBuddy(campoPalavras);
   botaoGerar = new QPushButton(QStringLiteral("&Gerar"), this);
   botaoGerar->setDefault(true);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a geração (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);
   barraProgresso->setMaximumWidth(140);
-  barraProgresso->setVisible(false);
+  setTabOrder(botaoGerar, botaoCancelar);
   rotuloAjuda = new QLabel(
       QStringLiteral("Lista cada frase de 1 até esse número de palavras que a gramática aceita, das mais curtas às "
                      "mais longas. Clique duas vezes numa frase para ver a sua análise. Frases longas podem demorar: "
@@ -72,14 +61,13 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
   layout->addWidget(listaFrases, 1);
 
   connect(botaoGerar, &QPushButton::clicked, this, &TGeracaoForm::gerar);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TGeracaoForm::cancelar);
   connect(listaFrases, &QListWidget::itemActivated, this, &TGeracaoForm::abrirAnalise);
   connect(acaoFechar, &QAction::triggered, this, &TGeracaoForm::fechar);
 }
 
 void TGeracaoForm::preparar(const QString& gramatica, FuncaoGerar gerar,
                             std::function<void(const QString&)> abrir_analise) {
-  trabalho_.esquecer();
+  esquecer_trabalho();
   ocupar(false);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Gerar frases") : QStringLiteral("Gerar frases - ") + gramatica);
   gerar_ = std::move(gerar);
@@ -89,12 +77,9 @@ void TGeracaoForm::preparar(const QString& gramatica, FuncaoGerar gerar,
   campoPalavras->setFocus();
 }
 
-void TGeracaoForm::ocupar(bool sim) {
+void TGeracaoForm::habilitar_controles(bool sim) {
   botaoGerar->setEnabled(!sim);
   campoPalavras->setEnabled(!sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
-  barraProgresso->setVisible(sim);
 }
 
 void TGeracaoForm::gerar() {
@@ -103,31 +88,20 @@ void TGeracaoForm::gerar() {
   listaFrases->clear();
   const int n = campoPalavras->value();
   rotuloResumo->setText(QStringLiteral("Gerando as frases de 1 a %1 palavras...").arg(n));
-  ocupar(true);
   auto resultado = std::make_shared<FrasesGeradas>();
-  trabalho_.iniciar([gerar = gerar_, n, resultado](const std::atomic<bool>& cancelar) { *resultado = gerar(n, cancelar); },
-                    [this, resultado](std::exception_ptr falha) {
-                      ocupar(false);
-                      if (falha) {
-                        rotuloResumo->clear();
-                        executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
-                        return;
-                      }
-                      if (!resultado->interrompida)
-                        for (const QString& frase : resultado->frases) listaFrases->addItem(frase);
-                      rotuloResumo->setText(resultado->interrompida
-                                                ? QStringLiteral("Geração interrompida: nenhuma frase listada.")
-                                                : resultado->resumo);
-                      listaFrases->setFocus();
-                    });
+  iniciar_trabalho(
+      [gerar = gerar_, n, resultado](const std::atomic<bool>& cancelar) { *resultado = gerar(n, cancelar); },
+      [this, resultado] {
+        if (!resultado->interrompida)
+          for (const QString& frase : resultado->frases) listaFrases->addItem(frase);
+        rotuloResumo->setText(resultado->interrompida ? QStringLiteral("Geração interrompida: nenhuma frase listada.")
+                                                      : resultado->resumo);
+        listaFrases->setFocus();
+      },
+      [this] { rotuloResumo->clear(); });
 }
 
-// The generation is dropped at once, so the window never waits for it; it
-// is asked to stop and ends on its own thread.
-void TGeracaoForm::cancelar() {
-  if (!ocupada()) return;
-  trabalho_.esquecer();
-  ocupar(false);
+void TGeracaoForm::interrompida() {
   listaFrases->clear();
   rotuloResumo->setText(QStringLiteral("Geração interrompida: nenhuma frase listada."));
 }
@@ -137,19 +111,5 @@ void TGeracaoForm::abrirAnalise(QListWidgetItem* item) {
 }
 
 void TGeracaoForm::fechar() { close(); }
-
-void TGeracaoForm::keyPressEvent(QKeyEvent* evento) {
-  // Esc stops a generation; only an idle window closes on it.
-  if (evento->key() == Qt::Key_Escape && ocupada()) {
-    cancelar();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
-}
-
-void TGeracaoForm::closeEvent(QCloseEvent* evento) {
-  cancelar();
-  QDialog::closeEvent(evento);
-}
 
 }  // namespace velcora

@@ -19,7 +19,7 @@ class QSpinBox;
 
 namespace velcora {
 
-class TGeracaoForm : public QDialog {
+class TGeracaoForm : public JanelaComTrabalho {
   Q_OBJECT
 
  public:
@@ -28,15 +28,11 @@ class TGeracaoForm : public QDialog {
   // The grammar to generate from, named in the caption; `abrir_analise`
   // (may be empty) opens the analysis of a sentence of the list.
   void preparar(const QString& gramatica, FuncaoGerar gerar, std::function<void(const QString&)> abrir_analise);
-  // True while a generation runs.
-  bool ocupada() const { return trabalho_.ativo(); }
 
   QMenuBar* menuBarra;
   QAction* acaoFechar;
   QSpinBox* campoPalavras;
   QPushButton* botaoGerar;
-  QPushButton* botaoCancelar;
-  QProgressBar* barraProgresso;
   QLabel* rotuloResumo;
   QLabel* rotuloAjuda;
   QListWidget* listaFrases;
@@ -44,23 +40,18 @@ class TGeracaoForm : public QDialog {
  public slots:
   // Lists the sentences of 1 to campoPalavras words.
   void gerar();
-  // Stops the generation that runs; it ends as stopped, listing nothing.
-  void cancelar();
   // Opens the analysis of the sentence activated (double click or Enter).
   void abrirAnalise(QListWidgetItem* item);
   void fechar();
 
  protected:
-  void keyPressEvent(QKeyEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
+  void habilitar_controles(bool sim) override;
+  // A stopped generation lists nothing.
+  void interrompida() override;
 
  private:
-  void ocupar(bool sim);
-
-  Plataforma& plataforma_;
   FuncaoGerar gerar_;
   std::function<void(const QString&)> abrir_analise_;
-  TrabalhoEmFundo trabalho_;
 };
 
 }  // namespace velcora

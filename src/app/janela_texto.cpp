@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "app/memo.h"
-#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -42,7 +41,7 @@ void JanelaTexto::Fechar1Click() { close(); }
 
 void JanelaTexto::reject() {
   if (Memo1->document()->isModified()) {
-    const Botao resposta = plataforma_.MessageDlg(cp1252("O texto desta janela foi alterado. Salvar antes de fechar?"),
+    const Botao resposta = plataforma_.mensagem(QStringLiteral("O texto desta janela foi alterado. Salvar antes de fechar?"),
                                                   TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar});
     if (resposta == Botao::sim) {
       Salvar1Click();

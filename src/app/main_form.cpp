@@ -27,7 +27,6 @@
 #include "app/sobre_form.h"
 #include "app/texto_editor.h"
 #include "app/tutorial_form.h"
-#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -167,9 +166,7 @@ void TMainForm::mostrar_estado() {
   Memo1->setEnabled(h.editor);
   Salvar1->setEnabled(h.salvar);
   SalvarComo1->setEnabled(h.salvar);
-  BitBtn1->setEnabled(h.reduzir_dcg);
-  BitBtn2->setEnabled(h.reduzir_lfg);
-  BitBtn3->setEnabled(h.reduzir_gpsg);
+  for (const DadosDeFormalismo& d : formalismos()) botao_de_reducao(d.formalismo)->setEnabled(h.reduzir(d.formalismo));
   BitBtn4->setEnabled(h.resultados);
   BitBtn5->setEnabled(h.resultados);
   AnalisarFrase1->setEnabled(h.editor);
@@ -203,11 +200,10 @@ bool TMainForm::salvar_alteracoes() {
   if (!estado_.modificada()) return true;
   const std::string pergunta =
       "A gramática \"" + nome_para_mostrar(estado_.arquivo()) + "\" tem alterações não salvas. Salvar as alterações?";
-  switch (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar})) {
-    case Botao::sim: return salvar_documento();
-    case Botao::nao: return true;
-    default: return false;
-  }
+  const Botao resposta =
+      plataforma_.mensagem(QString::fromStdString(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar});
+  if (resposta == Botao::sim) return salvar_documento();
+  return resposta == Botao::nao;  // Cancel, or the box closed
 }
 
 bool TMainForm::salvar_documento() {
@@ -228,10 +224,9 @@ void TMainForm::gravar_gramatica(const std::filesystem::path& arquivo) {
 }
 
 bool TMainForm::salvar_com_nome() {
-  const std::string sugerido = estado_.nunca_salva() ? estado_.nome_para_salvar_como("novo").string()
-                                                     : estado_.arquivo().filename().string();
-  std::optional<QString> escolhido =
-      executar_SaveDialog(plataforma_, this, estado_, true, exibir(std::filesystem::path(sugerido)));
+  const std::filesystem::path sugerido =
+      estado_.nunca_salva() ? estado_.nome_para_salvar_como("novo") : estado_.arquivo().filename();
+  std::optional<QString> escolhido = executar_SaveDialog(plataforma_, this, estado_, true, exibir(sugerido));
   if (!escolhido) return false;
   const std::filesystem::path arquivo = estado_.nome_para_salvar_como(caminho_de(*escolhido));
   if (!pode_gravar(plataforma_, arquivo)) return false;
@@ -263,6 +258,10 @@ void TMainForm::Abrir1Click() {
   });
 }
 
+void TMainForm::abrir_ao_iniciar(const QString& arquivo) {
+  executar_comando(plataforma_, this, [this, &arquivo] { abrir_arquivo(arquivo); });
+}
+
 void TMainForm::abrir_arquivo(const QString& escolhido) {
   // Read first: a file that cannot be read changes nothing.
   const std::filesystem::path arquivo = caminho_de(escolhido);
@@ -283,12 +282,12 @@ void TMainForm::abrir_arquivo(const QString& escolhido) {
                               "\" não tem uma extensão de gramática reconhecida. As extensões aceitas são " +
                               extensoes_aceitas() + ", em minúsculas ou maiúsculas. O texto é mostrado, "
                               "mas não pode ser editado nem reduzido.";
-    plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
+    plataforma_.mensagem(QString::fromStdString(aviso), TipoMensagem::aviso, {Botao::ok});
   } else if (so_lf) {
     const std::string pergunta = "Este arquivo usa fins de linha de Linux/macOS; o Velcora lê linhas terminadas em "
                                  "CR. Converter \"" + nome_para_mostrar(arquivo) + "\" para fins de linha CR LF, "
                                  "que o Velcora lê?";
-    if (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim)
+    if (plataforma_.mensagem(QString::fromStdString(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao}) == Botao::sim)
       gravar_gramatica(arquivo);
   }
 }
@@ -325,17 +324,18 @@ bool TMainForm::preparar_reducao() {
     const std::string pergunta = "A gramática \"" + nome_para_mostrar(estado_.arquivo()) +
                                  "\" tem alterações não salvas, e a redução lê o arquivo gravado. Salvar antes de "
                                  "reduzir?";
-    switch (plataforma_.MessageDlg(cp1252(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar})) {
-      case Botao::sim: gravar_gramatica(estado_.arquivo()); break;
-      case Botao::nao: break;
-      default: return false;
-    }
+    const Botao resposta =
+        plataforma_.mensagem(QString::fromStdString(pergunta), TipoMensagem::confirmacao, {Botao::sim, Botao::nao, Botao::cancelar});
+    if (resposta == Botao::sim)
+      gravar_gramatica(estado_.arquivo());
+    else if (resposta != Botao::nao)
+      return false;
   }
   if (estado_.linhas_so_com_lf()) {
     const std::string aviso = "O arquivo \"" + nome_para_mostrar(estado_.arquivo()) +
                               "\" usa fins de linha de Linux/macOS; o Velcora lê linhas terminadas em CR, então vai "
                               "ler o arquivo inteiro como uma única linha. Reduzir mesmo assim?";
-    if (plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::sim, Botao::nao}) != Botao::sim)
+    if (plataforma_.mensagem(QString::fromStdString(aviso), TipoMensagem::aviso, {Botao::sim, Botao::nao}) != Botao::sim)
       return false;
   }
   return true;
@@ -354,9 +354,18 @@ void TMainForm::reduzir_para(Formalismo alvo) {
     if (!resultado.limites_excedidos.empty()) {
       std::string aviso = "A gramática excede os limites do sistema:";
       for (const std::string& linha : resultado.limites_excedidos) aviso += "\n" + linha;
-      plataforma_.MessageDlg(cp1252(aviso), TipoMensagem::aviso, {Botao::ok});
+      plataforma_.mensagem(QString::fromStdString(aviso), TipoMensagem::aviso, {Botao::ok});
     }
   });
+}
+
+QPushButton* TMainForm::botao_de_reducao(Formalismo alvo) const {
+  switch (alvo) {
+    case Formalismo::DCG: return BitBtn1;
+    case Formalismo::LFG: return BitBtn2;
+    case Formalismo::GPSG: return BitBtn3;
+  }
+  return nullptr;  // not reached: the switch names every formalism
 }
 
 void TMainForm::BitBtn1Click() { reduzir_para(Formalismo::DCG); }
@@ -417,7 +426,7 @@ void TMainForm::Ajuda1Click() {
 void TMainForm::Fechar1Click() {
   executar_comando(plataforma_, this, [this] {
     if (!salvar_alteracoes()) return;
-    Botao resposta = plataforma_.MessageDlg(cp1252("O sistema será finalizado."), TipoMensagem::informacao,
+    Botao resposta = plataforma_.mensagem(QStringLiteral("O sistema será finalizado."), TipoMensagem::informacao,
                                             {Botao::ok, Botao::cancelar});
     if (resposta != Botao::ok) return;
     fechamento_confirmado_ = true;

@@ -93,6 +93,10 @@ class TMainForm : public QMainWindow {
   void Ajuda1Click();
   // Quit after offering to save unsaved text, and after confirmation.
   void Fechar1Click();
+  // Opens the file named when the program was started (`velcora ARQUIVO`,
+  // a file manager's Open With) as Open would; a file that cannot be read
+  // is reported and leaves the window as it started.
+  void abrir_ao_iniciar(const QString& arquivo);
   // The analysis of a sentence and the sentences of the grammar as saved;
   // the comparison of the last reduction's source and result.
   void AnalisarFrase1Click();
@@ -107,6 +111,9 @@ class TMainForm : public QMainWindow {
   void reduzir_para(Formalismo alvo);
   // Shows the state: the enabled commands, the label, the caption.
   void mostrar_estado();
+  // The button that reduces to `alvo`; a formalism without one stops the
+  // build here.
+  QPushButton* botao_de_reducao(Formalismo alvo) const;
   // Loads `arquivo` as the grammar (Open and the recent files).
   void abrir_arquivo(const QString& arquivo);
   // Writes the editor to `arquivo` and makes it the grammar's file.

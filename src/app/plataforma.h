@@ -30,7 +30,9 @@ inline QString filtro_de_gramaticas() {
 inline constexpr const char* kFiltroTodos = "Todos os arquivos (*)";
 
 // The Qt form of each part is PlataformaQt; tests answer from a script.
-// MessageDlg and InputBox (from Dialogos) take and return Windows-1252.
+// MessageDlg and InputBox (from Dialogos) take and return Windows-1252, as
+// the writers ask; the window's own messages, which name files, go through
+// `mensagem` in Qt's text, so that a name in any script shows as it is.
 class Plataforma : public Dialogos {
  public:
   // The file-open dialog (no default extension): the chosen file's full
@@ -43,6 +45,8 @@ class Plataforma : public Dialogos {
   virtual void ShowModal(QDialog* janela) = 0;
   // The application's standard error box; the program goes on afterwards.
   virtual void mostrar_erro(QWidget* janela, const QString& mensagem) = 0;
+  // A message box of the window's own, with these buttons; the one pressed.
+  virtual Botao mensagem(const QString& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) = 0;
 };
 
 }  // namespace velcora

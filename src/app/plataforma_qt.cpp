@@ -105,6 +105,10 @@ void PlataformaQt::mostrar_erro(QWidget* janela, const QString& mensagem) {
 }
 
 Botao PlataformaQt::MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) {
+  return mensagem(texto_de(texto), tipo, botoes);
+}
+
+Botao PlataformaQt::mensagem(const QString& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) {
   QMessageBox::Icon icone = QMessageBox::NoIcon;
   QString titulo;
   switch (tipo) {
@@ -135,7 +139,7 @@ Botao PlataformaQt::MessageDlg(const std::string& texto, TipoMensagem tipo, cons
       case Botao::nenhum: break;
     }
   }
-  const auto caixa = caixa_de_mensagem(janela_ativa(), titulo, texto_de(texto), icone, padrao);
+  const auto caixa = caixa_de_mensagem(janela_ativa(), titulo, texto, icone, padrao);
   caixa->exec();
   switch (caixa->standardButton(caixa->clickedButton())) {
     case QMessageBox::Ok: return Botao::ok;

@@ -29,6 +29,7 @@ class PlataformaQt : public Plataforma {
   void ShowModal(QDialog* janela) override;
   void mostrar_erro(QWidget* janela, const QString& mensagem) override;
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) override;
+  Botao mensagem(const QString& texto, TipoMensagem tipo, const std::vector<Botao>& botoes) override;
   std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) override;
 };
 

@@ -4,9 +4,7 @@
 #include "app/verificacao_form.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProgressBar>
@@ -20,9 +18,7 @@
 namespace velcora {
 
 TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
-    : QDialog(pai, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                       Qt::WindowCloseButtonHint),
-      plataforma_(plataforma) {
+    : JanelaComTrabalho(plataforma, pai, QStringLiteral("a verificação")) {
   setWindowTitle(QStringLiteral("Verificar redução"));
   resize(780, 460);
   menuBarra = new QMenuBar(this);
@@ -33,14 +29,6 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
       this);
   rotuloAjuda->setWordWrap(true);
   rotuloAjuda->setForegroundRole(QPalette::PlaceholderText);
-  barraProgresso = new QProgressBar(this);
-  barraProgresso->setRange(0, 0);
-  barraProgresso->setVisible(false);
-  botaoCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
-  botaoCancelar->setToolTip(QStringLiteral("Interrompe a verificação (Esc)"));
-  botaoCancelar->setVisible(false);
-  // Enter keeps meaning "start": Esc or a click cancels.
-  botaoCancelar->setAutoDefault(false);
   relatorio = new QTextBrowser(this);
   relatorio->setOpenLinks(false);
   auto* progresso = new QHBoxLayout;
@@ -52,7 +40,6 @@ TVerificacaoForm::TVerificacaoForm(Plataforma& plataforma, QWidget* pai)
   layout->addLayout(progresso);
   layout->addWidget(relatorio, 1);
   connect(relatorio, &QTextBrowser::anchorClicked, this, &TVerificacaoForm::abrirFrase);
-  connect(botaoCancelar, &QPushButton::clicked, this, &TVerificacaoForm::cancelar);
   connect(acaoFechar, &QAction::triggered, this, &TVerificacaoForm::fechar);
 }
 
@@ -61,24 +48,18 @@ void TVerificacaoForm::verificar(const QString& titulo, FuncaoVerificar verifica
   abrir_analise_ = std::move(abrir_analise);
   linhas_.clear();
   relatorio->setHtml(QStringLiteral("<p>Comparando as frases das duas gramáticas...</p>"));
-  ocupar(true);
   auto resultado = std::make_shared<std::vector<LinhaRelatorio>>();
-  trabalho_.iniciar(
+  iniciar_trabalho(
       [verificar = std::move(verificar), resultado](const std::atomic<bool>& cancelar) { *resultado = verificar(cancelar); },
-      [this, resultado](std::exception_ptr falha) {
-        ocupar(false);
-        if (falha) {
-          relatorio->clear();
-          executar_comando(plataforma_, this, [falha] { std::rethrow_exception(falha); });
-          return;
-        }
+      [this, resultado] {
         linhas_ = std::move(*resultado);
         exibir_linhas();
-      });
+      },
+      [this] { relatorio->clear(); });
 }
 
 void TVerificacaoForm::mostrar(const QString& titulo, std::vector<LinhaRelatorio> linhas, AbrirAnalise abrir_analise) {
-  trabalho_.esquecer();
+  esquecer_trabalho();
   ocupar(false);
   setWindowTitle(titulo);
   linhas_ = std::move(linhas);
@@ -107,12 +88,6 @@ void TVerificacaoForm::exibir_linhas() {
   relatorio->setHtml(html);
 }
 
-void TVerificacaoForm::ocupar(bool sim) {
-  barraProgresso->setVisible(sim);
-  botaoCancelar->setVisible(sim);
-  botaoCancelar->setEnabled(sim);
-}
-
 void TVerificacaoForm::abrirFrase(const QUrl& link) {
   bool ok = false;
   const qsizetype i = link.path().toLongLong(&ok);
@@ -122,27 +97,10 @@ void TVerificacaoForm::abrirFrase(const QUrl& link) {
   executar_comando(plataforma_, this, [this, l] { abrir_analise_(l.gramatica, l.frase); });
 }
 
-// The comparison is dropped at once; it ends on its own thread.
-void TVerificacaoForm::cancelar() {
-  if (!ocupada()) return;
-  trabalho_.esquecer();
-  ocupar(false);
+void TVerificacaoForm::interrompida() {
   relatorio->setHtml(QStringLiteral("<p>Verificação interrompida: nenhum resultado.</p>"));
 }
 
 void TVerificacaoForm::fechar() { close(); }
-
-void TVerificacaoForm::keyPressEvent(QKeyEvent* evento) {
-  if (evento->key() == Qt::Key_Escape && ocupada()) {
-    cancelar();
-    return;
-  }
-  QDialog::keyPressEvent(evento);
-}
-
-void TVerificacaoForm::closeEvent(QCloseEvent* evento) {
-  cancelar();
-  QDialog::closeEvent(evento);
-}
 
 }  // namespace velcora

@@ -40,7 +40,7 @@ struct LinhaRelatorio {
 // The report (errors: ErroES), made off the window's thread.
 using FuncaoVerificar = std::function<std::vector<LinhaRelatorio>(const std::atomic<bool>& cancelar)>;
 
-class TVerificacaoForm : public QDialog {
+class TVerificacaoForm : public JanelaComTrabalho {
   Q_OBJECT
 
  public:
@@ -53,34 +53,25 @@ class TVerificacaoForm : public QDialog {
   void verificar(const QString& titulo, FuncaoVerificar verificar, AbrirAnalise abrir_analise);
   // Shows a report made beforehand.
   void mostrar(const QString& titulo, std::vector<LinhaRelatorio> linhas, AbrirAnalise abrir_analise);
-  bool ocupada() const { return trabalho_.ativo(); }
 
   QMenuBar* menuBarra;
   QAction* acaoFechar;
   QLabel* rotuloAjuda;
-  QProgressBar* barraProgresso;
-  QPushButton* botaoCancelar;
   QTextBrowser* relatorio;
 
  public slots:
   // A sentence of the report was clicked.
   void abrirFrase(const QUrl& link);
-  // Stops the comparison that runs.
-  void cancelar();
   void fechar();
 
  protected:
-  void keyPressEvent(QKeyEvent* evento) override;
-  void closeEvent(QCloseEvent* evento) override;
+  void interrompida() override;
 
  private:
   void exibir_linhas();
-  void ocupar(bool sim);
 
-  Plataforma& plataforma_;
   std::vector<LinhaRelatorio> linhas_;
   AbrirAnalise abrir_analise_;
-  TrabalhoEmFundo trabalho_;
 };
 
 }  // namespace velcora

@@ -1,14 +1,12 @@
 // velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
-// grammar is read into a store by its formalism's reader (its trace never
-// reaches "tutorial"), then a sentence is parsed or the sentences generated.
+// grammar is opened in a session (its reader's trace never reaches
+// "tutorial"), and what the session answers is written as text or JSON (the
+// sentences generated written as they come).
 #include "cli/analise_cli.h"
 
 #include <iostream>
 
-#include "analise/analise.h"
-#include "analise/frase.h"
-#include "analise/leitura.h"
-#include "analise/verificacao.h"
+#include "analise/sessao.h"
 #include "cli/saida_padrao.h"
 #include "reducao/despacho.h"
 #include "store/plataforma.h"
@@ -17,14 +15,9 @@ namespace velcora {
 
 int relatar_verificacao(int n, const std::string& bytes_da_fonte, Formalismo fonte, Formalismo alvo,
                         const std::filesystem::path& gerado) {
-  const GramaticaLida a = ler_gramatica_lida(FonteGramatica::bytes(bytes_da_fonte), fonte);
-  Armazem b = ler_gramatica_para_analise(gerado, alvo);
-  if (!a.analisavel()) {
-    // Then only the reduction's own reading of the source can be compared.
-    for (const auto& aviso : a.avisos) std::cerr << "velcora-cli: " << aviso << "\n";
-    std::cerr << "velcora-cli: " << kVerificacaoPelaReducao << "\n";
-  }
-  Verificacao v = a.analisavel() ? verificar_linguagens(a, b, alvo, n) : verificar_linguagens(a.armazem, fonte, b, alvo, n);
+  const Sessao a(FonteGramatica::bytes(bytes_da_fonte), fonte);
+  const Sessao b(FonteGramatica::arquivo(gerado), alvo, LeituraDCG::reducao);
+  Verificacao v = verificar_reducao(a, b, n);
   escrever_saida_padrao(texto_verificacao(v));
   return status_de_verificacao(v);
 }
@@ -35,26 +28,26 @@ int executar_analise_cli(const Comando& comando) {
   auto formalismo = formalismo_da_extensao(caminho);
   if (!formalismo) return erro_de_uso(extensao_desconhecida(gramatica));
 
-  const GramaticaLida lida_g = ler_gramatica_lida(caminho, *formalismo);
-  for (const auto& aviso : lida_g.avisos) std::cerr << "velcora-cli: " << aviso << "\n";
-  if (!lida_g.analisavel()) {
-    std::cerr << "velcora-cli: " << kGramaticaRecusada << "\n";
-    return kErroDeArquivo;
-  }
+  const Sessao sessao(FonteGramatica::arquivo(caminho), *formalismo);
+  for (const auto& aviso : sessao.avisos()) std::cerr << "velcora-cli: " << aviso << "\n";
 
   const bool json = comando.json;
   OpcoesAnalise opcoes;
   if (comando.modo == Modo::analisar) {
     if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
-    FraseLida lida = ler_frase(comando.frase, lida_g);
-    ResultadoAnalise r = analisador_de(lida_g, opcoes).analisar(lida.palavras);
-    r.avisos = std::move(lida.avisos);
-    escrever_saida_padrao(json ? json_analise(r) : texto_analise(r));
+    ResultadoAnalise r = sessao.analisar(comando.frase, opcoes);
+    if (json) json_analise(r, escrever_saida_padrao);
+    else escrever_saida_padrao(texto_analise(r));
     return status_de_saida(r.desfecho);
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
-  ResultadoGeracao r = analisador_de(lida_g, opcoes).gerar(comando.palavras);
-  escrever_saida_padrao(json ? json_geracao(r) : texto_geracao(r));
+  EscritaGeracao escrita(json, escrever_saida_padrao);
+  sessao.gerar(comando.palavras, opcoes, escrita);
+  const ResultadoGeracao& r = escrita.estado();
+  // One sentence a line on the output: what the grammar's reading means for
+  // the list is said beside the reader's notices.
+  if (!json && sessao.gramatica().cortada)
+    std::cerr << "velcora-cli: " << aviso_de_gramatica_cortada() << "\n";
   if (r.interrompida)
     std::cerr << "velcora-cli: geração interrompida depois de " << *comando.limite << " frases (--limite).\n";
   if (!r.comprimentos_incompletos.empty()) {

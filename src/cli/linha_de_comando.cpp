@@ -53,8 +53,12 @@ const char* const kUso =
     "      mostra o número de análises e cada uma: a árvore entre parênteses e,\n"
     "      em DCG, o símbolo inicial com os argumentos ligados; em LFG, a\n"
     "      estrutura funcional; em GPSG, os traços das folhas (nenhuma restrição\n"
-    "      de traços é aplicada). --limite K mostra no máximo K análises\n"
-    "      (padrão 100).\n"
+    "      de traços é aplicada; H[n] é a categoria de SUBCAT n, e todas as\n"
+    "      palavras de uma categoria têm o SUBCAT da primeira que tem um).\n"
+    "      --limite K mostra no máximo K análises (padrão 100). Uma frase de\n"
+    "      mais de 65534 palavras não é analisada (saída 6).\n"
+    "  Sobre uma gramática lida em parte (limites do armazém, linhas deixadas\n"
+    "  de fora), toda resposta diz isso, e o JSON tem \"exato\": false.\n"
     "  --gerar N\n"
     "      escreve cada frase de 1 a N palavras que a gramática aceita, uma por\n"
     "      linha, por número de palavras e depois em ordem de bytes; --limite K\n"
@@ -81,7 +85,8 @@ const char* const kUso =
     "  5  falha interna\n"
     "  6  --analisar, --gerar, --verificar: um limite (de passos, de tempo ou de\n"
     "     memória) parou o trabalho antes de decidir; a saída diz o que foi\n"
-    "     examinado e qual limite o parou (--verificar: inconclusivo)\n";
+    "     examinado e qual limite o parou (--verificar: inconclusivo);\n"
+    "     --analisar: também uma frase longa demais para a análise\n";
 
 struct NomeDeModo {
   const char* opcao;

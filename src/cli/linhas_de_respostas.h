@@ -22,6 +22,8 @@ class LinhasDeRespostas {
   // of the file. A last line without LF counts. Throws ErroES on a read
   // error and on a line longer than 64 MiB.
   std::optional<std::string> proxima();
+  // The file read ("/dev/stdin" for the standard input).
+  const std::filesystem::path& nome() const { return nome_; }
 
  private:
   int fd_ = -1;

@@ -27,6 +27,30 @@ namespace {
 
 void mensagem(const std::string& texto) { std::cerr << "velcora-cli: " << texto << "\n" << std::flush; }
 
+// Memory put aside at start and given back at the first want of memory,
+// which then fails as it would have: the work unwinds with room for what
+// its destructors take (the JSON library's walk nested values with a stack
+// of their own), so that it ends with "memória insuficiente" and status 4
+// rather than an abort. One process runs one command, so this is the
+// process's own: the core takes no part in it.
+constexpr std::size_t kReserva = 4u << 20;
+char* reserva = nullptr;
+
+void sem_memoria() {
+  delete[] reserva;
+  reserva = nullptr;
+  std::set_new_handler(nullptr);
+  throw std::bad_alloc();
+}
+
+// The formalisms' names as a choice, from their table: "DCG, LFG ou GPSG".
+std::string nomes_a_escolher() {
+  std::string texto;
+  const auto todos = formalismos();
+  for (size_t i = 0; i < todos.size(); ++i) texto += (i == 0 ? "" : i + 1 == todos.size() ? " ou " : ", ") + std::string(todos[i].nome);
+  return texto;
+}
+
 // The reduction, and with --verificar the comparison after it. --verificar
 // reads the grammar's bytes once and hands them to both, so a stream (a FIFO)
 // is read once and both see the same grammar.
@@ -36,7 +60,7 @@ int executar_reducao(const Comando& comando) {
   auto fonte = formalismo_da_extensao(caminho);
   if (!fonte) return erro_de_uso(extensao_desconhecida(gramatica));
   auto alvo = formalismo_do_nome(comando.operandos[1]);
-  if (!alvo) return erro_de_uso("formalismo alvo desconhecido: \"" + comando.operandos[1] + "\" (use DCG, LFG ou GPSG).");
+  if (!alvo) return erro_de_uso("formalismo alvo desconhecido: \"" + comando.operandos[1] + "\" (use " + nomes_a_escolher() + ").");
   if (*alvo == *fonte)
     return erro_de_uso("a gramática já está em " + nome_formalismo(*fonte) + "; escolha um dos outros dois formalismos.");
 
@@ -52,6 +76,9 @@ int executar_reducao(const Comando& comando) {
   }
   ContextoReducao ctx(*dialogos);
   ctx.arquivo_atual = caminho;
+  // The answers are read as the questions come, after the reduction has
+  // emptied its outputs.
+  if (respostas) recusar_entrada_que_eh_saida(ctx, respostas->nome(), "O arquivo de respostas", "as respostas");
   if (comando.modo != Modo::verificar) {
     reduzir(ctx, *fonte, *alvo);
     for (const auto& aviso : ctx.limites_excedidos) mensagem(aviso);
@@ -64,6 +91,7 @@ int executar_reducao(const Comando& comando) {
 }
 
 int executar(const Comando& comando) {
+  if (!comando.operandos.empty()) recusar_saida_padrao_que_eh_a_gramatica(plataforma::caminho(comando.operandos[0]));
   switch (comando.modo) {
     case Modo::ajuda: escrever_saida_padrao(texto_de_uso()); return kSucesso;
     case Modo::versao: escrever_saida_padrao("velcora-cli " VELCORA_VERSAO "\n"); return kSucesso;
@@ -80,6 +108,9 @@ int executar(const Comando& comando) {
 
 int main(int argc, char** argv) {
   abrir_descritores_padrao();
+  plataforma::ignorar_sinais_de_gravacao();
+  reserva = new (std::nothrow) char[kReserva];
+  if (reserva) std::set_new_handler(sem_memoria);
   // Whatever escapes a mode ends here, so that no failure aborts the process
   // and each has its own exit status: one handler for every mode.
   try {

@@ -13,7 +13,7 @@ int executar_prolog(const Comando& comando) {
   const std::string& gramatica = comando.operandos.at(0);
   auto formalismo = formalismo_da_extensao(plataforma::caminho(gramatica));
   if (!formalismo) return erro_de_uso(extensao_desconhecida(gramatica));
-  exportar_prolog_da_fonte(plataforma::caminho(gramatica), *formalismo, plataforma::caminho(comando.destino_prolog));
+  exportar_prolog(plataforma::caminho(gramatica), *formalismo, plataforma::caminho(comando.destino_prolog));
   return kSucesso;
 }
 

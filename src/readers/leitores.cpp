@@ -12,20 +12,21 @@ namespace velcora {
 namespace {
 
 struct LeitorDeFormalismo {
-  Formalismo formalismo;
   Leitor leitor;
   const ModoDeCorte* corte;
 };
 
-const LeitorDeFormalismo kLeitores[] = {
-    {Formalismo::DCG, extrai_dcg, &kCorteDcg},
-    {Formalismo::LFG, extrai_lfg, &kCorteLfg},
-    {Formalismo::GPSG, extrai_gpsg, &kCorteGpsg},
-};
-
+// Each formalism's reader and filter; a formalism without its case stops
+// the build here.
 const LeitorDeFormalismo& de(Formalismo f) {
-  for (const LeitorDeFormalismo& l : kLeitores)
-    if (l.formalismo == f) return l;
+  static constexpr LeitorDeFormalismo kDcg{extrai_dcg, &kCorteDcg};
+  static constexpr LeitorDeFormalismo kLfg{extrai_lfg, &kCorteLfg};
+  static constexpr LeitorDeFormalismo kGpsg{extrai_gpsg, &kCorteGpsg};
+  switch (f) {
+    case Formalismo::DCG: return kDcg;
+    case Formalismo::LFG: return kLfg;
+    case Formalismo::GPSG: return kGpsg;
+  }
   throw std::invalid_argument("formalismo sem leitor");
 }
 
@@ -38,7 +39,7 @@ Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem
   Tutorial tutorial(memoria);
   tutorial.abrir();
   leitor_de(fonte)(gramatica, armazem, tutorial);
-  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora()};
+  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora(), tutorial.marcas()};
 }
 
 std::string filtrar_como_leitor(Formalismo fonte, std::string_view texto) {

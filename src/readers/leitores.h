@@ -35,6 +35,8 @@ struct Leitura {
   std::vector<std::string> limites_excedidos;
   // The lines the reader left out whole, each with why (UTF-8).
   std::vector<std::string> linhas_deixadas_de_fora;
+  // The marks of the lines the reader skipped or cut short, as an editor shows them.
+  std::vector<MarcaDeLinha> marcas;
 };
 
 // Clears `armazem` and reads `gramatica`, of formalism `fonte`, into it, as

@@ -27,15 +27,13 @@ const ParDeReducao kPares[] = {
     {Formalismo::LFG, Formalismo::GPSG, extrai_lfg, reduz_para_gpsg},
 };
 
-// Refuses a reduction whose grammar is the same file as one of its outputs
-// (a hard link, or a symbolic link either way): creating "tutorial" or
-// "formalismo_gerado" would empty the grammar before or after it is read.
-void recusar_gramatica_que_eh_saida(const ContextoReducao& ctx) {
-  for (const char* nome : {"tutorial", "formalismo_gerado"})
-    recusar_saida_que_eh_a_gramatica(ctx.arquivo_atual, ctx.caminho(nome));
-}
-
 }  // namespace
+
+void recusar_entrada_que_eh_saida(const ContextoReducao& ctx, const std::filesystem::path& entrada,
+                                  std::string_view qual, std::string_view perda) {
+  for (const char* nome : {"tutorial", "formalismo_gerado"})
+    recusar_saida_que_eh_entrada(entrada, ctx.caminho(nome), qual, perda);
+}
 
 std::span<const ParDeReducao> pares_de_reducao() { return kPares; }
 
@@ -62,7 +60,9 @@ void reduzir(ContextoReducao& ctx, Formalismo fonte, Formalismo alvo, const Font
   const ParDeReducao& par = par_de_reducao(fonte, alvo);
   ctx.limites_excedidos.clear();
   ctx.marcas_de_linhas.clear();
-  recusar_gramatica_que_eh_saida(ctx);
+  // Creating "tutorial" or "formalismo_gerado" would empty a grammar that is
+  // one of them before or after it is read.
+  recusar_entrada_que_eh_saida(ctx, ctx.arquivo_atual, "A gramática", "a gramática");
   SaidaArquivo arquivo_tutorial(ctx.caminho("tutorial"));
   SaidaArquivo arquivo_gerado(ctx.caminho("formalismo_gerado"));
   Tutorial tutorial(arquivo_tutorial);

@@ -4,8 +4,10 @@
 // readers and writers write to.
 #pragma once
 
+#include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "readers/leitores.h"
 #include "reducao/contexto.h"
@@ -38,6 +40,15 @@ const ParDeReducao& par_de_reducao(Formalismo fonte, Formalismo alvo);
 // with the sinks as they were; releasing them is the caller's.
 void executar_reducao(const ParDeReducao& par, const FonteGramatica& gramatica, Armazem& armazem, Tutorial& tutorial,
                       Saida& gerado, Dialogos& dialogos);
+
+// Throws ErroES when `entrada`, a file read during the reduction, is the same
+// file (a hard link, or a symbolic link either way) as "tutorial" or
+// "formalismo_gerado" of `ctx`: the reduction empties both before it reads
+// the grammar or asks its questions. `qual` and `perda` word the message
+// (recusar_saida_que_eh_entrada). reduzir does this for the grammar; a caller
+// that reads the answers to the questions from a file does it for that file.
+void recusar_entrada_que_eh_saida(const ContextoReducao& ctx, const std::filesystem::path& entrada,
+                                  std::string_view qual, std::string_view perda);
 
 // Creates "tutorial", runs the reader on ctx.arquivo_atual and then the writer,
 // closes "tutorial". On failure every file is released, what was written stays,

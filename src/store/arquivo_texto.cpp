@@ -29,6 +29,9 @@ std::string causa(int codigo) {
     case EDQUOT: return "cota de disco excedida";
 #endif
     case EFBIG: return "arquivo grande demais";
+#ifdef ELOOP
+    case ELOOP: return "elos simbólicos demais no caminho (um ciclo de elos)";
+#endif
     case 0: return "erro desconhecido";
     default: return std::strerror(codigo);
   }
@@ -120,18 +123,35 @@ bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& 
   return plataforma::mesmo_arquivo(a, b);
 }
 
-void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida) {
-  if (mesmo_arquivo(gramatica, saida))
-    throw ErroES("A gramática \"" + plataforma::texto(gramatica) + "\" é o mesmo arquivo que \"" +
-                 plataforma::texto(saida) + "\", onde se grava: nada foi gravado, para não destruir a gramática.");
+void recusar_saida_que_eh_entrada(const std::filesystem::path& entrada, const std::filesystem::path& saida,
+                                  std::string_view qual, std::string_view perda) {
+  if (mesmo_arquivo(entrada, saida)) throw erro_saida_que_eh_entrada(entrada, saida, qual, perda);
 }
 
-Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo) {
+ErroES erro_saida_que_eh_entrada(const std::filesystem::path& entrada, const std::filesystem::path& saida,
+                                 std::string_view qual, std::string_view perda) {
+  return ErroES(std::string(qual) + " \"" + plataforma::texto(entrada) + "\" é o mesmo arquivo que \"" +
+                plataforma::texto(saida) + "\", onde se grava: nada foi gravado, para não destruir " +
+                std::string(perda) + ".");
+}
+
+void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida) {
+  recusar_saida_que_eh_entrada(gramatica, saida, "A gramática", "a gramática");
+}
+
+Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo,
+                                      const std::filesystem::path& nome_exibido) {
   // The suffix comes from the system's entropy, so no one can place a link
   // there beforehand; the platform draws again a name already taken.
   Temporario criado;
   const plataforma::Abertura aberto = plataforma::criar_temporario(destino, modo, criado.nome);
-  if (!aberto.arquivo) throw erro_es("criar", destino, aberto.codigo ? aberto.codigo : EEXIST);
+  const std::filesystem::path& nome = nome_exibido.empty() ? destino : nome_exibido;
+  const int codigo = aberto.codigo ? aberto.codigo : EEXIST;
+  if (!aberto.arquivo && !modo) throw erro_es("criar", nome, codigo);
+  if (!aberto.arquivo)
+    throw erro_es("gravar", nome,
+                  "o arquivo novo que o substituiria não pôde ser criado na mesma pasta (" + causa(codigo) +
+                      "); o arquivo ficou como estava");
   criado.arquivo = aberto.arquivo;
   return criado;
 }
@@ -145,24 +165,40 @@ void gravar_no_lugar(const std::filesystem::path& nome, std::string_view bytes) 
   arquivo.fechar();
 }
 
+// The file that a save through `nome` replaces: the end of its chain of
+// symbolic links, followed one link at a time as the system follows them, a
+// relative target against the link's own folder. No path is made absolute,
+// so a working folder deeper than the longest absolute path still works. A
+// link to a missing file leads to that file, which the save creates.
+std::filesystem::path fim_dos_elos(const std::filesystem::path& nome) {
+  namespace fs = std::filesystem;
+  constexpr int kMaximoDeElos = 40;  // the system's own limit
+  fs::path atual = nome;
+  for (int elos = 0; elos <= kMaximoDeElos; ++elos) {
+    std::error_code erro;
+    if (!fs::is_symlink(fs::symlink_status(atual, erro))) return atual;
+    const fs::path alvo = fs::read_symlink(atual, erro);
+    if (erro) throw erro_es("gravar", nome, erro.value());
+    atual = alvo.is_absolute() ? alvo : atual.parent_path() / alvo;
+  }
+  throw erro_es("gravar", nome, ELOOP);
+}
+
 }  // namespace
 
 void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes) {
   namespace fs = std::filesystem;
+  const fs::path destino = fim_dos_elos(nome);
   std::error_code erro;
-  fs::path destino = fs::is_symlink(nome, erro) ? fs::weakly_canonical(nome, erro) : nome;
-  if (erro) destino = nome;
-  fs::file_status estado = fs::status(destino, erro);
-  if (fs::exists(estado) && !fs::is_regular_file(estado)) return gravar_no_lugar(nome, bytes);
+  const fs::file_status estado = fs::status(destino, erro);
+  if (plataforma::eh_dispositivo(destino) || (fs::exists(estado) && !fs::is_regular_file(estado)))
+    return gravar_no_lugar(nome, bytes);
 
+  // Never written in place: a failure there would leave the file half
+  // written, or empty. Without a new file beside it nothing is written.
   std::optional<unsigned> modo;
   if (fs::exists(estado)) modo = static_cast<unsigned>(estado.permissions() & fs::perms::mask);
-  Temporario criado;
-  try {
-    criado = criar_temporario_ao_lado(destino, modo);
-  } catch (const ErroES&) {
-    return gravar_no_lugar(nome, bytes);
-  }
+  const Temporario criado = criar_temporario_ao_lado(destino, modo, nome);
   const fs::path temporario = criado.nome;
   ArquivoSaida arquivo;
   try {

@@ -66,8 +66,16 @@ std::string ler_arquivo_gramatica(const std::filesystem::path& nome);
 // either cannot be looked at (one that does not exist yet is another file).
 bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b);
 
-// Throws ErroES when `saida` is the same file as `gramatica` (mesmo_arquivo),
-// before anything is written: writing there would destroy the grammar.
+// Throws ErroES when `saida` is the same file as `entrada` (mesmo_arquivo), a
+// file the run reads, before anything is written: writing there would destroy
+// it. `qual` is what `entrada` is, as the message's subject ("A gramática",
+// "O arquivo de respostas"), `perda` what would be lost ("as respostas").
+void recusar_saida_que_eh_entrada(const std::filesystem::path& entrada, const std::filesystem::path& saida,
+                                  std::string_view qual, std::string_view perda);
+// The error of that refusal, naming both files.
+ErroES erro_saida_que_eh_entrada(const std::filesystem::path& entrada, const std::filesystem::path& saida,
+                                 std::string_view qual, std::string_view perda);
+// The same for the grammar.
 void recusar_saida_que_eh_a_gramatica(const std::filesystem::path& gramatica, const std::filesystem::path& saida);
 
 // A file created for a save, beside the file it will replace.
@@ -80,16 +88,22 @@ struct Temporario {
 // random suffix no one can predict, exclusively: an existing path, a link
 // among them, is never opened, and a name already taken is drawn again. Its
 // mode is `modo` when given (the file being replaced keeps its own), else
-// 0666 less the umask, as for any new file. Throws ErroES naming `destino`.
-Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo);
+// 0666 less the umask, as for any new file. A name too long to take the
+// suffix is cut first. When no file can be created there, throws ErroES
+// naming `nome_exibido` (else `destino`), which says, when `modo` is given,
+// that the file to be replaced was left as it was.
+Temporario criar_temporario_ao_lado(const std::filesystem::path& destino, std::optional<unsigned> modo,
+                                    const std::filesystem::path& nome_exibido = {});
 
 // Writes `bytes` to `nome`, replacing it; checked like the reduction's files.
 // A regular file (or one that does not exist yet) is written to a file
-// created by criar_temporario_ao_lado and renamed over the old one, through
-// a symbolic link to its target and keeping its permissions, so a failed save
-// leaves the previous version whole; anything else (a device), or a folder
-// where nothing can be created, is written in place. Used by every save of
-// the windows and by the Prolog export.
+// created by criar_temporario_ao_lado and renamed over the old one, keeping
+// its permissions, so a failed save leaves the previous version whole. It is
+// never written in place: when no file can be created beside it, the save
+// fails and the file is left as it was. A symbolic link is followed to its
+// target (created when missing) and stays a link; a cycle of links is an
+// error. A device (/dev/null, NUL on Windows) is written in place. Used by
+// every save of the windows and by the Prolog export.
 void gravar_arquivo(const std::filesystem::path& nome, std::string_view bytes);
 
 }  // namespace velcora

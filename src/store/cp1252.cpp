@@ -2,6 +2,8 @@
 // the five undefined bytes, and a user's file must survive an open and a save.
 #include "store/cp1252.h"
 
+#include <algorithm>
+
 #include <cstdint>
 
 namespace velcora {
@@ -93,6 +95,11 @@ bool eh_utf8_valido(std::string_view bytes) {
   while (i < bytes.size())
     if (decodificar(bytes, i) < 0) return false;
   return true;
+}
+
+std::string texto_em_cp1252(std::string_view bytes) {
+  const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  return !ascii && eh_utf8_valido(bytes) ? cp1252(bytes) : std::string(bytes);
 }
 
 }  // namespace velcora

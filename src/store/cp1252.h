@@ -18,4 +18,9 @@ std::string utf8(std::string_view cp1252_bytes);
 // True when the bytes are well-formed UTF-8.
 bool eh_utf8_valido(std::string_view bytes);
 
+// A text file's bytes as Windows-1252, taken as an editor takes them: in
+// UTF-8 when they are well-formed UTF-8 with some byte past ASCII (then
+// converted as cp1252 does), otherwise already in Windows-1252.
+std::string texto_em_cp1252(std::string_view bytes);
+
 }  // namespace velcora

@@ -19,14 +19,25 @@ const DadosDeFormalismo kFormalismos[] = {
 // The formalism whose extension a grammar without one is saved with.
 constexpr Formalismo kFormalismoSemEscolha = Formalismo::GPSG;
 
+// The row of each formalism in kFormalismos; a formalism added to the
+// enumeration stops the build here until it has its row.
+constexpr std::size_t indice_de(Formalismo f) {
+  switch (f) {
+    case Formalismo::DCG: return 0;
+    case Formalismo::LFG: return 1;
+    case Formalismo::GPSG: return 2;
+  }
+  return std::size(kFormalismos);  // not a formalism
+}
+
 }  // namespace
 
 std::span<const DadosDeFormalismo> formalismos() { return kFormalismos; }
 
 const DadosDeFormalismo& dados_de(Formalismo f) {
-  for (const DadosDeFormalismo& d : kFormalismos)
-    if (d.formalismo == f) return d;
-  throw std::invalid_argument("formalismo desconhecido");
+  const std::size_t i = indice_de(f);
+  if (i >= std::size(kFormalismos) || kFormalismos[i].formalismo != f) throw std::invalid_argument("formalismo desconhecido");
+  return kFormalismos[i];
 }
 
 std::string nome_formalismo(Formalismo f) { return dados_de(f).nome; }

@@ -16,6 +16,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace velcora::plataforma {
@@ -66,18 +67,56 @@ Abertura abrir_para_gravar(const std::filesystem::path& nome);
 Abertura criar_temporario(const std::filesystem::path& destino, std::optional<unsigned> modo,
                           std::filesystem::path& criado);
 
+// The longest name of a file in a folder: 255 bytes on the usual POSIX file
+// systems, 255 UTF-16 units on Windows.
+inline constexpr std::size_t kMaximoNomeDeArquivo = 255;
+
 // The name criar_temporario tries: `destino`, ".velcora-" and 12 letters
 // drawn from `fonte` (the system's entropy), so no one can place a link there
-// beforehand. Shared by both systems' files.
+// beforehand. A name too long to take the suffix is cut first (never inside
+// a character), so that a file with the longest name the folder allows can
+// still be saved through a new file. Shared by both systems' files.
 inline std::filesystem::path nome_temporario(const std::filesystem::path& destino, std::random_device& fonte) {
   static constexpr char kLetras[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
   std::uniform_int_distribution<int> letra(0, sizeof kLetras - 2);
   std::string sufixo = ".velcora-";
   for (int i = 0; i < 12; ++i) sufixo += kLetras[letra(fonte)];
-  std::filesystem::path nome = destino;
+  auto base = destino.filename().native();
+  if (base.size() + sufixo.size() > kMaximoNomeDeArquivo) {
+    // A cut lands inside a character when the unit after it continues one:
+    // a UTF-8 continuation byte, or the second half of a UTF-16 pair.
+    auto continua = [](auto unidade) {
+      const auto u = static_cast<std::make_unsigned_t<decltype(unidade)>>(unidade);
+      return sizeof(unidade) == 1 ? (u & 0xC0u) == 0x80u : (u >= 0xDC00u && u <= 0xDFFFu);
+    };
+    std::size_t corte = kMaximoNomeDeArquivo - sufixo.size();
+    while (corte > 0 && continua(base[corte])) --corte;
+    base.resize(corte);
+  }
+  std::filesystem::path nome = destino.parent_path() / std::filesystem::path(base);
   nome += sufixo;
   return nome;
 }
+
+// Whether `nome` is a device rather than a file of a folder (a character or
+// block device, after following links; on Windows also a reserved name such
+// as NUL or CON, which the system hands to a device in every folder). A save
+// writes a device in place: there is no file to replace.
+bool eh_dispositivo(const std::filesystem::path& nome);
+
+// Whether the standard output is the regular file `nome` (the same file,
+// after following links): a report written there would overwrite it.
+bool saida_padrao_eh_o_arquivo(const std::filesystem::path& nome);
+
+// Whether a write that failed with errno `codigo` was to a pipe whose reader
+// has gone (EPIPE; on Windows also the system's own code for it).
+bool leitor_saiu(int codigo);
+
+// Makes a write past the file-size limit (`ulimit -f`), or into a pipe whose
+// reader has gone, fail with an error (EFBIG, EPIPE) instead of ending the
+// process by a signal, so that the error is reported and a half-written
+// new file removed. Nothing to do on Windows.
+void ignorar_sinais_de_gravacao();
 
 // Descriptors for reading, with errno set on failure as the C library sets
 // it. abrir_para_ler gives -1 on failure; the descriptor is binary and not

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <random>
 
 #include "store/plataforma.h"
@@ -82,6 +83,24 @@ Abertura criar_temporario(const std::filesystem::path& destino, std::optional<un
     if (errno != EEXIST) return Abertura{nullptr, errno, false};
   }
   return Abertura{nullptr, EEXIST, false};
+}
+
+bool eh_dispositivo(const std::filesystem::path& nome) {
+  struct stat estado {};
+  return ::stat(nome.c_str(), &estado) == 0 && (S_ISCHR(estado.st_mode) || S_ISBLK(estado.st_mode));
+}
+
+bool saida_padrao_eh_o_arquivo(const std::filesystem::path& nome) {
+  struct stat saida {}, arquivo {};
+  return ::fstat(STDOUT_FILENO, &saida) == 0 && S_ISREG(saida.st_mode) && ::stat(nome.c_str(), &arquivo) == 0 &&
+         saida.st_dev == arquivo.st_dev && saida.st_ino == arquivo.st_ino;
+}
+
+bool leitor_saiu(int codigo) { return codigo == EPIPE; }
+
+void ignorar_sinais_de_gravacao() {
+  std::signal(SIGXFSZ, SIG_IGN);
+  std::signal(SIGPIPE, SIG_IGN);
 }
 
 int abrir_para_ler(const std::filesystem::path& nome) { return ::open(nome.c_str(), O_RDONLY | O_CLOEXEC); }

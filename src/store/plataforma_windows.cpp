@@ -153,21 +153,63 @@ long ler(int fd, char* destino, std::size_t tamanho) {
 
 int fechar(int fd) { return _close(fd); }
 
+namespace {
+
 // Windows has no inode numbers; a file is known by its volume's serial
-// number and its file index, read through a handle opened without access.
-bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
-  auto identidade = [](const std::filesystem::path& nome, BY_HANDLE_FILE_INFORMATION& info) {
-    HANDLE h = CreateFileW(nome.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
-    if (h == INVALID_HANDLE_VALUE) return false;
-    bool ok = GetFileInformationByHandle(h, &info) != 0;
-    CloseHandle(h);
-    return ok;
-  };
-  BY_HANDLE_FILE_INFORMATION ia {}, ib {};
-  return identidade(a, ia) && identidade(b, ib) && ia.dwVolumeSerialNumber == ib.dwVolumeSerialNumber &&
-         ia.nFileIndexHigh == ib.nFileIndexHigh && ia.nFileIndexLow == ib.nFileIndexLow;
+// number and its file index.
+bool mesma_identidade(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
+  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
+         a.nFileIndexLow == b.nFileIndexLow;
 }
+
+// The identity of the file `nome`, read through a handle opened without access.
+bool identidade(const std::filesystem::path& nome, BY_HANDLE_FILE_INFORMATION& info) {
+  HANDLE h = CreateFileW(nome.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  bool ok = GetFileInformationByHandle(h, &info) != 0;
+  CloseHandle(h);
+  return ok;
+}
+
+}  // namespace
+
+bool mesmo_arquivo(const std::filesystem::path& a, const std::filesystem::path& b) {
+  BY_HANDLE_FILE_INFORMATION ia {}, ib {};
+  return identidade(a, ia) && identidade(b, ib) && mesma_identidade(ia, ib);
+}
+
+// The system itself says which names are devices: it turns "NUL", "con" or
+// "C:\pasta\NUL.txt" (on the versions that reserve such names) into a path
+// of its device namespace, \\.\NUL; a volume's path there (\\.\C:\...) names
+// files. What exists and is a character device is one whatever its name.
+bool eh_dispositivo(const std::filesystem::path& nome) {
+  const DWORD tamanho = GetFullPathNameW(nome.c_str(), 0, nullptr, nullptr);
+  if (tamanho > 0) {
+    std::wstring completo(tamanho, L'\0');
+    const DWORD escritos = GetFullPathNameW(nome.c_str(), tamanho, completo.data(), nullptr);
+    completo.resize(escritos < tamanho ? escritos : 0);
+    if (completo.rfind(L"\\\\.\\", 0) == 0 && !(completo.size() > 5 && completo[5] == L':')) return true;
+  }
+  struct _stat64 estado {};
+  return _wstat64(nome.c_str(), &estado) == 0 && (estado.st_mode & _S_IFMT) == _S_IFCHR;
+}
+
+bool saida_padrao_eh_o_arquivo(const std::filesystem::path& nome) {
+  HANDLE saida = GetStdHandle(STD_OUTPUT_HANDLE);
+  BY_HANDLE_FILE_INFORMATION is {}, ia {};
+  return saida != INVALID_HANDLE_VALUE && saida != nullptr && GetFileType(saida) == FILE_TYPE_DISK &&
+         !(GetFileAttributesW(nome.c_str()) & FILE_ATTRIBUTE_DIRECTORY) &&
+         GetFileInformationByHandle(saida, &is) != 0 && identidade(nome, ia) && mesma_identidade(is, ia);
+}
+
+// The runtime maps a write to a pipe that is being closed to EINVAL.
+bool leitor_saiu(int codigo) {
+  const DWORD sistema = GetLastError();
+  return codigo == EPIPE || (codigo == EINVAL && (sistema == ERROR_NO_DATA || sistema == ERROR_BROKEN_PIPE));
+}
+
+void ignorar_sinais_de_gravacao() {}
 
 }  // namespace velcora::plataforma
 

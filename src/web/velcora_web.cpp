@@ -1,7 +1,8 @@
 // The page's door to the core: a reduction on memory sinks, the reader's
-// marks of a grammar, and the analysis, generation and verification as the
-// core's own JSON and text. Grammar, generated grammar and trace cross as
-// Windows-1252 bytes (Uint8Array); everything shown crosses as UTF-8 text.
+// marks of a grammar, and the analysis, generation and verification of a
+// session as the core's own JSON and text. Grammar, generated grammar and
+// trace cross as Windows-1252 bytes (Uint8Array); everything shown crosses
+// as UTF-8 text.
 //
 // The questions of a reduction. The core asks them synchronously, while a
 // page can only show a dialog and wait for a click between two calls. So the
@@ -24,9 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "analise/analise.h"
-#include "analise/leitura.h"
-#include "analise/verificacao.h"
+#include "analise/sessao.h"
 #include "reducao/despacho.h"
 #include "store/cp1252.h"
 #include "store/dialogos.h"
@@ -127,9 +126,9 @@ val linhas(const std::vector<std::string>& textos) {
   return lista;
 }
 
-val marcas_de(const Tutorial& tutorial) {
+val marcas_de(const std::vector<MarcaDeLinha>& marcas) {
   val lista = val::array();
-  for (const MarcaDeLinha& m : tutorial.marcas()) {
+  for (const MarcaDeLinha& m : marcas) {
     val marca = val::object();
     marca.set("linha", m.linha);
     marca.set("motivo", m.motivo);
@@ -210,7 +209,7 @@ class Reducao {
     std::vector<std::string> limites = tutorial_.limites_excedidos();
     for (const auto& l : tutorial.limites_excedidos()) limites.push_back(l);
     resultado.set("limites", linhas(limites));
-    resultado.set("marcas", marcas_de(tutorial_));
+    resultado.set("marcas", marcas_de(tutorial_.marcas()));
     return resultado;
   }
 
@@ -225,87 +224,55 @@ class Reducao {
 // What the reader makes of a grammar without reducing it: the lines it
 // marks and the limits it reports, for the editor.
 val ler(const std::string& fonte, const val& gramatica) {
-  SaidaMemoria memoria;
-  Tutorial tutorial(memoria);
   val resultado = val::object();
   try {
-    Armazem armazem;
-    tutorial.abrir();
-    leitor_de(formalismo(fonte))(FonteGramatica::bytes(bytes_de(gramatica)), armazem, tutorial);
+    const Sessao sessao(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte));
+    // A DCG is read as Prolog reads it: its notices are what the editor says.
+    resultado.set("limites", linhas(sessao.programa() ? sessao.avisos() : sessao.leitura().limites_excedidos));
+    resultado.set("marcas", marcas_de(sessao.marcas()));
   } catch (...) {
     resultado.set("erro", mensagem_do_erro());
+    resultado.set("limites", val::array());
+    resultado.set("marcas", val::array());
   }
-  val marcas = marcas_de(tutorial);
-  std::vector<std::string> avisos = tutorial.limites_excedidos();
-  if (formalismo(fonte) == Formalismo::DCG) {
-    // A DCG as Prolog reads it: what the analysis leaves out, and where the
-    // reduction reads a line otherwise, each marked on its line too.
-    const GramaticaLida g = ler_gramatica_lida(FonteGramatica::bytes(bytes_de(gramatica)), Formalismo::DCG);
-    for (const AvisoDCG& a : g.avisos_dcg) {
-      avisos.push_back(a.texto);
-      val marca = val::object();
-      marca.set("linha", a.linha);
-      marca.set("motivo", a.motivo);
-      marcas.call<void>("push", marca);
-    }
-  }
-  resultado.set("limites", linhas(avisos));
-  resultado.set("marcas", marcas);
   return resultado;
 }
 
-Armazem armazem_de(const std::string& fonte, const val& gramatica) {
-  Armazem armazem;
-  ler_gramatica(formalismo(fonte), FonteGramatica::bytes(bytes_de(gramatica)), armazem);
-  return armazem;
+// `leitura_dcg`: a grammar a reduction wrote is read by its reader.
+Sessao sessao_de(const std::string& fonte, const val& gramatica, LeituraDCG leitura_dcg = LeituraDCG::prolog) {
+  return Sessao(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte), leitura_dcg);
 }
 
-// The grammar as the analysis reads it (a DCG as Prolog does).
-GramaticaLida lida_de(const std::string& fonte, const val& gramatica) {
-  return ler_gramatica_lida(FonteGramatica::bytes(bytes_de(gramatica)), formalismo(fonte));
-}
-
-// {"erro": ...} for a grammar the analysis refuses: its notices and why.
-std::string recusada(const GramaticaLida& g) {
-  std::string texto;
-  for (const std::string& aviso : g.avisos) texto += aviso + "\n";
+std::string json_do_erro() {
   val erro = val::object();
-  erro.set("erro", texto + kGramaticaRecusada);
+  erro.set("erro", mensagem_do_erro());
   return val::global("JSON").call<std::string>("stringify", erro);
 }
 
-// The JSON of json_analise for `frase` (UTF-8), or {"erro": ...}; the
-// grammar's notices come first among "avisos".
-std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes) {
+// `gerada`: the grammar is the one a reduction wrote.
+LeituraDCG leitura_de(bool gerada) { return gerada ? LeituraDCG::reducao : LeituraDCG::prolog; }
+
+// The JSON of json_analise for `frase` (UTF-8, read as the command line and
+// the window read it), or {"erro": ...}.
+std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes,
+                     bool gerada) {
   try {
     OpcoesAnalise opcoes;
     opcoes.sem_restricoes = sem_restricoes;
-    const GramaticaLida g = lida_de(fonte, gramatica);
-    if (!g.analisavel()) return recusada(g);
-    ResultadoAnalise r = analisador_de(g, opcoes).analisar(dividir_frase(frase));
-    r.avisos.insert(r.avisos.begin(), g.avisos.begin(), g.avisos.end());
-    return json_analise(r);
+    return json_analise(sessao_de(fonte, gramatica, leitura_de(gerada)).analisar(frase, opcoes));
   } catch (...) {
-    val erro = val::object();
-    erro.set("erro", mensagem_do_erro());
-    return val::global("JSON").call<std::string>("stringify", erro);
+    return json_do_erro();
   }
 }
 
 // The JSON of json_geracao for the sentences of 1 to n words, at most `limite`.
-std::string gerar(const std::string& fonte, const val& gramatica, int n, int limite) {
+std::string gerar(const std::string& fonte, const val& gramatica, int n, int limite, bool gerada) {
   try {
     OpcoesAnalise opcoes;
     opcoes.limite = limite > 0 ? static_cast<std::size_t>(limite) : 0;
-    const GramaticaLida g = lida_de(fonte, gramatica);
-    if (!g.analisavel()) return recusada(g);
-    val resultado = val::global("JSON").call<val>("parse", json_geracao(analisador_de(g, opcoes).gerar(n)));
-    resultado.set("avisos", linhas(g.avisos));
-    return val::global("JSON").call<std::string>("stringify", resultado);
+    return json_geracao(sessao_de(fonte, gramatica, leitura_de(gerada)).gerar(n, opcoes));
   } catch (...) {
-    val erro = val::object();
-    erro.set("erro", mensagem_do_erro());
-    return val::global("JSON").call<std::string>("stringify", erro);
+    return json_do_erro();
   }
 }
 
@@ -313,8 +280,7 @@ std::string gerar(const std::string& fonte, const val& gramatica, int n, int lim
 val verificar(const std::string& fonte, const val& gramatica, const std::string& alvo, const val& gerado, int n) {
   val resultado = val::object();
   try {
-    Verificacao v = verificar_linguagens(armazem_de(fonte, gramatica), formalismo(fonte), armazem_de(alvo, gerado),
-                                         formalismo(alvo), n);
+    Verificacao v = verificar_reducao(sessao_de(fonte, gramatica), sessao_de(alvo, gerado, LeituraDCG::reducao), n);
     resultado.set("iguais", v.iguais());
     resultado.set("texto", texto_verificacao(v));
   } catch (...) {

@@ -29,6 +29,7 @@
 #include <QWheelEvent>
 #include <mutex>
 
+#include "analise/analise.h"
 #include "app/analise_form.h"
 #include "app/analise_gramatica.h"
 #include "app/geracao_form.h"
@@ -608,6 +609,70 @@ TEST(JanelaDeVerificacao, CadaFraseAbreASuaAnaliseNaGramaticaQueAAceita) {
   janela.abrirFrase(QUrl("linha:0"));   // a heading: nothing
   janela.abrirFrase(QUrl("linha:99"));  // out of the report: nothing
   EXPECT_EQ(abertas, (std::vector<std::pair<G, QString>>{{G::resultado, "ela caiu"}, {G::fonte, "o menino <caiu> & ela"}}));
+}
+
+// The matrix as one line: "index[attribute:value ...]", a nested matrix in
+// place of its value.
+std::string plana(const MatrizAV& m) {
+  std::string s = std::to_string(m.indice) + "[";
+  for (std::size_t k = 0; k < m.linhas.size(); ++k) {
+    const MatrizAV::Linha& l = m.linhas[k];
+    s += (k ? " " : "") + l.atributo.toStdString() + ":" + (l.sub.empty() ? l.valor.toStdString() : plana(l.sub.front()));
+  }
+  return s + "]";
+}
+
+// One rule tags shared f-structures in the text, the JSON and the window: a
+// structure named twice (the root counting once) carries its tag where it is
+// first drawn and is its tag alone after that.
+TEST(EstruturasCompartilhadas, TextoJsonEJanelaEtiquetamPelaMesmaRegra) {
+  auto atomo = [](const char* a, const char* v) { return TracoF{a, ValorF{ValorF::Tipo::atomo, v, {}, -1}}; };
+  auto forma = [](const char* a, const char* v, std::vector<std::string> g) {
+    return TracoF{a, ValorF{ValorF::Tipo::forma_semantica, v, std::move(g), -1}};
+  };
+  auto sub = [](const char* a, int k) { return TracoF{a, ValorF{ValorF::Tipo::estrutura, {}, {}, k}}; };
+  struct Caso {
+    const char* nome;
+    EstruturasF estruturas;
+    std::string texto, json, janela;
+  };
+  const Caso casos[] = {
+      {"shared by two attributes",
+       {{{{sub("Suj", 1), sub("Top", 1), forma("Pred", "caiu", {"Suj"})}}, {{forma("Pred", "ela", {}), atomo("Num", "sg")}}}},
+       "[ Suj  [2] [ Pred 'ela'\n             Num  sg ]\n  Top  [2]\n  Pred 'caiu<Suj>' ]\n",
+       R"("Suj": {"#": 2, "Num": "sg", "Pred": "'ela'"}, "Top": {"#": 2})",
+       "1[Suj:2[Pred:'ela' Num:sg] Top:[2] Pred:'caiu<Suj>']"},
+      {"containing itself through the root",
+       {{{{atomo("Num", "sg"), sub("Eu", 0)}}}},
+       "[1] [ Num sg\n      Eu  [1] ]\n",
+       R"({"#": 1, "Eu": {"#": 1}, "Num": "sg"})",
+       "1[Num:sg Eu:[1]]"},
+      {"named once: no tag",
+       {{{{sub("Obj", 1)}}, {{atomo("Caso", "ac")}}}},
+       "[ Obj [ Caso ac ] ]\n",
+       R"({"Obj": {"Caso": "ac"}})",
+       "1[Obj:2[Caso:ac]]"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    EXPECT_EQ(texto_estrutura_f(c.estruturas), c.texto);
+    ResultadoAnalise r;
+    r.formalismo = Formalismo::LFG;
+    r.desfecho = Desfecho::analises;
+    r.total = 1;
+    Analise a;
+    a.arvore.categoria = "s";
+    a.estrutura_f = c.estruturas;
+    r.analises.push_back(a);
+    // The JSON on one line, so that the member lists compare as text.
+    QString json = QString::fromStdString(json_analise(r)).simplified();
+    json.replace(QStringLiteral("{ "), QStringLiteral("{")).replace(QStringLiteral(" }"), QStringLiteral("}"));
+    EXPECT_NE(json.toStdString().find(c.json), std::string::npos) << json.toStdString();
+    const AnalisesDaFrase vista = analises_da_frase(r);
+    ASSERT_EQ(vista.analises.size(), 1u);
+    ASSERT_TRUE(vista.analises[0].estrutura_f);
+    EXPECT_EQ(plana(*vista.analises[0].estrutura_f), c.janela);
+  }
 }
 
 }  // namespace

@@ -169,6 +169,47 @@ TEST_F(JanelaPrincipal, SalvarComoAcrescentaAExtensaoSoQuandoElaFalta) {
   EXPECT_TRUE(plataforma.erros.empty());
 }
 
+// Folder and file names in any script reach every message, caption and
+// question as the system gives them, never through the grammars' code page.
+TEST_F(JanelaPrincipal, NomesDeArquivoEmQualquerEscritaAparecemComoSao) {
+  for (const char* nome_da_pasta : {"Грамматики", "Γραμματική", "文法"}) {
+    SCOPED_TRACE(nome_da_pasta);
+    const fs::path dentro = pasta / fs::path(std::u8string(reinterpret_cast<const char8_t*>(nome_da_pasta)));
+    fs::create_directories(dentro);
+    const fs::path sem_extensao = dentro / "правила.txt";
+    const fs::path gramatica = dentro / "пример.lfg";
+    gravar(sem_extensao, "x\r\n");
+    gravar(gramatica, exemplo("exemplo.lfg"));
+    plataforma.mensagens.clear();
+
+    abrir(sem_extensao);
+    ASSERT_EQ(plataforma.mensagens.size(), 1u);
+    EXPECT_NE(plataforma.mensagens[0].find("\"" + sem_extensao.string() + "\" não tem uma extensão"), std::string::npos)
+        << plataforma.mensagens[0];
+
+    abrir(gramatica);
+    EXPECT_EQ(janela.windowTitle(), QStringLiteral("Velcora 2.0 — пример.lfg"));
+    digitar("\n");
+    plataforma.botoes = {Botao::cancelar};
+    janela.Novo1Click();  // asks about the changes, naming the grammar
+    ASSERT_EQ(plataforma.mensagens.size(), 2u);
+    EXPECT_NE(plataforma.mensagens[1].find("\"" + gramatica.string() + "\" tem alterações"), std::string::npos)
+        << plataforma.mensagens[1];
+
+    plataforma.botoes = {Botao::nao, Botao::nao};
+    plataforma.salvar.push_back(qs(gramatica));
+    janela.SalvarComo1Click();  // replacing the file is asked, naming it
+    ASSERT_EQ(plataforma.mensagens.size(), 3u);
+    EXPECT_EQ(plataforma.mensagens[2], "O arquivo \"" + gramatica.string() + "\" já existe. Deseja substituí-lo?");
+
+    janela.AnalisarFrase1Click();  // the unsaved text is not saved; the tool's caption names the file
+    EXPECT_EQ(plataforma.janelas.back(), QStringLiteral("Analisar frase - пример.lfg (LFG)"));
+    EXPECT_TRUE(plataforma.erros.empty());
+    janela.Memo1->document()->setModified(false);
+    estado.voltar_ao_salvo();
+  }
+}
+
 TEST_F(JanelaPrincipal, AbrirESalvarDevolvemOsMesmosBytes) {
   std::string todos_os_bytes;
   for (int b = 0; b < 256; ++b)
@@ -257,6 +298,24 @@ TEST_F(JanelaPrincipal, FecharPedeConfirmacao) {
   EXPECT_EQ(plataforma.mensagens[0], "O sistema será finalizado.");
   EXPECT_EQ(plataforma.tipos[0], TipoMensagem::informacao);
   EXPECT_EQ(plataforma.botoes_oferecidos[0], (std::vector<Botao>{Botao::ok, Botao::cancelar}));
+}
+
+// `velcora ARQUIVO`: the named file is opened as Open opens it; one that
+// cannot be read is reported and the window stays as it started.
+TEST_F(JanelaPrincipal, AbreOArquivoDadoAoIniciar) {
+  gravar(pasta / "dado.lfg", "S --> SN SV\r\n");
+  janela.abrir_ao_iniciar(qs(pasta / "dado.lfg"));
+  EXPECT_TRUE(plataforma.erros.empty());
+  EXPECT_EQ(estado.arquivo(), pasta / "dado.lfg");
+  EXPECT_EQ(estado.fonte(), Formalismo::LFG);
+  EXPECT_EQ(janela.Memo1->texto(), "S --> SN SV\n");
+
+  Programa outro{plataforma, ambiente()};
+  outro.MainForm->abrir_ao_iniciar(qs(pasta / "sumiu.dcg"));
+  ASSERT_EQ(plataforma.erros.size(), 1u);
+  EXPECT_TRUE(plataforma.erros[0].contains(qs(pasta / "sumiu.dcg"))) << plataforma.erros[0].toStdString();
+  EXPECT_EQ(outro.estado.arquivo(), "");
+  EXPECT_FALSE(outro.MainForm->Memo1->isEnabled());
 }
 
 }  // namespace

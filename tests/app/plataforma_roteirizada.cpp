@@ -28,10 +28,14 @@ void PlataformaRoteirizada::ShowModal(QDialog* janela) {
 
 Botao PlataformaRoteirizada::MessageDlg(const std::string& texto, TipoMensagem tipo,
                                         const std::vector<Botao>& oferecidos) {
-  mensagens.push_back(utf8(texto));
+  return mensagem(QString::fromStdString(utf8(texto)), tipo, oferecidos);
+}
+
+Botao PlataformaRoteirizada::mensagem(const QString& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) {
+  mensagens.push_back(texto.toStdString());
   tipos.push_back(tipo);
   botoes_oferecidos.push_back(oferecidos);
-  if (roteiro) return roteiro->MessageDlg(texto, tipo, oferecidos);
+  if (roteiro) return roteiro->MessageDlg(cp1252(texto.toStdString()), tipo, oferecidos);
   if (botoes.empty()) return botao_negativo(oferecidos);
   Botao b = botoes.front();
   botoes.pop_front();

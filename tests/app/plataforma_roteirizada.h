@@ -27,7 +27,7 @@ class PlataformaRoteirizada : public Plataforma {
   // velcora-cli takes its answers file); InputBox otherwise keeps the default.
   std::optional<DialogosRoteirizados> roteiro;
 
-  // What was shown (UTF-8): the error boxes, the MessageDlg texts, the captions
+  // What was shown (UTF-8): the error boxes, the MessageDlg and mensagem texts, the captions
   // of the windows shown modally.
   std::vector<QString> erros;
   std::vector<std::string> mensagens;
@@ -48,6 +48,7 @@ class PlataformaRoteirizada : public Plataforma {
   void ShowModal(QDialog* janela) override;
   void mostrar_erro(QWidget*, const QString& mensagem) override { erros.push_back(mensagem); }
   Botao MessageDlg(const std::string& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) override;
+  Botao mensagem(const QString& texto, TipoMensagem tipo, const std::vector<Botao>& oferecidos) override;
   std::string InputBox(const std::string& titulo, const std::string& prompt, const std::string& padrao) override {
     return roteiro ? roteiro->InputBox(titulo, prompt, padrao) : padrao;
   }

@@ -35,19 +35,31 @@ for f in tutorial formalismo_gerado; do
   cmp -s "$CASO/$f" "$TMP/reducao/$f" || falha "a redução gravou outro \"$f\""
 done
 
-[ -s "$RAIZ_PACOTE/usr/share/man/man1/velcora-cli.1.gz" ] || falha "falta /usr/share/man/man1/velcora-cli.1.gz"
+for f in usr/share/man/man1/velcora-cli.1.gz usr/share/doc/velcora/copyright usr/share/doc/velcora/changelog.gz; do
+  [ -s "$RAIZ_PACOTE/$f" ] || falha "falta /$f"
+done
 # The window, its desktop entry and icons are in the package whenever the
 # window was built; without it the entry is checked where it is kept.
 ENTRADA="$RAIZ/src/app/velcora.desktop"
 if [ -x "$BUILD/src/app/velcora" ]; then
   ENTRADA="$RAIZ_PACOTE/usr/share/applications/velcora.desktop"
   for f in usr/bin/velcora usr/share/applications/velcora.desktop usr/share/icons/hicolor/scalable/apps/velcora.svg \
-           usr/share/icons/hicolor/64x64/apps/velcora.png; do
+           usr/share/icons/hicolor/64x64/apps/velcora.png usr/share/man/man1/velcora.1.gz \
+           usr/share/mime/packages/velcora.xml; do
     [ -s "$RAIZ_PACOTE/$f" ] || falha "falta /$f"
   done
+  # The window opens the file a file manager hands it, for the three extensions.
+  grep -qx 'Exec=velcora %f' "$ENTRADA" || falha "a entrada não passa o arquivo (%f)"
+  for tipo in dcg lfg gpsg; do
+    grep -q "text/x-velcora-$tipo" "$ENTRADA" || falha "a entrada não tem o tipo text/x-velcora-$tipo"
+    grep -q "type=\"text/x-velcora-$tipo\"" "$RAIZ_PACOTE/usr/share/mime/packages/velcora.xml" ||
+      falha "velcora.xml não define text/x-velcora-$tipo"
+  done
+  versao="$(QT_QPA_PLATFORM=offscreen env -u LD_LIBRARY_PATH "$RAIZ_PACOTE/usr/bin/velcora" --version 2>/dev/null)"
+  [ "$versao" = "velcora 2.0" ] || falha "velcora --version: \"$versao\""
 fi
 # Nothing of the build (tests, benchmarks, headers) goes in.
-fora="$(cd "$RAIZ_PACOTE" && find . -type f | grep -v -E '^\./usr/(bin/velcora(-cli)?|share/(applications|icons|man)/.*)$')"
+fora="$(cd "$RAIZ_PACOTE" && find . -type f | grep -v -E '^\./usr/(bin/velcora(-cli)?|share/(applications|icons|man|mime/packages|doc/velcora)/.*)$')"
 [ -z "$fora" ] || falha "arquivos inesperados: $fora"
 
 if command -v desktop-file-validate >/dev/null; then
@@ -58,8 +70,11 @@ else
 fi
 
 if command -v man >/dev/null; then
-  avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$RAIZ_PACOTE/usr/share/man/man1/velcora-cli.1.gz" 2>&1 >"$TMP/man.txt")"
-  [ -z "$avisos" ] || falha "man: $avisos"
+  for manual in "$RAIZ_PACOTE"/usr/share/man/man1/*.1.gz; do
+    avisos="$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$manual" 2>&1 >/dev/null)"
+    [ -z "$avisos" ] || falha "man $(basename "$manual"): $avisos"
+  done
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$RAIZ_PACOTE/usr/share/man/man1/velcora-cli.1.gz" >"$TMP/man.txt" 2>/dev/null
   for secao in NOME SINOPSE "STATUS DE SAÍDA" --respostas --analisar --gerar --verificar --prolog; do
     grep -q -- "$secao" "$TMP/man.txt" || falha "o manual não tem \"$secao\""
   done
@@ -81,6 +96,15 @@ fi
 for campo in Maintainer Description Section; do
   [ -n "$(dpkg-deb -f "$PACOTE" "$campo")" ] || falha "o campo $campo está vazio"
 done
+
+# Debian's own checks of a package: no error and no warning.
+if command -v lintian >/dev/null; then
+  lintian -I --tag-display-limit 0 "$PACOTE" >"$TMP/lintian.txt" 2>&1
+  grep -E '^[EW]: ' "$TMP/lintian.txt" && falha "lintian"
+  echo "lintian: $(grep -c '^[IP]: ' "$TMP/lintian.txt") observação(ões) de informação"
+else
+  echo "lintian não está instalado: o pacote não foi conferido por ele"
+fi
 
 [ "$falhas" -eq 0 ] && echo "pacote velcora_2.0_amd64.deb: tudo certo" && exit 0
 echo "$falhas falha(s)"

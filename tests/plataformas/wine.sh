@@ -131,6 +131,16 @@ esperado='velcora-cli: Erro de entrada/saída ao abrir o arquivo "pasta.lfg": é
 [ "$(cat "$TMP/acento/windows.err")" = "$esperado" ] && [ "$(cat "$TMP/acento/windows.st")" = 1 ] ||
   falha "uma pasta como gramática: $(cat "$TMP/acento/windows.err")"
 
+# The null device by its reserved names, as /dev/null here: --prolog writes to
+# the device, with nothing said and no file created.
+rm -rf "$TMP/nulo" && mkdir -p "$TMP/nulo"
+cp "$RAIZ/exemplos/exemplo.dcg" "$TMP/nulo/exemplo.dcg"
+for nulo in NUL nul; do
+  (cd "$TMP/nulo" && wine "$EXE" --prolog "$nulo" exemplo.dcg >../windows.out 2>../windows.err; echo $? >../windows.st)
+  [ "$(cat "$TMP/windows.st")" = 0 ] && [ ! -s "$TMP/windows.err" ] && [ "$(ls "$TMP/nulo")" = exemplo.dcg ] ||
+    falha "--prolog $nulo: código $(cat "$TMP/windows.st"), $(cat "$TMP/windows.err"), $(ls "$TMP/nulo" | tr '\n' ' ')"
+done
+
 [ "$falhas" -eq 0 ] && echo "velcora-cli.exe sob wine: tudo igual" && exit 0
 echo "$falhas falha(s)"
 exit 1

@@ -235,8 +235,8 @@ async function reduzir(alvo) {
 // The grammar analysed: the editor's, or the generated one of the last reduction.
 function gramaticaDaAnalise() {
   if ($("gramatica-analise-gerada").checked && estado.reducao)
-    return { formalismo: estado.reducao.alvo, bytes: estado.reducao.gerado };
-  return { formalismo: estado.fonte, bytes: gramaticaAtual() };
+    return { formalismo: estado.reducao.alvo, bytes: estado.reducao.gerado, gerada: true };
+  return { formalismo: estado.fonte, bytes: gramaticaAtual(), gerada: false };
 }
 
 function lerJson(texto) {
@@ -247,38 +247,57 @@ function paragrafo(texto, classe) {
   return Object.assign(document.createElement("p"), { textContent: texto, className: classe || "" });
 }
 
+// The number of analyses as the command line writes it; `total` is a number,
+// or a string of digits or "infinitas" when it does not fit.
+function contagem(total) {
+  if (total === "infinitas") return "infinitas análises";
+  return String(total) === "1" ? "1 análise" : `${total} análises`;
+}
+
+// One tree drawn with its f-structure, under a title.
+function blocoDeArvore(titulo, a) {
+  const bloco = document.createElement("div");
+  bloco.className = "analise";
+  bloco.append(paragrafo(titulo));
+  if (a.arvore && typeof a.arvore === "object") {
+    const figura = document.createElement("div");
+    figura.className = "arvore";
+    figura.append(arvoreSvg(a.arvore));
+    bloco.append(figura);
+  } else if (a.texto) bloco.append(paragrafo(String(a.texto)));
+  if (a.estrutura_f) {
+    bloco.append(paragrafo("Estrutura-f"));
+    bloco.append(matrizF(a.estrutura_f));
+  }
+  return bloco;
+}
+
+// The core's answer as it stands: how the sentence was read, then the
+// outcome with the core's own lines (the count, why there is none and where
+// the rules stop, or the limit that stopped the work), then the trees.
 function mostrarAnalise(r) {
   const saida = $("saida-analise");
   saida.replaceChildren();
   if (r.erro) { saida.append(paragrafo(String(r.erro), "falha")); return; }
-  const analises = Array.isArray(r.analises) ? r.analises : [];
-  const total = typeof r.total === "number" ? r.total : analises.length;
-  const contagem = r.exato === false ? `mais de ${total - 1} análises` : total === 1 ? "1 análise" : `${total} análises`;
-  saida.append(paragrafo(contagem + (r.sem_restricoes ? " (sem restrições)" : "")));
+  for (const aviso of Array.isArray(r.avisos) ? r.avisos : []) saida.append(paragrafo(String(aviso), "aviso"));
+  if (r.desfecho === "nenhuma") {
+    saida.append(paragrafo(String(r.falha?.mensagem || "nenhuma análise"), "falha"));
+    if (r.falha?.explicacao) saida.append(paragrafo(String(r.falha.explicacao.texto), "falha explicacao"));
+  } else if (r.desfecho === "interrompida") {
+    saida.append(paragrafo(String(r.interrupcao?.mensagem || "análise interrompida"), "falha"));
+  } else {
+    saida.append(paragrafo(contagem(r.total) + (r.sem_restricoes ? " (sem restrições)" : "")));
+  }
   if (r.aviso) saida.append(paragrafo(String(r.aviso)));
-  if (r.falha) saida.append(paragrafo(String(r.falha.mensagem || r.falha.motivo || "sem análise"), "falha"));
-  analises.forEach((a, i) => {
-    const bloco = document.createElement("div");
-    bloco.className = "analise";
-    bloco.append(paragrafo(`Análise ${i + 1}` + (a.inicio ? ` — ${a.inicio}` : "")));
-    if (a.arvore && typeof a.arvore === "object") {
-      const figura = document.createElement("div");
-      figura.className = "arvore";
-      figura.append(arvoreSvg(a.arvore));
-      bloco.append(figura);
-    } else if (a.texto) bloco.append(paragrafo(String(a.texto)));
-    if (a.estrutura_f) {
-      bloco.append(paragrafo("Estrutura-f"));
-      bloco.append(matrizF(a.estrutura_f));
-    }
-    saida.append(bloco);
-  });
+  const analises = Array.isArray(r.analises) ? r.analises : [];
+  analises.forEach((a, i) => saida.append(blocoDeArvore(`Análise ${i + 1}` + (a.inicio ? ` — ${a.inicio}` : ""), a)));
+  if (r.recusa) saida.append(blocoDeArvore("Árvore recusada (a que mais avançou)", r.recusa));
 }
 
 function analisar() {
   const g = gramaticaDaAnalise();
   if (!g.formalismo) return;
-  mostrarAnalise(lerJson(nucleo.analisar(g.formalismo, g.bytes, $("frase").value, $("sem-restricoes").checked)));
+  mostrarAnalise(lerJson(nucleo.analisar(g.formalismo, g.bytes, $("frase").value, $("sem-restricoes").checked, g.gerada)));
 }
 
 function limiteDePalavras() {
@@ -293,12 +312,13 @@ function gerar() {
   if (!g.formalismo) return;
   if (n == null) { saida.replaceChildren(paragrafo("Indique de 1 a 100 palavras.", "falha")); return; }
   const limite = 1000;
-  const r = lerJson(nucleo.gerar(g.formalismo, g.bytes, n, limite));
+  const r = lerJson(nucleo.gerar(g.formalismo, g.bytes, n, limite, g.gerada));
   if (r.erro) { saida.replaceChildren(paragrafo(String(r.erro), "falha")); return; }
   const frases = Array.isArray(r.frases) ? r.frases : [];
   const titulo = r.interrompida ? `As primeiras ${frases.length} frases de 1 a ${n} palavras (há mais):`
                                 : `${frases.length} frase(s) de 1 a ${n} palavras:`;
-  saida.replaceChildren(paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
+  const avisos = (Array.isArray(r.avisos) ? r.avisos : []).map((aviso) => paragrafo(String(aviso)));
+  saida.replaceChildren(...avisos, paragrafo(titulo), Object.assign(document.createElement("pre"), { textContent: frases.join("\n") }));
 }
 
 function verificar() {

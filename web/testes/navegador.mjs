@@ -2,7 +2,8 @@
 // golden case (open the grammar, press the reduction button, answer the
 // questions from "respostas" in the page's dialogs, download both files and
 // compare them byte for byte with the golden ones), one analysis with its
-// tree and f-structure, one refused sentence and one refused file name, and
+// tree and f-structure, one refused sentence with the explanation of where
+// the rules stop and one refused file name, a typed accented word, and
 // the mark over the terms a long rule lost.
 // The site is served by the same static server as ./run --web.
 // Usage: node navegador.mjs PASTA_DO_SITE PASTA_GOLDEN
@@ -166,6 +167,10 @@ async function casoRecusa(browser, url) {
       arvores: document.querySelectorAll("#saida-analise svg").length,
     }));
     if (r.arvores !== 0 || !/ela/.test(r.falha)) throw new Error("recusa: " + JSON.stringify(r));
+    // Where the rules stop, explained as the command line and the window explain it.
+    const explicacao = await page.$eval("#saida-analise .explicacao", (e) => e.textContent);
+    if (explicacao !== "as regras não aceitam 'ela' na posição 3; depois de 'menino' a gramática espera: verbo (caiu)")
+      throw new Error("explicação: " + explicacao);
     const entrada = await page.$("#abrir");
     await entrada.uploadFile(join(golden, "lfg-dcg-exemplo", "formalismo_gerado"));
     await page.waitForFunction(() => document.getElementById("arquivo").textContent === "formalismo_gerado", { timeout: ESPERA });
@@ -173,6 +178,28 @@ async function casoRecusa(browser, url) {
     if (botoes.some((d) => !d)) throw new Error("um arquivo sem formalismo oferece redução");
   } finally {
     await page.close();
+  }
+}
+
+// A typed accented word is read through the reader's filter, as the grammar
+// was: "está" is the grammar's "est", with the notice that says so.
+async function casoAcento(browser, url) {
+  const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
+  const arquivo = join(pasta, "acento.dcg");
+  writeFileSync(arquivo, Buffer.concat([Buffer.from("s --> v.\r\nv --> [est"), Buffer.from([0xe1]), Buffer.from("].\r\n")]));
+  const page = await abrirPagina(browser, url);
+  try {
+    const entrada = await page.$("#abrir");
+    await entrada.uploadFile(arquivo);
+    await page.waitForFunction(() => document.getElementById("arquivo").textContent === "acento.dcg", { timeout: ESPERA });
+    await page.type("#frase", "está");
+    await page.click("#analisar");
+    await page.waitForSelector("#saida-analise .analise svg", { timeout: ESPERA });
+    const r = await page.evaluate(() => Array.from(document.querySelectorAll("#saida-analise > p"), (p) => p.textContent));
+    if (r[0] !== '"está" lida como "est", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+  } finally {
+    await page.close();
+    rmSync(pasta, { recursive: true, force: true });
   }
 }
 
@@ -225,6 +252,7 @@ try {
   for (const c of readdirSync(golden).sort()) await caso(c, () => casoGolden(browser, url, c));
   await caso("análise", () => casoAnalise(browser, url));
   await caso("recusa", () => casoRecusa(browser, url));
+  await caso("acento", () => casoAcento(browser, url));
   await caso("marca parcial", () => casoMarcaParcial(browser, url));
 } finally {
   await browser.close();

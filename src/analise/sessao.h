@@ -1,0 +1,90 @@
+// One grammar opened for analysis, and everything a front end asks of it:
+// the reader's notices and marks, the analysis of a typed sentence (read
+// through the reader's filter, a refusal diagnosed), generation, the
+// verification of a reduction and the Prolog export. Every answer is data;
+// the renderers (analise.h, verificacao.h) and the front ends make the text.
+// The command line, the window, the page and the fuzz targets all come in
+// here, so they answer alike.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "analise/analise.h"
+#include "analise/dcg_prolog.h"
+#include "analise/verificacao.h"
+#include "readers/leitores.h"
+#include "store/fonte_gramatica.h"
+
+namespace velcora {
+
+// A session is read-only once opened: its copies share the grammar, and any
+// of them may be used from several threads at once.
+class Sessao {
+ public:
+  // Reads `gramatica` with the reader of `formalismo`, its trace in memory
+  // (no other file is touched). Throws ErroES when the file cannot be read.
+  // A DCG is read as `leitura_dcg` says, its store by the reduction's reader
+  // in either case.
+  Sessao(const FonteGramatica& gramatica, Formalismo formalismo, LeituraDCG leitura_dcg = LeituraDCG::prolog);
+
+  Formalismo formalismo() const;
+  const Armazem& armazem() const;
+  // What the reader left besides the store: the limits the grammar exceeded,
+  // the lines left out whole (UTF-8) and the marks of the lines it skipped or
+  // cut short.
+  const Leitura& leitura() const;
+  // What the reader said of the grammar as written (the limits, the lines
+  // left out, the lines read as something other than they look; whether it
+  // was read in part), carried into every answer of the session.
+  const AvisosDaGramatica& gramatica() const;
+  // Its lines: the notices a front end shows before anything else.
+  const std::vector<std::string>& avisos() const;
+  // A DCG read as Prolog reads it: every clause as read, its rules and the
+  // notices with their lines (for an editor to mark); null otherwise.
+  const ProgramaDCG* programa() const;
+  // The marks of the grammar's lines for an editor: the reader's, and for a
+  // DCG read as Prolog one for each notice of the program, with its reason.
+  std::vector<MarcaDeLinha> marcas() const;
+  // Whether the analysis cannot answer for this grammar: some clause of a
+  // DCG read as Prolog could not be read or runs a construct the analysis
+  // does not (said among `avisos`). analisar and gerar then throw ErroES,
+  // since any answer would be about another grammar than the file's.
+  bool recusada() const;
+
+  // The analysis of `frase` (UTF-8) as typed: split at blanks, each word
+  // read through the reader's filter (every word it changes noticed in
+  // `avisos`), analysed under `opcoes`, and a refusal at a word or at the
+  // end given its `diagnostico` under the same budget.
+  ResultadoAnalise analisar(std::string_view frase, const OpcoesAnalise& opcoes = {}) const;
+
+  // The sentences of 1 to n words, at most opcoes.limite of them, with
+  // what the reader said of the grammar.
+  ResultadoGeracao gerar(int n, const OpcoesAnalise& opcoes = {}) const;
+  // The same sentences handed to `destino` one by one as they are found.
+  void gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const;
+
+  // The grammar as a Prolog program (prolog.h): a DCG read as Prolog as its
+  // clauses as read, so that the text loads with the file's meaning.
+  std::string prolog() const;
+
+ private:
+  // The analyser of a request; throws ErroES when recusada().
+  Analisador analisador(const OpcoesAnalise& opcoes) const;
+
+  struct Dados;
+  std::shared_ptr<const Dados> dados_;
+};
+
+// What a reduction kept: the languages of `fonte` (the grammar reduced) and
+// `resultado` (the generated grammar) compared up to n words, as
+// verificar_linguagens does, with what each reader said of its grammar. A
+// source that recusada() is compared through the reduction's own reading
+// of it, and the report says so.
+Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos = 10,
+                              const OpcoesAnalise& orcamento = {});
+
+}  // namespace velcora
