@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "analise/perfil.h"
 #include "readers/leitores.h"
 #include "store/cp1252.h"
 
@@ -18,7 +19,7 @@ EntradaAnalise ler_entrada(const uint8_t* dados, size_t tamanho) {
   const FonteGramatica gramatica = FonteGramatica::bytes(resto.substr(0, nul));
   for (LeituraDCG leitura : {LeituraDCG::prolog, LeituraDCG::reducao}) {
     e.sessoes.emplace_back(gramatica, formalismo, leitura);
-    if (formalismo != Formalismo::DCG) break;
+    if (!perfil_de(formalismo).programa_prolog) break;
   }
   return e;
 }

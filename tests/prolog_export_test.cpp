@@ -36,7 +36,7 @@ Frases frases_de(Formalismo formalismo, const std::string& gramatica) {
   PastaTemporaria pasta;
   const std::string nome = "g" + extensao_de(formalismo);
   gravar(pasta / nome, gramatica);
-  exportar_prolog(pasta / nome, formalismo, pasta / "g.pl");
+  exportar_prolog(pasta / nome, formalismo, pasta / "g.pl", LeituraDCG::reducao);
   Frases f;
   f.texto = ler(pasta / "g.pl");
   f.prolog = frases_swipl(pasta / "g.pl", "frase(L)", 5, &f.mensagens);

@@ -21,6 +21,10 @@ struct PerfilDeAnalise {
   // entries' feature bundles are shown on the leaves, and no feature
   // constraint is applied, which the results say (GPSG).
   bool categorias_por_tracos;
+  // A file a person wrote is a Prolog program: the analysis reads it as
+  // Prolog reads it (dcg_prolog.h), and says where the reduction's line
+  // reader reads it otherwise (DCG).
+  bool programa_prolog;
 };
 
 const PerfilDeAnalise& perfil_de(Formalismo formalismo);

@@ -9,6 +9,7 @@
 #include "analise/diagnostico.h"
 #include "analise/frase.h"
 #include "analise/leitura.h"
+#include "analise/perfil.h"
 #include "analise/prolog.h"
 #include "store/arquivo_texto.h"
 #include "store/cp1252.h"
@@ -49,7 +50,7 @@ struct Sessao::Dados {
 Sessao::Sessao(const FonteGramatica& gramatica, Formalismo formalismo, LeituraDCG leitura_dcg) {
   auto dados = std::make_shared<Dados>();
   dados->formalismo = formalismo;
-  if (formalismo != Formalismo::DCG || leitura_dcg == LeituraDCG::reducao) {
+  if (!perfil_de(formalismo).programa_prolog || leitura_dcg == LeituraDCG::reducao) {
     dados->armazem = ler_gramatica_para_analise(gramatica, formalismo, &dados->gramatica, &dados->leitura);
     dados_ = std::move(dados);
     return;

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "analise/dcg_prolog.h"
+#include "analise/perfil.h"
 #include "store/arquivo_texto.h"
 #include "store/plataforma.h"
 
@@ -130,7 +131,7 @@ ResultadoReducao EstadoTrabalho::reduzir_para(Formalismo alvo, Dialogos& dialogo
   reduzir(ctx, fonte, alvo);
   alvo_ = alvo;
   pasta_da_reducao_ = ctx.pasta;
-  if (fonte == Formalismo::DCG) {
+  if (perfil_de(fonte).programa_prolog) {
     // Where the reduction read the grammar otherwise than Prolog does.
     const std::string texto = ler_arquivo_gramatica(arquivo_);
     for (const AvisoDCG& a : diferencas_da_reducao(texto, ler_programa_dcg(texto)))
