@@ -181,8 +181,8 @@ async function casoRecusa(browser, url) {
   }
 }
 
-// A typed accented word is read through the reader's filter, as the grammar
-// was: "está" is the grammar's "est", with the notice that says so.
+// A DCG is read as Prolog reads it, its words whole: the typed "está" is
+// the grammar's "está" (Windows-1252 file), with no notice, on the tree's leaf.
 async function casoAcento(browser, url) {
   const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
   const arquivo = join(pasta, "acento.dcg");
@@ -196,7 +196,8 @@ async function casoAcento(browser, url) {
     await page.click("#analisar");
     await page.waitForSelector("#saida-analise .analise svg", { timeout: ESPERA });
     const r = await page.evaluate(() => Array.from(document.querySelectorAll("#saida-analise > p"), (p) => p.textContent));
-    if (r[0] !== '"está" lida como "est", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+    const folhas = await page.evaluate(() => Array.from(document.querySelectorAll("#saida-analise .analise svg text"), (t) => t.textContent));
+    if (r[0] !== "1 análise" || !folhas.includes("está")) throw new Error("acento: " + JSON.stringify(r) + JSON.stringify(folhas));
   } finally {
     await page.close();
     rmSync(pasta, { recursive: true, force: true });
