@@ -110,8 +110,8 @@ json.dump(saida, open(sys.argv[2], "w"))
 )";
 
 // The chart's items are those of an independent Earley chart, on random
-// grammars with left recursion and cycles, and the steps' justifications
-// hold.
+// grammars with left recursion and cycles; the steps' justifications hold,
+// and the tree they lead back to is the analysis when there is one.
 TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
   if (!tem_nltk()) GTEST_SKIP() << "python3-nltk ausente";
   constexpr unsigned kGramaticas = 300;
@@ -128,6 +128,14 @@ TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
       const PassoAPasso p = sessao.passo_a_passo(texto, {}, 0);
       SCOPED_TRACE(g.dcg + texto);
       conferir_justificativas(p);
+      // With one analysis, the whole sentence's item has that tree.
+      if (p.resultado.analises.size() == 1) {
+        const int n = static_cast<int>(p.palavras.size());
+        int raiz = 0;
+        for (const PassoDaCarta& x : p.carta)
+          if (x.cabeca == "n0" && x.completo() && x.inicio == 0 && x.fim == n && raiz == 0) raiz = x.numero;
+        EXPECT_EQ(arvore_parcial(p, raiz), texto_arvore(p.resultado.analises[0].arvore));
+      }
       std::set<std::string> itens;
       for (const PassoDaCarta& x : p.carta) EXPECT_TRUE(itens.insert(item(x)).second) << "repetido: " << item(x);
       nossos.back().push_back(std::move(itens));

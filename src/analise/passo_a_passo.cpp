@@ -266,7 +266,12 @@ std::string regra_pontuada(const PassoDaCarta& p) {
   return s;
 }
 
-// Why the step is there, naming the steps it came from.
+std::string corte(std::size_t maximo, const char* que) {
+  return std::string("(") + que + " cortada aqui: limite de " + std::to_string(maximo) + " passos por seção)\n\n";
+}
+
+}  // namespace
+
 std::string justificativa(const PassoAPasso& passos, const PassoDaCarta& p) {
   const std::string regra = "regra " + std::to_string(p.regra);
   switch (p.tipo) {
@@ -287,11 +292,45 @@ std::string justificativa(const PassoAPasso& passos, const PassoDaCarta& p) {
   return termo + " concluído" + vao + " (passo " + std::to_string(p.concluido) + ") " + avanca;
 }
 
-std::string corte(std::size_t maximo, const char* que) {
-  return std::string("(") + que + " cortada aqui: limite de " + std::to_string(maximo) + " passos por seção)\n\n";
+// Without recursion: a frame per open node, its children found by walking
+// back the item's parents, each term read being the step that completed it.
+std::string arvore_parcial(const PassoAPasso& passos, int numero) {
+  const int n = static_cast<int>(passos.carta.size());
+  if (numero < 1 || numero > n) return "";
+  struct Aberto {
+    std::vector<std::pair<int, std::string>> filhos;  // a step to open, or (0, a nullable term)
+    size_t proximo = 0;
+  };
+  std::string s;
+  std::vector<Aberto> pilha;
+  auto abrir = [&](int x) {
+    const PassoDaCarta& p = passos.carta[static_cast<size_t>(x - 1)];
+    if (p.tipo == PassoDaCarta::Tipo::leitura) {
+      s += "(" + p.cabeca + " " + p.corpo[0] + ")";
+      return;
+    }
+    s += "(" + p.cabeca;
+    Aberto a;
+    for (const PassoDaCarta* y = &p; y->ponto > 0 && y->pai >= 1; y = &passos.carta[static_cast<size_t>(y->pai - 1)])
+      a.filhos.push_back({y->concluido, y->corpo[static_cast<size_t>(y->ponto - 1)]});
+    std::reverse(a.filhos.begin(), a.filhos.end());
+    pilha.push_back(std::move(a));
+  };
+  abrir(numero);
+  while (!pilha.empty()) {
+    Aberto& a = pilha.back();
+    if (a.proximo == a.filhos.size()) {
+      s += ")";
+      pilha.pop_back();
+      continue;
+    }
+    const auto [x, termo] = a.filhos[a.proximo++];
+    s += " ";
+    if (x >= 1) abrir(x);
+    else s += "(" + termo + ")";
+  }
+  return s;
 }
-
-}  // namespace
 
 std::string texto_passo_a_passo(const PassoAPasso& passos) {
   const ResultadoAnalise& r = passos.resultado;

@@ -94,6 +94,17 @@ struct PassoAPasso {
   ResultadoAnalise resultado;
 };
 
+// The partial tree of chart step `numero` (from 1) in brackets, as far as
+// its item has read: its head over the trees of the terms read (a reading,
+// the category over its word; a nullable term crossed at prediction, the
+// category alone); "" for a number out of range.
+std::string arvore_parcial(const PassoAPasso& passos, int numero);
+
+// The justification of a chart step in one line: "regra 2 prevista na
+// posição 0 por causa do passo 1", "palavra 1 'o' lida como det, item
+// lexical 5", "det concluído em 0..1 (passo 4) avança o passo 2".
+std::string justificativa(const PassoAPasso& passos, const PassoDaCarta& passo);
+
 // The steps of a tutorial kept per section when nothing else is asked.
 inline constexpr std::size_t kPassosPorSecao = 10'000;
 
