@@ -328,6 +328,9 @@ void TPassoAPassoForm::mostrar(std::shared_ptr<const PassoAPasso> passos) {
   for (const EquacaoLFG& e : p.equacoes)
     linha(QStringLiteral("nó %1 %2: ").arg(e.no).arg(q(e.categoria)) + q(e.equacao), !e.resolvida);
   if (!p.motivo_lfg.empty()) linha(QStringLiteral("recusa: ") + q(p.motivo_lfg), true);
+  // The last line holds where the formalism's part ended: the refusal, or
+  // the last equation with the whole structure.
+  if (listaDetalhes->count() > 0) listaDetalhes->setCurrentRow(listaDetalhes->count() - 1);
   textoResultado->setPlainText(q(texto_analise(p.resultado)));
   QString resumo = QStringLiteral("%1 passos na carta").arg(p.carta.size());
   if (p.carta_cortada) resumo += QStringLiteral(" (cortada no limite de %1 passos)").arg(p.maximo_passos);
