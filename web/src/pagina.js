@@ -548,7 +548,8 @@ async function gerar() {
   if (resposta.erro) { saida.replaceChildren(paragrafo(String(resposta.erro), "falha")); return; }
   const r = resposta.resultado;
   const lista = Array.isArray(r.frases) ? r.frases : [];
-  let titulo = r.interrompida ? `Parou nas primeiras ${milhares(lista.length)} frases; há mais.` : `${frases(lista.length)} de 1 a ${n} palavras`;
+  const faixa = n === 1 ? "de 1 palavra" : `de 1 a ${n} palavras`;
+  let titulo = r.interrompida ? `Parou nas primeiras ${milhares(lista.length)} frases; há mais.` : `${frases(lista.length)} ${faixa}`;
   if (resposta.incompletos) titulo += "; " + resposta.incompletos;
   const avisos = (Array.isArray(r.avisos) ? r.avisos : []).map((aviso) => paragrafo(String(aviso), "aviso"));
   const ul = document.createElement("ul");

@@ -422,9 +422,9 @@ async function casoVerificar(browser, url) {
     // Generation: the count as the window words it, never "0 frase(s)".
     await page.$eval("#n-gerar", (e) => { e.value = "1"; });
     await page.click("#gerar");
-    await page.waitForFunction(() => document.getElementById("cancelar").hidden && /palavras/.test(document.getElementById("saida-analise").textContent), { timeout: ESPERA });
+    await page.waitForFunction(() => document.getElementById("cancelar").hidden && /palavra/.test(document.getElementById("saida-analise").textContent), { timeout: ESPERA });
     const titulo = await page.$eval("#saida-analise > p", (p) => p.textContent);
-    if (titulo !== "nenhuma frase de 1 a 1 palavras") throw new Error("geração: " + titulo);
+    if (titulo !== "nenhuma frase de 1 palavra") throw new Error("geração: " + titulo);
   } finally {
     await page.close();
     rmSync(pasta, { recursive: true, force: true });
