@@ -16,15 +16,17 @@ export const CANCELADO = Symbol("cancelado");
 
 // `compilado`: a promise of the compiled WebAssembly.Module (the worker
 // starts at once and loads its script while the module compiles); `url`:
-// the worker's script.
-export function criarFundo(compilado, url) {
+// the worker's script; `primeiro`: a worker of that script already started
+// (index.html starts one before the page's script arrives), or none.
+export function criarFundo(compilado, url, primeiro) {
   let trabalhador = null;
   let atual = null;  // {id, resolver, rejeitar, aoProgresso}
   let proximoId = 1;
   let pronto = null;
 
   function iniciar() {
-    trabalhador = new Worker(url, { type: "module" });
+    trabalhador = primeiro || new Worker(url, { type: "module" });
+    primeiro = null;
     pronto = new Promise((resolver, rejeitar) => {
       trabalhador.onmessage = ({ data }) => {
         if (data.pronto) { resolver(); return; }

@@ -630,20 +630,25 @@ ligarRealce($("escolhida"));
 
 // The core: compiled while it downloads, from the request index.html
 // started before this script came (window.velcoraNucleo), then
-// instantiated here and in the worker.
+// instantiated here and in the worker that index.html started too
+// (window.velcoraFundo).
 async function carregarNucleo() {
   const endereco = new URL("velcora_nucleo.wasm", import.meta.url);
   // A server that sends the .wasm with another type refuses the streaming
   // compilation: then the bytes are compiled once they are all in.
   const compilado = (window.velcoraNucleo || WebAssembly.compileStreaming(fetch(endereco)))
     .catch(() => fetch(endereco).then((r) => r.arrayBuffer()).then((b) => WebAssembly.compile(b)));
-  fundo = criarFundo(compilado, new URL("trabalhador.js", import.meta.url));
+  fundo = criarFundo(compilado, new URL("trabalhador.js", import.meta.url), window.velcoraFundo);
   const modulo = await compilado;
   const instanciar = (importacoes, receber) => {
     WebAssembly.instantiate(modulo, importacoes).then((instancia) => receber(instancia, modulo));
     return {};
   };
-  [nucleo] = await Promise.all([criarNucleo({ instantiateWasm: instanciar }), fundo.pronto()]);
+  // Marks for the measurements: when the core answered here and in the worker.
+  [nucleo] = await Promise.all([
+    criarNucleo({ instantiateWasm: instanciar }).then((m) => { performance.mark("velcora:nucleo"); return m; }),
+    fundo.pronto().then(() => performance.mark("velcora:fundo")),
+  ]);
 }
 
 carregarNucleo().then(() => {

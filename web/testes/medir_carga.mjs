@@ -3,8 +3,10 @@
 // headers included, every request of the page and of its worker) and the
 // time from the start of the navigation until the core answered
 // (window.velcoraPronto), with an empty cache each time; on the loopback
-// and on a 10 Mbit/s link with 40 ms of latency. Prints one line of JSON
-// with the medians and the bytes of each file.
+// and on a 10 Mbit/s link with 40 ms of latency; where the page marks them,
+// also when its core answered in the page (nucleo_ms) and in the worker
+// (fundo_ms). Prints one line of JSON with the medians and the bytes of
+// each file.
 // Usage: node medir_carga.mjs PASTA_DO_SITE [VEZES]
 import puppeteer from "puppeteer-core";
 import { spawn } from "node:child_process";
@@ -27,7 +29,7 @@ const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM ||
 const resultado = {};
 try {
   for (const [rede, condicoes] of Object.entries(REDES)) {
-    const tempos = [], totais = [];
+    const tempos = [], totais = [], marcas = {};
     let arquivos = {};
     for (let i = 0; i < vezes; i++) {
       const contexto = await browser.createBrowserContext();
@@ -54,12 +56,18 @@ try {
       await page.goto(url);
       await page.waitForSelector("body[data-pronto=sim]", { timeout: 120000 });
       tempos.push(await page.evaluate(() => window.velcoraPronto));
+      // When the core answered in the page (the reductions) and in the
+      // worker (the analysis), where the page marks them.
+      const marca = (nome) => page.evaluate((n) => performance.getEntriesByName(n)[0]?.startTime ?? null, nome);
+      const nucleo = await marca("velcora:nucleo"), fundo = await marca("velcora:fundo");
+      if (nucleo != null) { (marcas.nucleo ||= []).push(nucleo); (marcas.fundo ||= []).push(fundo); }
       await new Promise((r) => setTimeout(r, 200));  // the last loadingFinished events
       totais.push(Object.values(bytes).reduce((a, b) => a + b, 0));
       arquivos = bytes;
       await contexto.close();
     }
     resultado[rede] = { pronto_ms: Math.round(mediana(tempos)), bytes: mediana(totais), arquivos };
+    for (const [k, v] of Object.entries(marcas)) resultado[rede][k + "_ms"] = Math.round(mediana(v));
   }
 } finally {
   await browser.close();
