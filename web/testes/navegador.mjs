@@ -296,14 +296,18 @@ async function casoCancelar(browser, url) {
   try {
     await abrirGramatica(page, pasta, "ambigua.lfg", AMBIGUA);
     await page.$eval("#frase", (e) => { e.value = Array(14).fill("a").join(" "); });
+    // How long the page takes to answer a click: from the driver sending it
+    // to the page's handler running (the same machine's clock on both sides).
+    await page.$eval("#sem-restricoes", (e) => e.addEventListener("click", () => { window.cliqueEm = Date.now(); }, { once: true }));
     await page.click("#analisar");
     await page.waitForFunction(() => !document.getElementById("cancelar").hidden, { timeout: ESPERA });
+    const caixa = await (await page.$("#sem-restricoes")).boundingBox();
     await new Promise((r) => setTimeout(r, 500));  // well into the analysis
-    const inicio = performance.now();
-    await page.click("#sem-restricoes");
+    const enviado = Date.now();
+    await page.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
+    const ms = (await (await page.waitForFunction(() => window.cliqueEm, { timeout: ESPERA })).jsonValue()) - enviado;
     const marcado = await page.$eval("#sem-restricoes", (e) => e.checked);
-    const ms = performance.now() - inicio;
-    if (!marcado || ms > 200) throw new Error(`o clique levou ${ms.toFixed(0)} ms durante a análise`);
+    if (!marcado || ms > 200) throw new Error(`o clique levou ${ms} ms durante a análise`);
     if (await page.$eval("#cancelar", (e) => e.hidden)) throw new Error("a análise acabou antes do clique: nada a cancelar");
     await page.click("#cancelar");
     await page.waitForFunction(() => document.getElementById("cancelar").hidden, { timeout: 2000 });
