@@ -132,14 +132,64 @@ export function ligarRealce(raiz) {
   raiz.addEventListener("mouseleave", () => realcar(null));
 }
 
-// The tree's SVG as a file's text.
-export function textoSvg(svg) {
-  const copia = svg.cloneNode(true);
-  for (const e of copia.querySelectorAll(".realcado")) e.classList.remove("realcado");
-  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(copia) + "\n";
+// The f-structure matrix drawn in SVG for an export, laid out in a
+// monospaced font: attributes in a column, each value beside its attribute,
+// a nested matrix in its own brackets, the matrix's number at its top left.
+const LETRA_MATRIZ = { "font-family": "DejaVu Sans Mono, Menlo, Consolas, monospace", "font-size": 12 };
+const LARGURA_MONO = 7.3, ALTURA_LINHA = 16, MARGEM = 6, NUMERO = 12;
+
+function medirMatriz(m) {
+  const linhas = (Array.isArray(m?.linhas) ? m.linhas : []).map((l) => {
+    const sub = l.sub && typeof l.sub === "object" ? medirMatriz(l.sub) : null;
+    return { l, sub, largura: sub ? sub.largura : texto(l.valor).length * LARGURA_MONO, altura: sub ? sub.altura : ALTURA_LINHA };
+  });
+  const atributos = Math.max(0, ...linhas.map((x) => texto(x.l.atributo).length)) * LARGURA_MONO + 2 * MARGEM;
+  const valores = Math.max(LARGURA_MONO, ...linhas.map((x) => x.largura));
+  const altura = Math.max(ALTURA_LINHA, linhas.reduce((s, x) => s + x.altura, 0)) + 4;
+  return { m, linhas, atributos, largura: NUMERO + MARGEM + atributos + valores + MARGEM, altura };
 }
 
-// The tree's SVG drawn as PNG bytes, twice its size for a sharp print.
+function desenharMatriz(medida, x, y, g) {
+  const { m, linhas, atributos, largura, altura } = medida;
+  const esquerda = x + NUMERO, direita = x + largura;
+  const colchete = (xc, dentro) => g.append(elemento("path", { d: `M${xc + dentro},${y} h${-dentro} v${altura} h${dentro}`, fill: "none", stroke: "#333", "stroke-width": 1.5 }));
+  colchete(esquerda, 4);
+  colchete(direita, -4);
+  if (m?.indice) g.append(elemento("text", { x: esquerda - 2, y: y + 10, "text-anchor": "end", ...LETRA_MATRIZ, "font-size": 9, fill: "#1f5fa8" }, String(m.indice)));
+  let yl = y + 2;
+  for (const { l, sub, altura: a } of linhas) {
+    const cor = l.destacada ? { fill: "#b3261e", "font-weight": "bold" } : {};
+    g.append(elemento("text", { x: esquerda + MARGEM, y: yl + 12, ...LETRA_MATRIZ, "font-weight": "bold", ...cor }, texto(l.atributo)));
+    if (sub) desenharMatriz(sub, esquerda + MARGEM + atributos, yl, g);
+    else g.append(elemento("text", { x: esquerda + MARGEM + atributos, y: yl + 12, ...LETRA_MATRIZ, ...cor }, texto(l.valor)));
+    yl += a;
+  }
+}
+
+// The drawing exported: the tree, and beside it the f-structure `matriz`
+// when there is one, in one <svg> that carries its own fonts.
+export function desenhoParaExportar(svg, matriz) {
+  const largura = Number(svg.getAttribute("width")), alt = Number(svg.getAttribute("height"));
+  const copia = svg.cloneNode(true);
+  for (const e of copia.querySelectorAll(".realcado")) e.classList.remove("realcado");
+  if (!matriz) return copia;
+  const medida = medirMatriz(matriz);
+  const total = Math.ceil(largura + 24 + medida.largura + 8), altura = Math.ceil(Math.max(alt, medida.altura + 28));
+  const g = elemento("g", { class: "estrutura-f" });
+  desenharMatriz(medida, largura + 24, 14, g);
+  copia.append(g);
+  copia.setAttribute("viewBox", `0 0 ${total} ${altura}`);
+  copia.setAttribute("width", total);
+  copia.setAttribute("height", altura);
+  return copia;
+}
+
+// An exported drawing as a file's text.
+export function textoSvg(svg) {
+  return '<?xml version="1.0" encoding="UTF-8"?>\n' + new XMLSerializer().serializeToString(svg) + "\n";
+}
+
+// An exported drawing as PNG bytes, twice its size for a sharp print.
 export async function pngDoSvg(svg) {
   const largura = Number(svg.getAttribute("width")), alt = Number(svg.getAttribute("height"));
   const url = URL.createObjectURL(new Blob([textoSvg(svg)], { type: "image/svg+xml" }));

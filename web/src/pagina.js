@@ -11,7 +11,7 @@
 import criarNucleo from "./velcora_nucleo.js";
 import exemplos from "velcora:exemplos";
 import { criarEditor } from "./editor.js";
-import { arvoreSvg, matrizF, ligarRealce, textoSvg, pngDoSvg } from "./desenho.js";
+import { arvoreSvg, matrizF, ligarRealce, desenhoParaExportar, textoSvg, pngDoSvg } from "./desenho.js";
 import { criarFundo, CANCELADO } from "./fundo.js";
 
 const $ = (id) => document.getElementById(id);
@@ -501,11 +501,15 @@ function nomeSugerido(extensao) {
   return base + (palavras ? "-" + palavras : "") + extensao;
 }
 
+// The chosen tree, with its f-structure when it has one, as the window
+// exports them.
 async function exportar(extensao) {
   const svg = $("escolhida").querySelector(".arvore svg");
-  if (!svg) return;
-  if (extensao === ".svg") baixar(nomeSugerido(extensao), codificarUtf8(textoSvg(svg)));
-  else baixar(nomeSugerido(extensao), await pngDoSvg(svg));
+  const item = analise.itens[Number($("lista-analises").value)];
+  if (!svg || !item) return;
+  const desenho = desenhoParaExportar(svg, item.matriz);
+  if (extensao === ".svg") baixar(nomeSugerido(extensao), codificarUtf8(textoSvg(desenho)));
+  else baixar(nomeSugerido(extensao), await pngDoSvg(desenho));
 }
 
 function limiteDePalavras() {

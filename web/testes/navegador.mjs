@@ -373,7 +373,7 @@ async function casoPaginas(browser, url) {
 }
 
 // Every tree refused by the constraints: the tree that got furthest drawn,
-// its matrix with the missing function marked, and it exports as SVG and PNG.
+// its matrix with the missing function marked, and both export as SVG and PNG.
 async function casoRecusaLfg(browser, url) {
   const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
   const page = await abrirPagina(browser, url, pasta);
@@ -391,7 +391,9 @@ async function casoRecusaLfg(browser, url) {
       throw new Error("árvore recusada: " + JSON.stringify(r));
     await page.click("#exportar-svg");
     const svg = (await esperarArquivo(join(pasta, "recusa-x_y.svg"))).toString("utf8");
-    if (!svg.startsWith("<?xml") || !/<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg) || !/>x<\/text>/.test(svg) || !/font-family/.test(svg))
+    // The tree and, beside it, the matrix with the line at fault in red, with their fonts.
+    if (!svg.startsWith("<?xml") || !/<svg[^>]*xmlns="http:\/\/www.w3.org\/2000\/svg"/.test(svg) || !/>x<\/text>/.test(svg)
+        || !/font-family/.test(svg) || !/<text[^>]*fill="#b3261e"[^>]*>Obj<\/text>/.test(svg))
       throw new Error("SVG exportado: " + svg.slice(0, 200));
     await page.click("#exportar-png");
     const png = await esperarArquivo(join(pasta, "recusa-x_y.png"));
