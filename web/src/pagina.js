@@ -371,7 +371,6 @@ function analisar() {
 async function buscar(primeira, escolher) {
   const p = analise.pedido;
   if (!p || fundo.ocupado()) return;
-  const pedido = analise.pedido;
   analise.pagina = null;
   analise.itens = [];
   mostrarPagina(escolher);
@@ -379,7 +378,7 @@ async function buscar(primeira, escolher) {
   const r = await emFundo("analisar", [p.formalismo, p.bytes, p.frase, p.semRestricoes, primeira], () => {
     $("resumo-analise").replaceChildren(paragrafo(INTERROMPIDA, "falha"));
   });
-  if (!r || analise.pedido !== pedido) return;
+  if (!r || analise.pedido !== p) return;
   if (r.erro) { $("resumo-analise").replaceChildren(paragrafo(String(r.erro), "falha")); return; }
   analise.pagina = r;
   mostrarPagina(escolher);
