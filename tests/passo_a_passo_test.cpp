@@ -260,7 +260,8 @@ TEST(PassoAPasso, RecusaLfgIgualALinhaDaRecusa) {
 }
 
 // A limit cuts each section where it is reached and says so; the analysis
-// at the end is the whole one.
+// at the end is the whole one. A budget that stops the analysis stops the
+// steps too, and the tutorial says which.
 TEST(PassoAPasso, LimiteCortaEDizOnde) {
   const Sessao sessao(FonteGramatica::arquivo(std::string(VELCORA_EXEMPLOS) + "/exemplo.dcg"), Formalismo::DCG);
   const PassoAPasso inteiro = sessao.passo_a_passo("o menino caiu", {}, 0);
@@ -272,6 +273,14 @@ TEST(PassoAPasso, LimiteCortaEDizOnde) {
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(item(cortado.carta[k]), item(inteiro.carta[k]));
   EXPECT_NE(texto_passo_a_passo(cortado).find("(carta cortada aqui: limite de 3 passos por seção)"), std::string::npos);
   EXPECT_EQ(texto_analise(cortado.resultado), texto_analise(inteiro.resultado));
+
+  const Sessao catalan(FonteGramatica::bytes(cr("s --> s, s.\ns --> [a].\n")), Formalismo::DCG);
+  OpcoesAnalise curta;
+  curta.passos_maximos = 50;
+  const PassoAPasso parado = catalan.passo_a_passo("a a a a a a a a a a a a", curta, 0);
+  ASSERT_EQ(parado.resultado.desfecho, Desfecho::interrompida);
+  EXPECT_NE(texto_passo_a_passo(parado).find("(passo a passo parado aqui: limite de passos)"), std::string::npos)
+      << texto_passo_a_passo(parado);
 }
 
 }  // namespace
