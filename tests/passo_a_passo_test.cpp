@@ -174,11 +174,14 @@ TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
 // The tutorial ends with --analisar's report, unchanged, for every sentence
 // of the table every front end answers alike (accepted, refused at a word,
 // at the end, by the constraints; DCG, LFG, GPSG); its JSON holds the
-// analysis's document.
+// analysis's document; velcora-cli prints both, with --analisar's status.
 TEST(PassoAPasso, TerminaComORelatorioDeAnalisar) {
   for (const CasoDeAnalise& c : casos_de_analise()) {
     SCOPED_TRACE(c.nome);
-    const Sessao sessao(FonteGramatica::bytes(cr(c.gramatica)), c.formalismo);
+    PastaTemporaria pasta;
+    const std::string arquivo = "g" + extensao_de(c.formalismo);
+    gravar(pasta / arquivo, cr(c.gramatica));
+    const Sessao sessao(FonteGramatica::arquivo(pasta / arquivo), c.formalismo);
     const PassoAPasso p = sessao.passo_a_passo(c.frase);
     const ResultadoAnalise r = sessao.analisar(c.frase);
     const std::string fim = "***** Resultado da análise *****\n\n" + texto_analise(r);
@@ -186,6 +189,13 @@ TEST(PassoAPasso, TerminaComORelatorioDeAnalisar) {
     ASSERT_GE(texto.size(), fim.size());
     EXPECT_EQ(texto.substr(texto.size() - fim.size()), fim);
     EXPECT_EQ(nlohmann::json::parse(json_passo_a_passo(p))["analise"], nlohmann::json::parse(json_analise(r)));
+
+    std::string saida;
+    const std::string frase = citar(c.frase) + " " + arquivo;
+    EXPECT_EQ(executar_cli_saida("--passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
+    EXPECT_EQ(saida, texto);
+    EXPECT_EQ(executar_cli_saida("--json --passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
+    EXPECT_EQ(saida, json_passo_a_passo(p));
   }
 }
 
