@@ -1,8 +1,8 @@
 // The analysis told step by step: the chart's items against an independent
 // Earley chart on random grammars, every step's justification against the
-// items it names, the last section against --analisar, the DCG tuples
-// against the tables' bindings, the LFG refusal against the refusal line,
-// and the cut of a tutorial at its limit.
+// items it names, the DCG tuples against the tables' bindings, the LFG
+// refusal against the refusal line, and the cut of a tutorial at its limit
+// (sessao_test holds its last section against --analisar).
 #include "analise/passo_a_passo.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 
 #include "analise/sessao.h"
 #include "store/cp1252.h"
-#include "testing/casos_de_analise.h"
 #include "testing/cfg_aleatoria.h"
 #include "testing/testing.h"
 
@@ -169,34 +168,6 @@ TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
   }
   std::printf("%u gramáticas, %u diferem\n", kGramaticas, diferem);
   EXPECT_EQ(diferem, 0u);
-}
-
-// The tutorial ends with --analisar's report, unchanged, for every sentence
-// of the table every front end answers alike (accepted, refused at a word,
-// at the end, by the constraints; DCG, LFG, GPSG); its JSON holds the
-// analysis's document; velcora-cli prints both, with --analisar's status.
-TEST(PassoAPasso, TerminaComORelatorioDeAnalisar) {
-  for (const CasoDeAnalise& c : casos_de_analise()) {
-    SCOPED_TRACE(c.nome);
-    PastaTemporaria pasta;
-    const std::string arquivo = "g" + extensao_de(c.formalismo);
-    gravar(pasta / arquivo, cr(c.gramatica));
-    const Sessao sessao(FonteGramatica::arquivo(pasta / arquivo), c.formalismo);
-    const PassoAPasso p = sessao.passo_a_passo(c.frase);
-    const ResultadoAnalise r = sessao.analisar(c.frase);
-    const std::string fim = "***** Resultado da análise *****\n\n" + texto_analise(r);
-    const std::string texto = texto_passo_a_passo(p);
-    ASSERT_GE(texto.size(), fim.size());
-    EXPECT_EQ(texto.substr(texto.size() - fim.size()), fim);
-    EXPECT_EQ(nlohmann::json::parse(json_passo_a_passo(p))["analise"], nlohmann::json::parse(json_analise(r)));
-
-    std::string saida;
-    const std::string frase = citar(c.frase) + " " + arquivo;
-    EXPECT_EQ(executar_cli_saida("--passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
-    EXPECT_EQ(saida, texto);
-    EXPECT_EQ(executar_cli_saida("--json --passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
-    EXPECT_EQ(saida, json_passo_a_passo(p));
-  }
 }
 
 // The start symbol's tuples over the whole sentence are the bindings the
