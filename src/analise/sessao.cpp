@@ -109,10 +109,24 @@ Analisador Sessao::analisador(const OpcoesAnalise& opcoes) const {
 }
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes) const {
+  return analisar(frase, opcoes, nullptr);
+}
+
+PassoAPasso Sessao::passo_a_passo(std::string_view frase, const OpcoesAnalise& opcoes, std::size_t maximo_passos) const {
+  PassoAPasso passos;
+  passos.maximo_passos = maximo_passos;
+  ResultadoAnalise r = analisar(frase, opcoes, &passos);
+  for (const std::string& p : r.palavras) passos.palavras.push_back(utf8(p));
+  passos.resultado = std::move(r);
+  return passos;
+}
+
+ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes, PassoAPasso* passos) const {
   // A DCG read as Prolog keeps every character of its words, so the words
   // stay as typed; the other readers filter them as they filtered the grammar.
   FraseLida lida = programa() ? FraseLida{dividir_frase(frase), {}} : ler_frase(frase, dados_->formalismo);
-  ResultadoAnalise r = analisador(opcoes).analisar(lida.palavras);
+  const Analisador a = analisador(opcoes);
+  ResultadoAnalise r = passos ? a.analisar(lida.palavras, *passos) : a.analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = programa() ? diagnosticar(r, *programa(), opcoes)
                              : diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
