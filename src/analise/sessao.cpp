@@ -5,6 +5,7 @@
 
 #include "analise/diagnostico.h"
 #include "analise/frase.h"
+#include "analise/grafia.h"
 #include "analise/leitura.h"
 #include "analise/prolog.h"
 
@@ -31,23 +32,30 @@ const AvisosDaGramatica& Sessao::gramatica() const { return dados_->gramatica; }
 const std::vector<std::string>& Sessao::avisos() const { return dados_->gramatica.linhas; }
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes) const {
-  FraseLida lida = ler_frase(frase, dados_->formalismo);
+  const Grafias& grafias = dados_->leitura.grafias;
+  FraseLida lida = ler_frase(frase, dados_->formalismo, &grafias);
   ResultadoAnalise r =
       Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
+  grafar(grafias, r);
   return r;
 }
 
 ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
-  return Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
+  ResultadoGeracao r = Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
+  grafar(dados_->leitura.grafias, r);
+  return r;
 }
 
 void Sessao::gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const {
-  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, destino);
+  GeracaoGrafada grafada(dados_->leitura.grafias, destino);
+  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, grafada);
 }
 
-std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dados_->formalismo); }
+std::string Sessao::prolog() const {
+  return exportar_prolog(dados_->armazem, dados_->formalismo, &dados_->leitura.grafias);
+}
 
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,
                               const OpcoesAnalise& orcamento) {
