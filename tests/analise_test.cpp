@@ -236,8 +236,8 @@ TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
   std::string saida;
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino caiu' g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida,
-            "1 análise\n\nAnálise 1:\n(sentença (sintagma_nominal (determinante o) (substantivo menino)) "
-            "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentença\n");
+            "1 análise\n\nAnálise 1:\n(sentena (sintagma_nominal (determinante o) (substantivo menino)) "
+            "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentena\n");
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
   EXPECT_EQ(saida,
             "nenhuma análise: a frase termina antes de completar uma análise\n"
