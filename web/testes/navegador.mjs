@@ -182,7 +182,8 @@ async function casoRecusa(browser, url) {
 }
 
 // A typed accented word is read through the reader's filter, as the grammar
-// was: "está" is the grammar's "est", with the notice that says so.
+// was: "estâ" is the grammar's "est", which the page shows as the grammar
+// writes it ("está"), with the notice that says so.
 async function casoAcento(browser, url) {
   const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
   const arquivo = join(pasta, "acento.dcg");
@@ -192,11 +193,13 @@ async function casoAcento(browser, url) {
     const entrada = await page.$("#abrir");
     await entrada.uploadFile(arquivo);
     await page.waitForFunction(() => document.getElementById("arquivo").textContent === "acento.dcg", { timeout: ESPERA });
-    await page.type("#frase", "está");
+    await page.type("#frase", "estâ");
     await page.click("#analisar");
     await page.waitForSelector("#saida-analise .analise svg", { timeout: ESPERA });
     const r = await page.evaluate(() => Array.from(document.querySelectorAll("#saida-analise > p"), (p) => p.textContent));
-    if (r[0] !== '"está" lida como "est", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+    if (r[0] !== '"estâ" lida como "está", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+    const arvore = await page.$eval("#saida-analise .analise svg", (svg) => svg.textContent);
+    if (!arvore.includes("está")) throw new Error("acento, árvore: " + arvore);
   } finally {
     await page.close();
     rmSync(pasta, { recursive: true, force: true });
