@@ -32,10 +32,11 @@ const std::vector<Caso>& casos() {
        "oração(Número) --> sujeito(Número, Gênero), predicado(Número).\n"
        "sujeito(singular, masculino) --> [você].\n"
        "sujeito(plural, feminino) --> [vocês].\n"
+       "sujeito(singular, feminino) --> [d'Ávila].\n"
        "predicado(singular) --> [caiu].\n"
        "predicado(plural) --> [caíram].\n",
        "vocês caíram", "(oração (sujeito vocês) (predicado caíram))", {"Símbolo inicial: oração(plural)"},
-       "você caiu\nvocês caíram\n"},
+       "d'Ávila caiu\nvocê caiu\nvocês caíram\n"},
       {Formalismo::LFG,
        "oração --> sujeito<(i Suj)=!> predicado<i=!>\n"
        "vocês: sujeito, (i Número)=plural\n"

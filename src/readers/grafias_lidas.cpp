@@ -1,7 +1,8 @@
 // The spelling of the names of the kept lines. One walk over each kept line
 // as the file holds it: a kept identifier character goes to both the name and
-// its spelling, a dropped letter to the spelling only, a kept sign or blank
-// ends the name.
+// its spelling, a dropped letter to the spelling only, a dropped visible
+// character to the spelling when the name goes on after it ("d'água"), and a
+// kept sign or blank ends the name.
 #include "readers/grafias_lidas.h"
 
 #include <algorithm>
@@ -40,11 +41,14 @@ size_t comprimento_utf8(unsigned char c) {
 void anotar_grafias(const LinhasLidas& lidas, const ModoDeCorte& modo, Grafias& grafias) {
   const std::string& texto = lidas.texto;
   const bool em_utf8 = eh_utf8_valido(texto);
-  std::string nome, grafia;
+  // `pendente`: the visible characters dropped since the name's last kept
+  // character or letter, which belong to the spelling only if the name goes on.
+  std::string nome, grafia, pendente;
   auto fechar = [&] {
     if (!nome.empty()) grafias.anotar(nome, grafia);
     nome.clear();
     grafia.clear();
+    pendente.clear();
   };
   for (size_t inicio : lidas.inicio_no_texto) {
     for (size_t i = inicio; i < texto.size() && texto[i] != CR;) {
@@ -52,7 +56,9 @@ void anotar_grafias(const LinhasLidas& lidas, const ModoDeCorte& modo, Grafias& 
       if (mantido(modo, c) && !(c == ' ' && modo.brancos_juntam)) {
         if (eh_identificador(c)) {
           nome += c;
+          grafia += pendente;
           grafia += c;
+          pendente.clear();
         } else {
           fechar();
         }
@@ -60,13 +66,23 @@ void anotar_grafias(const LinhasLidas& lidas, const ModoDeCorte& modo, Grafias& 
         continue;
       }
       size_t n = 1;
-      std::string letra(1, c);
+      std::string caractere(1, c);
       if (em_utf8) {
         n = std::min(comprimento_utf8(static_cast<unsigned char>(c)), texto.size() - i);
-        letra = cp1252(std::string_view(texto).substr(i, n));
+        caractere = cp1252(std::string_view(texto).substr(i, n));
+        // A character Windows-1252 lacks is left out, as the reader leaves it.
+        if (n > 1 && caractere == "?") caractere.clear();
       }
-      if (letra.size() == 1 && letra_nao_ascii(static_cast<unsigned char>(letra[0]))) grafia += letra;
       i += n;
+      if (caractere.size() != 1) continue;
+      const auto u = static_cast<unsigned char>(caractere[0]);
+      if (letra_nao_ascii(u)) {
+        grafia += pendente;
+        grafia += caractere;
+        pendente.clear();
+      } else if (!nome.empty() && u > ' ' && u != 0x7F && u != 0xA0 && u != 0xAD) {
+        pendente += caractere;
+      }
     }
     fechar();
   }
