@@ -126,7 +126,7 @@ TEST(GrafiaDoUsuario, DuasGrafiasDeUmNomeMostramAPrimeiraComUmAviso) {
 TEST(GrafiaDoUsuario, ExportacaoPrologDizAGrafiaNosComentarios) {
   const Caso& dcg = casos()[0];
   const std::string prolog = Sessao(FonteGramatica::bytes(cr(dcg.gramatica)), dcg.formalismo).prolog();
-  EXPECT_NE(prolog.find("% orao é oração na gramática, sem as letras que o leitor descarta.\n"), std::string::npos)
+  EXPECT_NE(prolog.find("% orao é oração na gramática, sem os caracteres que o leitor descarta.\n"), std::string::npos)
       << prolog;
   EXPECT_NE(prolog.find("% caram é caíram na gramática"), std::string::npos) << prolog;
   EXPECT_NE(prolog.find("orao(V1) --> sujeito(V1, _), predicado(V1).\n"), std::string::npos) << prolog;
