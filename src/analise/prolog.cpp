@@ -339,7 +339,8 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo, const
   // The clauses hold the names as the reader cut them; the comments say how
   // the grammar writes them.
   for (const Grafias::NomeGrafado& n : g.grafadas())
-    texto += "% " + utf8(n.nome) + " é " + utf8(n.grafia) + " na gramática, sem os caracteres que o leitor descarta.\n";
+    texto += "% " + utf8(n.nome) + " é " + utf8(n.grafia) +
+             " na gramática, sem os caracteres que o leitor descarta.\n";
   for (const std::string& aviso : avisos_de_grafias(g)) texto += "% " + aviso + ".\n";
   texto += "\n";
 
