@@ -91,6 +91,22 @@ TEST(GrafiaDoUsuario, AnaliseEGeracaoMostramOsNomesComoEscritos) {
     }
 }
 
+// The analysis told step by step speaks of the same names: its f-structures
+// drawn from the spelled names (aligned as the analysis's own), its chart
+// and equations spelled.
+TEST(GrafiaDoUsuario, PassoAPassoComOsNomesComoEscritos) {
+  const Caso& lfg = casos()[1];
+  const Sessao sessao(FonteGramatica::bytes(cr(lfg.gramatica)), lfg.formalismo);
+  const PassoAPasso p = sessao.passo_a_passo(lfg.frase, {}, 0);
+  ASSERT_EQ(p.resultado.analises.size(), 1u);
+  ASSERT_FALSE(p.equacoes.empty());
+  EXPECT_EQ(p.equacoes.back().estrutura, texto_estrutura_f(p.resultado.analises[0].estrutura_f));
+  EXPECT_EQ(p.arvore_lfg, lfg.arvore);
+  const std::string texto = texto_passo_a_passo(p);
+  EXPECT_NE(texto.find("oração"), std::string::npos) << texto;
+  for (const char* cortado : {"orao", "Nmero", "vocs", "caram"}) EXPECT_EQ(texto.find(cortado), std::string::npos) << cortado;
+}
+
 // A word typed with other accents than the grammar's is read through the
 // reader's filter as before, and the notice names the grammar's spelling; a
 // refusal names the grammar's words too.

@@ -39,7 +39,9 @@ namespace {
 // (which no cut name holds, so that a run with one is left as it is).
 bool do_nome(char c) { return eh_identificador(c) || static_cast<unsigned char>(c) >= 0x80; }
 
-void grafar_em(const Grafias& grafias, std::string& texto) {
+// `texto` in Windows-1252, or in UTF-8 when `em_utf8`: the spelling goes in
+// in the text's own encoding (the names themselves are ASCII in both).
+void grafar_em(const Grafias& grafias, std::string& texto, bool em_utf8 = false) {
   if (!grafias.alguma() || texto.empty()) return;
   std::string grafado;
   bool mudou = false;
@@ -52,7 +54,7 @@ void grafar_em(const Grafias& grafias, std::string& texto) {
     while (fim < texto.size() && do_nome(texto[fim])) ++fim;
     const std::string_view nome = std::string_view(texto).substr(i, fim - i);
     if (const std::string* g = grafias.de(nome)) {
-      grafado += *g;
+      grafado += em_utf8 ? utf8(*g) : *g;
       mudou = true;
     } else {
       grafado += nome;
@@ -76,16 +78,24 @@ void grafar_arvore(const Grafias& grafias, NoArvore& raiz) {
   }
 }
 
-void grafar_analise(const Grafias& grafias, Analise& a) {
-  grafar_arvore(grafias, a.arvore);
-  grafar_em(grafias, a.inicio);
-  for (EstruturaF& e : a.estrutura_f.estruturas)
+}  // namespace
+
+void grafar(const Grafias& grafias, EstruturasF& estruturas) {
+  for (EstruturaF& e : estruturas.estruturas)
     for (TracoF& t : e.tracos) {
       grafar_em(grafias, t.atributo);
       if (t.valor.tipo == ValorF::Tipo::estrutura) continue;
       grafar_em(grafias, t.valor.texto);
       for (std::string& g : t.valor.governadas) grafar_em(grafias, g);
     }
+}
+
+namespace {
+
+void grafar_analise(const Grafias& grafias, Analise& a) {
+  grafar_arvore(grafias, a.arvore);
+  grafar_em(grafias, a.inicio);
+  grafar(grafias, a.estrutura_f);
 }
 
 }  // namespace
@@ -119,6 +129,30 @@ void grafar(const Grafias& grafias, ResultadoGeracao& r) {
   if (!grafias.alguma()) return;
   for (std::vector<std::string>& frase : r.frases)
     for (std::string& p : frase) grafar_em(grafias, p);
+}
+
+void grafar(const Grafias& grafias, PassoAPasso& passos) {
+  if (!grafias.alguma()) return;
+  auto grafar_utf8 = [&grafias](std::string& texto) { grafar_em(grafias, texto, true); };
+  for (std::string& c : passos.categorias) grafar_utf8(c);
+  for (PassoDaCarta& p : passos.carta) {
+    grafar_utf8(p.cabeca);
+    for (std::string& t : p.corpo) grafar_utf8(t);
+  }
+  for (TuplasDoSimbolo& t : passos.tuplas) {
+    grafar_utf8(t.simbolo);
+    for (std::string& tupla : t.tuplas) grafar_utf8(tupla);
+  }
+  for (RejeicaoDCG& r : passos.rejeicoes) {
+    grafar_utf8(r.esperado);
+    grafar_utf8(r.encontrado);
+  }
+  grafar_utf8(passos.arvore_lfg);
+  for (EquacaoLFG& e : passos.equacoes) {
+    grafar_utf8(e.categoria);
+    grafar_utf8(e.equacao);
+  }
+  grafar_utf8(passos.motivo_lfg);
 }
 
 void GeracaoGrafada::frase(const std::vector<std::string_view>& palavras) {

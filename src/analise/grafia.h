@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/passo_a_passo.h"
 #include "store/grafias.h"
 
 namespace velcora {
@@ -42,6 +43,16 @@ std::string grafar(const Grafias& grafias, std::string_view texto);
 // and the diagnosis's words and categories. Nothing else changes.
 void grafar(const Grafias& grafias, ResultadoAnalise& resultado);
 void grafar(const Grafias& grafias, ResultadoGeracao& resultado);
+
+// The f-structures alone, spelled so (to be drawn afterwards: the widths
+// of a matrix are those of the names it shows).
+void grafar(const Grafias& grafias, EstruturasF& estruturas);
+
+// The steps of an analysis told step by step (UTF-8 texts), spelled as the
+// user wrote them, but for their f-structures, which the recorder draws
+// already spelled (PassoAPasso::grafias); the words and the result are the
+// caller's.
+void grafar(const Grafias& grafias, PassoAPasso& passos);
 
 // Hands a generation on to `destino` with each word spelled as the user
 // wrote it.
