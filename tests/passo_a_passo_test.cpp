@@ -1,8 +1,8 @@
 // The analysis told step by step: the chart's items against an independent
 // Earley chart on random grammars, every step's justification against the
-// items it names, the last section against --analisar, the DCG tuples
-// against the tables' bindings, the LFG refusal against the refusal line,
-// and the cut of a tutorial at its limit.
+// items it names, the DCG tuples against the tables' bindings, the LFG
+// refusal against the refusal line, and the cut of a tutorial at its limit
+// (sessao_test holds its last section against --analisar).
 #include "analise/passo_a_passo.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,6 @@
 
 #include "analise/sessao.h"
 #include "store/cp1252.h"
-#include "testing/casos_de_analise.h"
 #include "testing/cfg_aleatoria.h"
 #include "testing/testing.h"
 
@@ -171,24 +170,6 @@ TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
   EXPECT_EQ(diferem, 0u);
 }
 
-// The tutorial ends with --analisar's report, unchanged, for every sentence
-// of the table every front end answers alike (accepted, refused at a word,
-// at the end, by the constraints; DCG, LFG, GPSG); its JSON holds the
-// analysis's document.
-TEST(PassoAPasso, TerminaComORelatorioDeAnalisar) {
-  for (const CasoDeAnalise& c : casos_de_analise()) {
-    SCOPED_TRACE(c.nome);
-    const Sessao sessao(FonteGramatica::bytes(cr(c.gramatica)), c.formalismo);
-    const PassoAPasso p = sessao.passo_a_passo(c.frase);
-    const ResultadoAnalise r = sessao.analisar(c.frase);
-    const std::string fim = "***** Resultado da análise *****\n\n" + texto_analise(r);
-    const std::string texto = texto_passo_a_passo(p);
-    ASSERT_GE(texto.size(), fim.size());
-    EXPECT_EQ(texto.substr(texto.size() - fim.size()), fim);
-    EXPECT_EQ(nlohmann::json::parse(json_passo_a_passo(p))["analise"], nlohmann::json::parse(json_analise(r)));
-  }
-}
-
 // The start symbol's tuples over the whole sentence are the bindings the
 // analysis lists, on the example and on grammars whose heads bind through
 // several rules; a refused tuple names the rule, the term and both sides.
@@ -260,7 +241,8 @@ TEST(PassoAPasso, RecusaLfgIgualALinhaDaRecusa) {
 }
 
 // A limit cuts each section where it is reached and says so; the analysis
-// at the end is the whole one.
+// at the end is the whole one. A budget that stops the analysis stops the
+// steps too, and the tutorial says which.
 TEST(PassoAPasso, LimiteCortaEDizOnde) {
   const Sessao sessao(FonteGramatica::arquivo(std::string(VELCORA_EXEMPLOS) + "/exemplo.dcg"), Formalismo::DCG);
   const PassoAPasso inteiro = sessao.passo_a_passo("o menino caiu", {}, 0);
@@ -272,6 +254,14 @@ TEST(PassoAPasso, LimiteCortaEDizOnde) {
   for (size_t k = 0; k < 3; ++k) EXPECT_EQ(item(cortado.carta[k]), item(inteiro.carta[k]));
   EXPECT_NE(texto_passo_a_passo(cortado).find("(carta cortada aqui: limite de 3 passos por seção)"), std::string::npos);
   EXPECT_EQ(texto_analise(cortado.resultado), texto_analise(inteiro.resultado));
+
+  const Sessao catalan(FonteGramatica::bytes(cr("s --> s, s.\ns --> [a].\n")), Formalismo::DCG);
+  OpcoesAnalise curta;
+  curta.passos_maximos = 50;
+  const PassoAPasso parado = catalan.passo_a_passo("a a a a a a a a a a a a", curta, 0);
+  ASSERT_EQ(parado.resultado.desfecho, Desfecho::interrompida);
+  EXPECT_NE(texto_passo_a_passo(parado).find("(passo a passo parado aqui: limite de passos)"), std::string::npos)
+      << texto_passo_a_passo(parado);
 }
 
 }  // namespace

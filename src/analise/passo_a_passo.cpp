@@ -364,8 +364,6 @@ std::string texto_passo_a_passo(const PassoAPasso& passos) {
     s += "justificativa: " + justificativa(passos, p) + "\n\n";
   }
   if (passos.carta_cortada) s += corte(passos.maximo_passos, "carta");
-  if (r.desfecho == Desfecho::interrompida && !passos.carta_cortada && passos.tuplas.empty() && passos.equacoes.empty())
-    s += "(análise parada aqui: " + texto_parada(r.parada) + ")\n\n";
 
   if (!passos.tuplas.empty() || !passos.rejeicoes.empty()) {
     s += secao("Argumentos da DCG");
@@ -397,6 +395,8 @@ std::string texto_passo_a_passo(const PassoAPasso& passos) {
     }
   }
 
+  // A budget that stopped the analysis stopped the steps where they end.
+  if (r.desfecho == Desfecho::interrompida) s += "(passo a passo parado aqui: " + texto_parada(r.parada) + ")\n\n";
   s += secao("Resultado da análise");
   s += texto_analise(r);
   return s;

@@ -63,10 +63,12 @@ int CartaWidget::altura_linha() const { return static_cast<int>(kAlturaLinha * e
 int CartaWidget::x(int posicao) const { return static_cast<int>((kMargem + posicao * kLarguraPosicao) * escala_); }
 
 void CartaWidget::mostrar(const PassoAPasso* passos, int atual) {
-  passos_ = passos;
+  // A new chart changes the size; a step only what is painted.
+  if (passos != passos_) {
+    passos_ = passos;
+    resize(sizeHint());
+  }
   atual_ = atual;
-  updateGeometry();
-  resize(sizeHint());
   update();
 }
 
