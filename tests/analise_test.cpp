@@ -231,8 +231,7 @@ TEST(AnaliseContagem, ArvoresDcgComArgumentosContadasNaFloresta) {
 
 TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
   PastaTemporaria pasta;
-  // The example as it is (Windows-1252, CR LF): read as Prolog reads it,
-  // its names keep their letters with diacritics.
+  // The example as it is (Windows-1252, CR LF): its names shown as it writes them.
   velcora::testing::gravar(pasta / "g.dcg",
                            velcora::testing::ler(std::filesystem::path(VELCORA_EXEMPLOS) / "exemplo.dcg"));
   std::string saida;

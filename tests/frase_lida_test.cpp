@@ -51,10 +51,13 @@ TEST(FraseLida, PalavraComAcentoAnalisadaComoNaGramaticaEAvisada) {
   EXPECT_NE(saida.find("(sv está)"), std::string::npos) << saida;
   EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela está' --json g.dcg", pasta.caminho(), saida), 0);
   EXPECT_NE(saida.find("\"avisos\": []"), std::string::npos) << saida;
-  // The LFG reader drops the letter, and the typed word is read as it was.
+  // The LFG reader drops the letter: typed otherwise, the word is read
+  // through its filter, shown as the grammar writes it, and said.
   velcora::testing::gravar(pasta / "g.lfg", velcora::testing::crlf("s --> sn sv\nela: sn\nestá: sv\n"));
-  EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela está' g.lfg", pasta.caminho(), saida), 0);
-  EXPECT_EQ(saida.rfind("\"está\" lida como \"est\", como na gramática\n1 análise\n", 0), 0u) << saida;
+  EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela estâ' --json g.lfg", pasta.caminho(), saida), 0);
+  EXPECT_NE(saida.find("\"avisos\": [\n    \"\\\"estâ\\\" lida como \\\"está\\\", como na gramática\"\n  ]"),
+            std::string::npos)
+      << saida;
   // A word the reader empties can match nothing, and the failure names it.
   EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela é' g.dcg", pasta.caminho(), saida), 3);
   EXPECT_NE(saida.find("na palavra 2, \"é\""), std::string::npos) << saida;

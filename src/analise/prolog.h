@@ -9,6 +9,7 @@
 #include "analise/dcg_prolog.h"
 #include "store/armazem.h"
 #include "store/formalismos.h"
+#include "store/grafias.h"
 
 namespace velcora {
 
@@ -16,7 +17,9 @@ namespace velcora {
 // a grammar of formalism `formalismo`: for DCG the rules and entries with
 // their arguments, for LFG and GPSG their categories only. The entry point is
 // frase(Palavras), true when the list of words is a sentence of the grammar.
-std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo);
+// With `grafias` (what the reader noted), the comments name the categories as
+// the grammar writes them and say how it writes each name the reader cut.
+std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo, const Grafias* grafias = nullptr);
 
 // A DCG read as Prolog reads it (dcg_prolog.h): its clauses as read, in
 // order, so that the text loads with the file's meaning; directives become

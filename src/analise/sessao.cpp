@@ -8,6 +8,7 @@
 
 #include "analise/diagnostico.h"
 #include "analise/frase.h"
+#include "analise/grafia.h"
 #include "analise/leitura.h"
 #include "analise/perfil.h"
 #include "analise/prolog.h"
@@ -115,7 +116,11 @@ ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& o
 PassoAPasso Sessao::passo_a_passo(std::string_view frase, const OpcoesAnalise& opcoes, std::size_t maximo_passos) const {
   PassoAPasso passos;
   passos.maximo_passos = maximo_passos;
+  // A DCG read as Prolog is spelled as written already.
+  passos.grafias = programa() ? nullptr : &dados_->leitura.grafias;
   ResultadoAnalise r = analisar(frase, opcoes, &passos);
+  passos.grafias = nullptr;  // the session's, not to outlive it in the answer
+  if (!programa()) grafar(dados_->leitura.grafias, passos);
   for (const std::string& p : r.palavras) passos.palavras.push_back(utf8(p));
   passos.resultado = std::move(r);
   return passos;
@@ -123,25 +128,35 @@ PassoAPasso Sessao::passo_a_passo(std::string_view frase, const OpcoesAnalise& o
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes, PassoAPasso* passos) const {
   // A DCG read as Prolog keeps every character of its words, so the words
-  // stay as typed; the other readers filter them as they filtered the grammar.
-  FraseLida lida = programa() ? FraseLida{dividir_frase(frase), {}} : ler_frase(frase, dados_->formalismo);
+  // stay as typed and its answers are spelled as written; the other readers
+  // filter the words as they filtered the grammar, and the answer is
+  // spelled back as the grammar writes it.
+  const Grafias* grafias = programa() ? nullptr : &dados_->leitura.grafias;
+  FraseLida lida = programa() ? FraseLida{dividir_frase(frase), {}} : ler_frase(frase, dados_->formalismo, grafias);
   const Analisador a = analisador(opcoes);
   ResultadoAnalise r = passos ? a.analisar(lida.palavras, *passos) : a.analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = programa() ? diagnosticar(r, *programa(), opcoes)
                              : diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
+  if (grafias) grafar(*grafias, r);
   return r;
 }
 
-ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const { return analisador(opcoes).gerar(n); }
+ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
+  ResultadoGeracao r = analisador(opcoes).gerar(n);
+  if (!programa()) grafar(dados_->leitura.grafias, r);
+  return r;
+}
 
 void Sessao::gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const {
-  analisador(opcoes).gerar(n, destino);
+  if (programa()) return analisador(opcoes).gerar(n, destino);
+  GeracaoGrafada grafada(dados_->leitura.grafias, destino);
+  analisador(opcoes).gerar(n, grafada);
 }
 
 std::string Sessao::prolog() const {
   if (const ProgramaDCG* p = programa()) return exportar_prolog(*p);
-  return exportar_prolog(dados_->armazem, dados_->formalismo);
+  return exportar_prolog(dados_->armazem, dados_->formalismo, &dados_->leitura.grafias);
 }
 
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,

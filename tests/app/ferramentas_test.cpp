@@ -51,11 +51,11 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
   };
   const Caso casos[] = {
       {"exemplo.dcg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
-       "sintagma_verbal(singular)", "singular", "sentença"},
-      {"exemplo.lfg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
-       "'caiu<Suj>'", "sintagma_verbal", "sentena"},
+       "sintagma_verbal(singular)", "singular"},
+      {"exemplo.lfg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+       "'caiu<Suj>'", "sintagma_verbal"},
       {"exemplo.gps",
-       "(sentena (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
+       "(sentença (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
        "(verbo caiu)))",
        "", "sintagma_verbal", "sentena"},
   };
@@ -94,8 +94,7 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
 
     const std::vector<QString> textos = textos_do_svg(svg);
     for (const char* t : {"o", "menino", "caiu", caso.verbal}) EXPECT_TRUE(contem(textos, t)) << t;
-    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(),
-                            [&](const QString& t) { return t.startsWith(QString::fromUtf8(caso.raiz)); }));
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith(QString::fromUtf8("sentença")); }));
     // Reading the grammar wrote nothing beside it.
     EXPECT_FALSE(fs::exists(pasta / "tutorial"));
     EXPECT_FALSE(fs::exists(pasta / "formalismo_gerado"));

@@ -30,6 +30,8 @@ std::vector<CasoDeAnalise> montar() {
   using D = Desfecho;
   return {
       {"acento", F::DCG, "s --> v.\nv --> [está].\n", "está", D::analises, {}, "1 análise"},
+      {"acento_filtro", F::LFG, "s --> v\nestá: v\n", "estâ", D::analises,
+       {"\"estâ\" lida como \"está\", como na gramática"}, "1 análise"},
       {"maiuscula", F::DCG, dcg, "O menino caiu", D::nenhuma, {},
        "'O' não está no léxico, mas 'o' está: a gramática distingue maiúsculas de minúsculas"},
       {"pontuacao", F::DCG, dcg, "o menino caiu.", D::nenhuma, {},
