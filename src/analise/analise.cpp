@@ -260,6 +260,11 @@ struct Analisador::Impl {
     r.formalismo = g.formalismo;
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
+    if (g.inicio < 0) {
+      // No rule, no start symbol: no sentence, whatever its words.
+      r.motivo = cp1252(kSemSimboloInicial);
+      return r;
+    }
     if (palavras.size() > kMaxPalavras) {
       // The tables hold positions in 16 bits: nothing is decided.
       r.desfecho = Desfecho::interrompida;
