@@ -247,13 +247,6 @@ function paragrafo(texto, classe) {
   return Object.assign(document.createElement("p"), { textContent: texto, className: classe || "" });
 }
 
-// The number of analyses as the command line writes it; `total` is a number,
-// or a string of digits or "infinitas" when it does not fit.
-function contagem(total) {
-  if (total === "infinitas") return "infinitas análises";
-  return String(total) === "1" ? "1 análise" : `${total} análises`;
-}
-
 // One tree drawn with its f-structure, under a title.
 function blocoDeArvore(titulo, a) {
   const bloco = document.createElement("div");
@@ -286,7 +279,7 @@ function mostrarAnalise(r) {
   } else if (r.desfecho === "interrompida") {
     saida.append(paragrafo(String(r.interrupcao?.mensagem || "análise interrompida"), "falha"));
   } else {
-    saida.append(paragrafo(contagem(r.total) + (r.sem_restricoes ? " (sem restrições)" : "")));
+    saida.append(paragrafo(String(r.contagem) + (r.sem_restricoes ? " (sem restrições)" : "")));
   }
   if (r.aviso) saida.append(paragrafo(String(r.aviso)));
   const analises = Array.isArray(r.analises) ? r.analises : [];
