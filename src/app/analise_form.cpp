@@ -264,7 +264,9 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
     rotuloPagina->clear();
   else
     // Only the page's range: the count is the summary's, said once.
-    rotuloPagina->setText(QStringLiteral("análises %1–%2").arg(com_milhares(pagina_.primeira + 1), com_milhares(ultima)));
+    rotuloPagina->setText(ultima == pagina_.primeira + 1
+                              ? QStringLiteral("análise %1").arg(com_milhares(ultima))
+                              : QStringLiteral("análises %1–%2").arg(com_milhares(pagina_.primeira + 1), com_milhares(ultima)));
   const std::uint64_t maximo = pagina_.exato ? pagina_.total.em_64_bits().value_or(UINT64_MAX) : ultima;
   campoIrPara->setRange(1, static_cast<int>(std::clamp<std::uint64_t>(maximo, 1, INT_MAX)));
   if (!pagina_.analises.empty() || pagina_.recusa)

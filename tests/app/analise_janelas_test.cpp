@@ -104,6 +104,7 @@ TEST_F(JanelaDeAnalise, NumeraAsAnalisesEMarcaOQueMudaEmRelacaoAAnterior) {
   EXPECT_FALSE(janela.acaoExportarSVG->isEnabled());
   analisar("viu com");
   EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8("2 análises"));
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–2"));
   ASSERT_EQ(janela.listaAnalises->count(), 2);
   EXPECT_EQ(janela.listaAnalises->item(0)->text(), "1. (s (v viu) (sp (p com)))");
   EXPECT_EQ(janela.listaAnalises->item(1)->text(), "2. (s (sv (v viu) (p com)))");
@@ -200,6 +201,7 @@ TEST_F(JanelaDeAnalise, OZoomMudaOTamanhoEAsPalavrasFicamSempreAVista) {
   });
   janela.show();
   analisar("longa");
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análise 1"));
   ASSERT_GT(janela.arvore->tamanho_natural().width(), janela.rolagemArvore->viewport()->width());
   ASSERT_GT(janela.arvore->tamanho_natural().height(), janela.rolagemArvore->viewport()->height());
   // At first the drawing fits the window's height, down to the words'
