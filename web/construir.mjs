@@ -1,11 +1,15 @@
 // Bundles the page into the site folder given (build-web/site): the page's
 // modules and the editor component from node_modules into one pagina.js,
-// the grammars of exemplos/ embedded as bytes, and the static files beside.
+// the worker into trabalhador.js, the grammars of exemplos/ embedded as
+// bytes, the core's glue minified, and the static files beside. Every file
+// is also written compressed (.gz and .br) for tools/servir_web.py to send
+// to a browser that accepts it.
 // Usage: node construir.mjs PASTA_DO_SITE PASTA_DO_NUCLEO
-import { build } from "esbuild";
-import { copyFileSync, mkdirSync, readdirSync, readFileSync } from "node:fs";
+import { build, transform } from "esbuild";
+import { copyFileSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { brotliCompressSync, constants, gzipSync } from "node:zlib";
 
 const web = dirname(fileURLToPath(import.meta.url));
 const raiz = resolve(web, "..");
@@ -28,16 +32,24 @@ const exemplos = {
 };
 
 await build({
-  entryPoints: [join(web, "src", "pagina.js")],
+  entryPoints: [join(web, "src", "pagina.js"), join(web, "src", "trabalhador.js")],
   bundle: true,
   format: "esm",
   minify: true,
   target: "es2020",
-  outfile: join(site, "pagina.js"),
+  outdir: site,
   external: ["./velcora_nucleo.js"],
   plugins: [exemplos],
   logLevel: "warning",
 });
 for (const f of ["index.html", "estilo.css"]) copyFileSync(join(web, f), join(site, f));
 copyFileSync(join(raiz, "src", "app", "velcora.svg"), join(site, "velcora.svg"));  // the window's icon
-for (const f of ["velcora_nucleo.js", "velcora_nucleo.wasm"]) copyFileSync(join(nucleo, f), join(site, f));
+copyFileSync(join(nucleo, "velcora_nucleo.wasm"), join(site, "velcora_nucleo.wasm"));
+const cola = await transform(readFileSync(join(nucleo, "velcora_nucleo.js"), "utf8"), { minify: true, format: "esm", target: "es2020" });
+writeFileSync(join(site, "velcora_nucleo.js"), cola.code);
+
+for (const f of readdirSync(site).filter((n) => /\.(html|css|js|wasm|svg)$/.test(n))) {
+  const bytes = readFileSync(join(site, f));
+  writeFileSync(join(site, f + ".gz"), gzipSync(bytes, { level: 9 }));
+  writeFileSync(join(site, f + ".br"), brotliCompressSync(bytes, { params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_SIZE_HINT]: bytes.length } }));
+}

@@ -1,6 +1,9 @@
 // The page's door to the core: a reduction on memory sinks, the reader's
 // marks of a grammar, and the analysis, generation and verification of a
-// session as the core's own JSON and text. Grammar, generated grammar and
+// session as the core's own JSON and report lines. The page loads this
+// module twice: in the page itself for the reader and the reductions (a
+// pass takes milliseconds), and in a worker for the analysis, generation
+// and verification, which may run for seconds. Grammar, generated grammar and
 // trace cross as Windows-1252 bytes (Uint8Array); everything shown crosses
 // as UTF-8 text.
 //
@@ -20,11 +23,16 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "analise/matriz_f.h"
 #include "analise/sessao.h"
 #include "reducao/despacho.h"
 #include "store/cp1252.h"
@@ -132,7 +140,7 @@ val marcas_de(const std::vector<MarcaDeLinha>& marcas) {
     val marca = val::object();
     marca.set("linha", m.linha);
     marca.set("motivo", m.motivo);
-    // Byte columns; the page decodes Windows-1252, one character a byte.
+    // Byte columns of the file as given; the page maps them to its editor's.
     if (m.ate > m.de) {
       marca.set("de", m.de);
       marca.set("ate", m.ate);
@@ -247,40 +255,171 @@ std::string json_do_erro() {
   return val::global("JSON").call<std::string>("stringify", erro);
 }
 
-// The JSON of json_analise for `frase` (UTF-8, read as the command line and
-// the window read it), or {"erro": ...}.
-std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes) {
+// Analyses shown at a time, as in the window.
+constexpr std::size_t kPorPagina = 100;
+
+// Matrix `k` of `desenho` as the page draws it, numbered as the window
+// numbers it (index + 1, the number the tree's nodes carry): {indice,
+// linhas: [{atributo, valor | sub, destacada}]}, attributes in the order
+// they were set; the line of attribute `atributo` of structure `falta` is
+// the one marked.
+nlohmann::json matriz_json(DesenhoDeEstruturas& desenho, int k, int falta = -1, const std::string& atributo = {}) {
+  struct Construtor : DesenhoDeEstruturas::Visitante {
+    int falta;
+    const std::string& atributo_em_falta;
+    std::vector<std::pair<nlohmann::json, int>> abertas;  // with the structure's index
+    nlohmann::json raiz;
+    Construtor(int f, const std::string& a) : falta(f), atributo_em_falta(a) {}
+    void abrir(int k) override {
+      abertas.emplace_back(nlohmann::json{{"indice", k + 1}, {"linhas", nlohmann::json::array()}}, k);
+    }
+    void atributo(const TracoF& t) override {
+      abertas.back().first["linhas"].push_back(
+          {{"atributo", utf8(t.atributo)}, {"destacada", abertas.back().second == falta && t.atributo == atributo_em_falta}});
+    }
+    void valor(const ValorF& v) override { abertas.back().first["linhas"].back()["valor"] = texto_do_valor(v); }
+    void etiqueta(int k) override {
+      abertas.back().first["linhas"].back()["valor"] = "[" + std::to_string(k + 1) + "]";
+    }
+    void fechar(int) override {
+      nlohmann::json feita = std::move(abertas.back().first);
+      abertas.pop_back();
+      if (abertas.empty())
+        raiz = std::move(feita);
+      else
+        abertas.back().first["linhas"].back()["sub"] = std::move(feita);
+    }
+  } construtor(falta, atributo);
+  desenho.desenhar(k, construtor);
+  return std::move(construtor.raiz);
+}
+
+// The number of each node's f-structure matrix, the tree walked in preorder
+// as the JSON writes its nodes (0 for a node without one). Over a stack of
+// its own: a tree may be deeper than recursion allows.
+nlohmann::json numeros_dos_nos(const NoArvore& raiz) {
+  nlohmann::json numeros = nlohmann::json::array();
+  std::vector<const NoArvore*> pilha{&raiz};
+  while (!pilha.empty()) {
+    const NoArvore* no = pilha.back();
+    pilha.pop_back();
+    numeros.push_back(no->estrutura_f >= 0 ? no->estrutura_f + 1 : 0);
+    for (auto f = no->filhos.rbegin(); f != no->filhos.rend(); ++f) pilha.push_back(&*f);
+  }
+  return numeros;
+}
+
+// A refused LFG tree as the window shows it: its structures as far as they
+// were built, the one at fault drawn on its own when the root's matrix does
+// not reach it.
+nlohmann::json vista_da_recusa(const RecusaLFG& x) {
+  nlohmann::json vista{{"numeros", numeros_dos_nos(x.analise.arvore)}};
+  const EstruturasF e = estruturas_com_falta(x);
+  if (e.vazia()) return vista;
+  DesenhoDeEstruturas desenho(e);
+  vista["matriz"] = matriz_json(desenho, 0, x.estrutura_em_falta, x.atributo_em_falta);
+  if (x.estrutura_em_falta > 0 && !desenho.desenhada(x.estrutura_em_falta)) {
+    DesenhoDeEstruturas so_a_falta(e);
+    vista["matriz"] = matriz_json(so_a_falta, x.estrutura_em_falta, x.estrutura_em_falta, x.atributo_em_falta);
+  }
+  return vista;
+}
+
+// The page of analyses of `frase` (UTF-8, read as the command line and the
+// window read it) that begins at analysis `primeira` (0-based), as the
+// window fetches it: {"resultado": the JSON of json_analise with the page's
+// analyses only, "vista": {"primeira", "analises": [{numeros, matriz?}],
+// "recusa"?}}, or {"erro": ...}.
+std::string analisar(const std::string& fonte, const val& gramatica, const std::string& frase, bool sem_restricoes,
+                     double primeira_pedida) {
   try {
+    const std::size_t primeira = primeira_pedida > 0 ? static_cast<std::size_t>(primeira_pedida) : 0;
     OpcoesAnalise opcoes;
     opcoes.sem_restricoes = sem_restricoes;
-    return json_analise(sessao_de(fonte, gramatica).analisar(frase, opcoes));
+    opcoes.limite = primeira + kPorPagina;
+    ResultadoAnalise r = sessao_de(fonte, gramatica).analisar(frase, opcoes);
+    r.analises.erase(r.analises.begin(), r.analises.begin() + static_cast<std::ptrdiff_t>(std::min(primeira, r.analises.size())));
+    nlohmann::json vista{{"primeira", primeira}, {"analises", nlohmann::json::array()}};
+    for (const Analise& a : r.analises) {
+      nlohmann::json v{{"numeros", numeros_dos_nos(a.arvore)}};
+      if (!a.estrutura_f.vazia()) {
+        DesenhoDeEstruturas desenho(a.estrutura_f);
+        v["matriz"] = matriz_json(desenho, 0);
+      }
+      vista["analises"].push_back(std::move(v));
+    }
+    if (r.recusa) vista["recusa"] = vista_da_recusa(*r.recusa);
+    return "{\"resultado\":" + json_analise(r) + ",\"vista\":" + vista.dump() + "}";
   } catch (...) {
     return json_do_erro();
   }
 }
 
-// The JSON of json_geracao for the sentences of 1 to n words, at most `limite`.
-std::string gerar(const std::string& fonte, const val& gramatica, int n, int limite) {
+// Keeps the sentences of a generation and tells `progresso` (a function of
+// the page, called with the number found) every so many.
+class ColetaComProgresso : public ColetaGeracao {
+ public:
+  explicit ColetaComProgresso(val progresso) : progresso_(std::move(progresso)) {}
+  void frase(const std::vector<std::string_view>& palavras) override {
+    ColetaGeracao::frase(palavras);
+    if (resultado.frases.size() % 64 == 0 && progresso_.typeOf().as<std::string>() == "function")
+      progresso_(static_cast<double>(resultado.frases.size()));
+  }
+
+ private:
+  val progresso_;
+};
+
+// The sentences of 1 to n words, at most `limite`, with `progresso` told
+// how many were found as they come: {"resultado": the JSON of json_geracao,
+// "incompletos": texto_incompletos}, or {"erro": ...}.
+std::string gerar(const std::string& fonte, const val& gramatica, int n, int limite, val progresso) {
   try {
     OpcoesAnalise opcoes;
     opcoes.limite = limite > 0 ? static_cast<std::size_t>(limite) : 0;
-    return json_geracao(sessao_de(fonte, gramatica).gerar(n, opcoes));
+    ColetaComProgresso coleta(std::move(progresso));
+    sessao_de(fonte, gramatica).gerar(n, opcoes, coleta);
+    return "{\"resultado\":" + json_geracao(coleta.resultado) + ",\"incompletos\":" +
+           nlohmann::json(texto_incompletos(coleta.resultado)).dump() + "}";
   } catch (...) {
     return json_do_erro();
   }
 }
 
-// texto_verificacao of the grammar against its reduction, up to n words.
-val verificar(const std::string& fonte, const val& gramatica, const std::string& alvo, const val& gerado, int n) {
-  val resultado = val::object();
+const char* nome_tipo(LinhaVerificacao::Tipo t) {
+  switch (t) {
+    case LinhaVerificacao::Tipo::titulo: return "titulo";
+    case LinhaVerificacao::Tipo::leitura: return "leitura";
+    case LinhaVerificacao::Tipo::aviso: return "aviso";
+    case LinhaVerificacao::Tipo::secao: return "secao";
+    case LinhaVerificacao::Tipo::texto: return "texto";
+    case LinhaVerificacao::Tipo::frase: return "frase";
+    case LinhaVerificacao::Tipo::nota: return "nota";
+  }
+  return "texto";
+}
+
+// The report of the grammar against its reduction, up to n words, as the
+// lines every front end renders: {iguais, linhas: [{tipo, texto, lado?,
+// arvore?}]} ("titulo", "leitura", "aviso", "secao", "texto", "frase",
+// "nota"; a "frase" names the grammar that accepts it, "fonte" or
+// "resultado"), or {erro}.
+std::string verificar(const std::string& fonte, const val& gramatica, const std::string& alvo, const val& gerado, int n) {
   try {
     Verificacao v = verificar_reducao(sessao_de(fonte, gramatica), sessao_de(alvo, gerado), n);
-    resultado.set("iguais", v.iguais());
-    resultado.set("texto", texto_verificacao(v));
+    nlohmann::json linhas = nlohmann::json::array();
+    for (const LinhaVerificacao& l : linhas_verificacao(v, true)) {
+      nlohmann::json linha{{"tipo", nome_tipo(l.tipo)}, {"texto", l.texto}};
+      if (l.tipo == LinhaVerificacao::Tipo::frase) {
+        linha["lado"] = l.lado == LinhaVerificacao::Lado::fonte ? "fonte" : "resultado";
+        linha["arvore"] = l.arvore;
+      }
+      linhas.push_back(std::move(linha));
+    }
+    return nlohmann::json{{"iguais", v.iguais()}, {"linhas", std::move(linhas)}}.dump();
   } catch (...) {
-    resultado.set("erro", mensagem_do_erro());
+    return json_do_erro();
   }
-  return resultado;
 }
 
 // The editor's text (UTF-8) as the grammar file's bytes.

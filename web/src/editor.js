@@ -47,6 +47,18 @@ const estilo = HighlightStyle.define([
   { tag: tags.punctuation, color: "#4b5563" },
 ]);
 
+// The column (UTF-16 units) of `texto` at which its UTF-8 bytes reach `byte`.
+function colunaDoByte(texto, byte) {
+  let bytes = 0, coluna = 0;
+  for (const c of texto) {
+    if (bytes >= byte) break;
+    const p = c.codePointAt(0);
+    bytes += p < 0x80 ? 1 : p < 0x800 ? 2 : p < 0x10000 ? 3 : 4;
+    coluna += c.length;
+  }
+  return coluna;
+}
+
 // The editor in `pai`; `aoMudar` is called after each change of the text by
 // the user (not by carregar).
 export function criarEditor(pai, aoMudar) {
@@ -80,18 +92,20 @@ export function criarEditor(pai, aoMudar) {
       view.dom.classList.toggle("desabilitado", !sim);
     },
     // marcas: [{linha, motivo, de?, ate?}] of the reader, lines counted
-    // from 1; de..ate, when given, the columns of the part meant (the terms
-    // a rule lost), one a byte of the Windows-1252 text the editor shows.
-    marcar(marcas) {
+    // from 1; de..ate, when given, the byte columns of the part meant (the
+    // terms a rule lost) in the file's encoding, `codificacao`: one a
+    // character in Windows-1252, one to four in UTF-8.
+    marcar(marcas, codificacao) {
       const doc = view.state.doc;
       const diagnosticos = [];
       for (const m of marcas || []) {
         if (!(m.linha >= 1 && m.linha <= doc.lines)) continue;
         const l = doc.line(m.linha);
         let from = l.from, to = l.to;
-        if (m.ate > m.de && m.de < l.length) {
-          from = l.from + m.de;
-          to = l.from + Math.min(m.ate, l.length);
+        const coluna = codificacao === "utf8" ? (b) => colunaDoByte(l.text, b) : (b) => b;
+        if (m.ate > m.de && coluna(m.de) < l.length) {
+          from = l.from + coluna(m.de);
+          to = l.from + Math.min(coluna(m.ate), l.length);
         }
         diagnosticos.push({ from, to, severity: "warning", message: String(m.motivo) });
       }

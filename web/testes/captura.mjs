@@ -1,13 +1,16 @@
-// The page's picture for docs/: the LFG example reduced to DCG, with one
-// sentence analysed (tree and f-structure), in headless Chromium.
+// The page's picture for docs/: the LFG example reduced to GPSG, with one
+// sentence analysed (tree and f-structure, the subject's node and matrix
+// lit up), in headless Chromium.
 // Usage: node captura.mjs PASTA_DO_SITE ARQUIVO_PNG
 import puppeteer from "puppeteer-core";
 import { spawn } from "node:child_process";
-import { resolve } from "node:path";
+import { dirname, join, resolve } from "node:path";
+import { fileURLToPath } from "node:url";
 
 const [site, png] = process.argv.slice(2).map((p) => resolve(p));
+const raiz = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const porta = 8000 + Math.floor(Math.random() * 900);
-const servidor = spawn("/usr/bin/python3", ["-m", "http.server", String(porta), "--bind", "127.0.0.1", "--directory", site], { stdio: "ignore" });
+const servidor = spawn("/usr/bin/python3", [join(raiz, "tools", "servir_web.py"), String(porta), site], { stdio: "ignore" });
 const url = `http://127.0.0.1:${porta}/`;
 for (let i = 0; i < 100; i++) { try { if ((await fetch(url)).ok) break; } catch { /* not up yet */ } await new Promise((r) => setTimeout(r, 100)); }
 const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", headless: true, args: ["--no-sandbox", "--disable-gpu"] });
@@ -23,7 +26,9 @@ try {
   await page.waitForFunction(() => /concluída/.test(document.getElementById("estado").textContent));
   await page.type("#frase", "o menino caiu");
   await page.click("#analisar");
-  await page.waitForSelector("#saida-analise svg");
+  await page.waitForSelector("#escolhida svg");
+  // The pointer over the subject's node: it and its f-structure light up.
+  await page.hover("#escolhida svg text[data-indice='2']");
   await page.screenshot({ path: png, fullPage: true });
 } finally {
   await browser.close();
