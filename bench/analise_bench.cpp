@@ -1,6 +1,7 @@
 // Benchmarks of the analysis: parsing a 20-word sentence and generating the
 // sentences of up to 6 words, on the grammars that fill the store and on
-// grammars whose number of trees grows exponentially with the sentence.
+// grammars whose number of trees grows exponentially with the sentence; and
+// the analysis told step by step beside the analysis alone.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 
 #include "analise/analise.h"
 #include "analise/leitura.h"
+#include "analise/sessao.h"
 #include "bench_comum.h"
 
 namespace fs = std::filesystem;
@@ -158,5 +160,54 @@ void BM_GerarAnexacao(benchmark::State& estado) {
   gerar(estado, a, Formalismo::DCG, 6);
 }
 BENCHMARK(BM_GerarAnexacao)->Unit(benchmark::kMillisecond);
+
+// The tutorial of an analysis against the analysis alone: the attachment
+// grammar with an adjective and 34 rules the sentence never uses but the
+// chart predicts (40 rules), and a sentence of 30 words, the whole tutorial
+// made and written as text, every step kept.
+std::string gramatica_de_40_regras() {
+  std::string g = std::string(kAnexacao) + "n(N) --> adj, n(N).\r\nadj --> [grande].\r\n";
+  // Alternatives predicted at every noun phrase and verb phrase, never
+  // completed over this sentence.
+  for (int k = 0; k < 17; ++k) {
+    g += "np(N) --> det(N), raro" + std::to_string(k) + ", n(N).\r\n";
+    g += "vp(N) --> raro" + std::to_string(k) + ", v(N).\r\n";
+  }
+  for (int k = 0; k < 17; ++k) g += "raro" + std::to_string(k) + " --> [r" + std::to_string(k) + "].\r\n";
+  return g;
+}
+
+// 6 + 3 * 8 = 30 words.
+std::string frase_de_30_palavras() {
+  std::string f = "o menino viu o grande menino";
+  for (int k = 0; k < 8; ++k) f += " com o telescopio";
+  return f;
+}
+
+void BM_PassoAPasso(benchmark::State& estado) {
+  const Sessao sessao(FonteGramatica::bytes(gramatica_de_40_regras()), Formalismo::DCG);
+  const std::string frase = frase_de_30_palavras();
+  size_t passos = 0, bytes = 0;
+  for (auto _ : estado) {
+    const PassoAPasso p = sessao.passo_a_passo(frase, {}, 0);
+    const std::string texto = texto_passo_a_passo(p);
+    passos = p.carta.size();
+    bytes = texto.size();
+    benchmark::DoNotOptimize(texto.data());
+  }
+  estado.counters["passos_da_carta"] = static_cast<double>(passos);
+  estado.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_PassoAPasso)->Unit(benchmark::kMillisecond);
+
+void BM_AnaliseSemPassos(benchmark::State& estado) {
+  const Sessao sessao(FonteGramatica::bytes(gramatica_de_40_regras()), Formalismo::DCG);
+  const std::string frase = frase_de_30_palavras();
+  for (auto _ : estado) {
+    const ResultadoAnalise r = sessao.analisar(frase);
+    benchmark::DoNotOptimize(r.total);
+  }
+}
+BENCHMARK(BM_AnaliseSemPassos)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -135,6 +135,11 @@ TEST(Cli, UmaLinhaDeComando) {
   } casos[] = {
       {{"--prolog", "x.pl", "--gerar", "2", "g.dcg"}, 2, "as opções --prolog e --gerar não se usam juntas"},
       {{"--gerar", "2", "--analisar", "x", "g.dcg"}, 2, "as opções --gerar e --analisar não se usam juntas"},
+      {{"--analisar", "x", "--passo-a-passo", "x", "g.dcg"}, 2, "--analisar e --passo-a-passo não se usam juntas"},
+      {{"--passo-a-passo", "x"}, 2, "--passo-a-passo pede uma gramática, e só uma"},
+      {{"--passo-a-passo", "x", "--limite", "0", "g.dcg"}, 2, "--limite pede um número de 1 em diante"},
+      {{"--passo-a-passo", "x", "--limite=2", "--json", "g.dcg"}, 0, ""},
+      {{"--passo-a-passo=z", "g.dcg"}, 3, ""},
       {{"--verificar", "2", "--prolog", "x.pl", "g.dcg", "LFG"}, 2, "--verificar e --prolog"},
       {{"--gerar", "2", "--gerar", "3", "g.dcg"}, 2, "--gerar foi dada mais de uma vez"},
       {{"--gerar", "2", "--respostas", "r", "g.dcg"}, 2, "a opção --respostas não se usa com --gerar"},
@@ -163,7 +168,7 @@ TEST(Cli, UmaLinhaDeComando) {
   // One usage text, which lists the exit statuses of every mode.
   std::string ajuda;
   EXPECT_EQ(executar_cli_saida("--gerar 2 --help", pasta.caminho(), ajuda), 0);
-  for (const char* linha : {"--analisar \"FRASE\"", "--prolog ARQUIVO.pl", "--verificar N", "  1  um arquivo",
+  for (const char* linha : {"--analisar \"FRASE\"", "--passo-a-passo \"FRASE\"", "--prolog ARQUIVO.pl", "--verificar N", "  1  um arquivo",
                             "  3  --analisar: a frase não tem análise (toda a busca foi feita);",
                             "     --verificar: as linguagens diferem", "  4  memória insuficiente",
                             "  6  --analisar, --gerar, --verificar: um limite"})

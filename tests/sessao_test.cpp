@@ -1,12 +1,14 @@
 // The session, the one door every front end analyses through: the shared
 // table of sentences through it and through velcora-cli, whose text and
-// JSON must be the session's answer as the renderers write it; the
-// diagnosis's search under a budget; and the reader's notices as data.
+// JSON must be the session's answer as the renderers write it, told step
+// by step too; the diagnosis's search under a budget; and the reader's
+// notices as data.
 #include "analise/sessao.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <nlohmann/json.hpp>
 
 #include "analise/diagnostico.h"
 
@@ -59,6 +61,19 @@ TEST(Sessao, MesmaRespostaNaSessaoENaLinhaDeComando) {
     EXPECT_EQ(saida, texto);
     EXPECT_EQ(executar_cli_saida("--json --analisar " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
     EXPECT_EQ(saida, json);
+
+    // Told step by step, the same analysis ends the tutorial, unchanged, and
+    // is the "analise" of its JSON.
+    const PassoAPasso p = sessao.passo_a_passo(c.frase);
+    const std::string tutorial = texto_passo_a_passo(p);
+    const std::string fim = "***** Resultado da análise *****\n\n" + texto;
+    ASSERT_GE(tutorial.size(), fim.size());
+    EXPECT_EQ(tutorial.substr(tutorial.size() - fim.size()), fim);
+    EXPECT_EQ(nlohmann::json::parse(json_passo_a_passo(p))["analise"], nlohmann::json::parse(json));
+    EXPECT_EQ(executar_cli_saida("--passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
+    EXPECT_EQ(saida, tutorial);
+    EXPECT_EQ(executar_cli_saida("--json --passo-a-passo " + frase, pasta.caminho(), saida), status_de_saida(c.desfecho));
+    EXPECT_EQ(saida, json_passo_a_passo(p));
   }
 }
 

@@ -21,6 +21,7 @@
 #include "analise/grafia.h"
 #include "analise/gramatica.h"
 #include "analise/orcamento.h"
+#include "analise/passo_a_passo.h"
 #include "analise/perfil.h"
 #include "analise/tabelas.h"
 #include "store/cp1252.h"
@@ -255,7 +256,8 @@ struct Analisador::Impl {
   enum class Pedido { tudo, aceitar, uma };
 
   // Parses under `orcamento`.
-  ResultadoAnalise analisar(const std::vector<std::string>& palavras, Pedido pedido, Orcamento& orcamento) const {
+  ResultadoAnalise analisar(const std::vector<std::string>& palavras, Pedido pedido, Orcamento& orcamento,
+                            PassoAPasso* passos = nullptr) const {
     ResultadoAnalise r;
     r.formalismo = g.formalismo;
     r.sem_restricoes = g.sem_restricoes;
@@ -273,17 +275,20 @@ struct Analisador::Impl {
       return r;
     }
     std::vector<int> w = numeros(palavras);
+    if (passos) anotar_categorias(g, w, *passos);
     for (size_t k = 0; k < w.size(); ++k)
       if (w[k] < 0) {
         // The chart would stop here at the latest; it may stop earlier.
         std::vector<int> prefixo(w.begin(), w.begin() + static_cast<long>(k));
-        Carta c(g, prefixo, &orcamento);
+        RegistroCarta registro(passos ? passos->maximo_passos : 0);
+        Carta c(g, prefixo, &orcamento, passos ? &registro : nullptr);
         int falha = c.analisar();
+        if (passos) anotar_carta(g, prefixo, registro, *passos);
         if (c.parou()) return interromper(r, orcamento);
         r.posicao_falha = falha >= 0 ? falha : static_cast<int>(k);
         return r;
       }
-    return decidir(w, pedido, std::move(r), orcamento);
+    return decidir(w, pedido, std::move(r), orcamento, passos);
   }
 
   // The stopped outcome, with the limit that stopped it.
@@ -298,24 +303,33 @@ struct Analisador::Impl {
   // The outcome of a sentence of known words (kCoringa allowed when only
   // acceptance is asked), under `orcamento`; the table entries it held are
   // given back at the end.
-  ResultadoAnalise decidir(const std::vector<int>& w, Pedido pedido, ResultadoAnalise r, Orcamento& orcamento) const {
+  ResultadoAnalise decidir(const std::vector<int>& w, Pedido pedido, ResultadoAnalise r, Orcamento& orcamento,
+                           PassoAPasso* passos = nullptr) const {
     const bool so_aceitar = pedido == Pedido::aceitar || (pedido == Pedido::uma && lfg());
     struct Devolver {
       Orcamento& o;
       std::uint64_t marca;
       ~Devolver() { o.devolver(marca); }
     } devolver{orcamento, orcamento.itens()};
-    Carta c(g, w, &orcamento);
+    RegistroCarta registro(passos ? passos->maximo_passos : 0);
+    Carta c(g, w, &orcamento, passos ? &registro : nullptr);
     int falha = c.analisar();
+    if (passos) anotar_carta(g, w, registro, *passos);
     auto parar = [&](ResultadoAnalise& x) { return interromper(x, orcamento); };
     if (c.parou()) return parar(r);
     if (falha >= 0 || !c.aceita()) {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
+    // A tutorial shows the start symbol's own tuples, so its tables keep
+    // the start rules' head variables.
+    Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/passos == nullptr);
+    std::vector<RejeicaoTabela> rejeicoes;
+    if (passos) tabelas.anotar_rejeicoes(&rejeicoes, passos->maximo_passos);
     // Only whether there is a tree is asked of a DCG when so_aceitar.
-    if (!tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar)) return parar(r);
+    const bool construida = tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar);
+    if (passos && argumentos()) anotar_tabelas(g, tabelas, rejeicoes, *passos);
+    if (!construida) return parar(r);
     if (tabelas.raizes().empty()) {
       r.motivo = conflito(c, w, orcamento);
       return r;
@@ -365,6 +379,9 @@ struct Analisador::Impl {
         buscar_lfg(g, tabelas, ciclica, orcamento, pedido == Pedido::uma ? 1 : so_aceitar ? 0 : limite, so_aceitar);
     r.arvores_examinadas = busca.examinadas;
     r.total = busca.aceitas;
+    if (passos && !busca.primeiras.empty()) anotar_lfg(g, busca.primeiras.front(), false, *passos);
+    else if (passos && busca.completa && !busca.melhor_recusada.empty())
+      anotar_lfg(g, busca.melhor_recusada, true, *passos);
     for (const std::vector<NoDerivacao>& d : busca.primeiras) {
       SolucaoLFG s = resolver_lfg(g, d);
       Analise a;
@@ -431,6 +448,13 @@ Analisador& Analisador::operator=(Analisador&&) noexcept = default;
 ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras) const {
   Orcamento orcamento(impl_->opcoes);
   ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::tudo, orcamento);
+  r.gramatica = impl_->gramatica;
+  return r;
+}
+
+ResultadoAnalise Analisador::analisar(const std::vector<std::string>& palavras, PassoAPasso& passos) const {
+  Orcamento orcamento(impl_->opcoes);
+  ResultadoAnalise r = impl_->analisar(palavras, Impl::Pedido::tudo, orcamento, &passos);
   r.gramatica = impl_->gramatica;
   return r;
 }

@@ -31,6 +31,7 @@ namespace velcora {
 namespace analise_interna {
 class Orcamento;
 }
+struct PassoAPasso;
 
 // The longest sentence analysed: the tables hold positions in 16 bits.
 // Long before it, the budget (OpcoesAnalise) stops most grammars: parsing is
@@ -348,6 +349,10 @@ class Analisador {
   // more than kMaxPalavras words is not analysed: the stopped outcome, its
   // limit Parada::comprimento.
   ResultadoAnalise analisar(const std::vector<std::string>& palavras) const;
+  // The same analysis, its steps recorded into `passos` (passo_a_passo.h),
+  // at most passos.maximo_passos per section (0: all); the result is
+  // returned and not kept there.
+  ResultadoAnalise analisar(const std::vector<std::string>& palavras, PassoAPasso& passos) const;
   // One analysis of the sentence to show, drawing on a budget shared with
   // the rest of a command: an LFG search ends at the first tree it accepts
   // (the outcome analyses, the count not exact); DCG and GPSG as analisar.
@@ -417,6 +422,11 @@ std::string texto_contagem(const ResultadoAnalise& resultado, bool milhares = fa
 // Decimal digits grouped in threes by dots: "1767263190" -> "1.767.263.190";
 // anything but digits ("infinitas") as it stands.
 std::string com_milhares(std::string_view digitos);
+
+// A refusal's f-structures with the line at fault marked ("  <- conflito",
+// "  <- falta", "  <- incoerente"), as texto_analise shows them; empty when
+// there are none.
+std::string texto_estrutura_da_recusa(const RecusaLFG& recusa);
 
 // Why there is no analysis, in one Portuguese line: the word where no
 // analysis can go on, or the constraint that refuses the first tree; for the

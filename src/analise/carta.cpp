@@ -25,6 +25,10 @@
 // - A scan is the completion of a word's symbols over k..k + 1, for those
 //   predicted at k; the next position starts from what they advance, and an
 //   empty one ends the parse there.
+// With a recorder, every item added is also written down with where it
+// came from (the item it advances or that predicted it, the completion it
+// crosses): the closures are then walked rule by rule, and each addition
+// names its items; without one, a test of a pointer is all it costs.
 // Once a position is finished, the sets of its items that wait for a symbol
 // and of its completions are filed in one array of bits, found through
 // dense tables by position and key (a set of one origin, the common case,
@@ -40,8 +44,9 @@
 
 namespace velcora::analise_interna {
 
-Carta::Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento)
+Carta::Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento, RegistroCarta* registro)
     : g_(g), orcamento_(orcamento), w_(palavras), n_(static_cast<int>(palavras.size())), virtual_(static_cast<int>(g.regras.size())) {
+  registro_ = registro;
   const int simbolos = g.simbolos();
   const std::vector<int> corpo_virtual = g.inicio >= 0 ? std::vector<int>{g.inicio} : std::vector<int>{};
   auto corpo_de = [&](int r) -> const std::vector<int>& { return r < virtual_ ? g.regras[r].corpo : corpo_virtual; };
@@ -160,21 +165,31 @@ int Carta::analisar() {
     if (k == 0) {
       prever(g_.inicio);
     } else {
-      auto ler = [&](int s) {
+      auto ler = [&](int s, int entrada) {
         if (!predito(k - 1, s)) return;
         std::uint64_t& palavra = completados(completavel_[s])[(k - 1) >> 6];
         const std::uint64_t bit = std::uint64_t(1) << ((k - 1) & 63);
         if (palavra & bit) return;
         palavra |= bit;
         ++completos_contados_;
+        if (registro_) [[unlikely]] {
+          ItemDaCarta lido;
+          lido.tipo = ItemDaCarta::Tipo::leitura;
+          lido.entrada = entrada;
+          lido.ponto = 1;
+          lido.inicio = k - 1;
+          lido.fim = k;
+          const int id = registrar(lido);
+          if (id >= 0) registro_->conclusao_de_.emplace(chave_conclusao(k, s, k - 1), id);
+        }
         completar(s, k - 1);
       };
       const size_t antes = itens_;
       const int w = w_[k - 1];
       if (w >= 0) {
-        for (int e : g_.entradas_de[w]) ler(g_.entradas[e].simbolo);
+        for (int e : g_.entradas_de[w]) ler(g_.entradas[e].simbolo, e);
       } else if (w == kCoringa) {
-        for (int s : lexicais_coringa_) ler(s);
+        for (int s : lexicais_coringa_) ler(s, -1);
       }
       if (itens_ == antes) {
         k_ = -1;
@@ -226,6 +241,7 @@ static size_t contar(std::uint64_t x) {
 }
 
 inline void Carta::concluir(int d, int q, std::uint64_t novos) {
+  if (registro_) [[unlikely]] anotar_bits(d, q, novos);
   itens_ += contar(novos);
   const int a = cabeca_[d];
   if (a < 0) return;
@@ -255,6 +271,7 @@ inline void Carta::marcar(int d, int origem) {
   palavra |= bit;
   if (proximo_[d] >= 0) {
     ++itens_;
+    if (registro_) [[unlikely]] anotar(d, origem);
     return enfileirar(d);
   }
   concluir(d, q, bit);
@@ -269,6 +286,7 @@ inline void Carta::unir(int d, const std::uint64_t* origens, int quantas) {
       if (!novos) continue;
       s[q] |= novos;
       itens_ += contar(novos);
+      if (registro_) [[unlikely]] anotar_bits(d, q, novos);
       algum = true;
     }
     if (algum) enfileirar(d);
@@ -313,7 +331,7 @@ void Carta::prever(int s) {
   // When none of what s predicts is predicted yet and nothing in it is
   // empty or starts nullable, predicting s only sets those bits.
   const Fecho& f = fecho(s);
-  if (f.simples) {
+  if (f.simples && !registro_) {
     const std::uint64_t* fs = bits_fechos_.data() + f.bits;
     std::uint64_t* row = predito_.data() + linha;
     std::uint64_t comum = 0;
@@ -325,9 +343,15 @@ void Carta::prever(int s) {
     }
   }
   pilha_.push_back(s);
+  if (registro_) [[unlikely]] pais_.push_back(pai_previsao_);
   while (!pilha_.empty()) {
     const int c = pilha_.back();
     pilha_.pop_back();
+    int pai = -1;
+    if (registro_) [[unlikely]] {
+      pai = pais_.back();
+      pais_.pop_back();
+    }
     std::uint64_t& palavra = predito_[linha + static_cast<size_t>(c >> 6)];
     const std::uint64_t bit = std::uint64_t(1) << (c & 63);
     if (palavra & bit) continue;
@@ -335,6 +359,20 @@ void Carta::prever(int s) {
     itens_ += static_cast<size_t>(regras_inicio_[c + 1] - regras_inicio_[c]);
     for (int q = regras_inicio_[c]; q < regras_inicio_[c + 1]; ++q) {
       const Previsao& p = regras_[q];
+      int previsto = -1;
+      if (registro_) [[unlikely]] {
+        ItemDaCarta item;
+        item.regra = g_.regras_de[c][static_cast<size_t>(q - regras_inicio_[c])];
+        item.inicio = item.fim = k_;
+        item.pai = pai;
+        previsto = registrar(item);
+        if (previsto >= 0) {
+          registro_->item_de_[chave_registro(k_, item.regra, 0, k_)] = previsto;
+          if (p.primeiro < 0) registro_->conclusao_de_.emplace(chave_conclusao(k_, c, k_), previsto);
+        }
+        pos_pai_ = k_;
+        concluido_ = -1;
+      }
       if (p.primeiro < 0) {
         std::uint64_t& ja = completados(completavel_[c])[k_ >> 6];
         const std::uint64_t bit = std::uint64_t(1) << (k_ & 63);
@@ -343,12 +381,19 @@ void Carta::prever(int s) {
         continue;
       }
       if (p.anulavel) marcar(p.chave, k_);
-      if (!predito(k_, p.primeiro)) pilha_.push_back(p.primeiro);
+      if (!predito(k_, p.primeiro)) {
+        pilha_.push_back(p.primeiro);
+        if (registro_) [[unlikely]] pais_.push_back(previsto);
+      }
     }
   }
 }
 
 void Carta::completar(int a, int o) {
+  if (registro_) [[unlikely]] {
+    pos_pai_ = o;
+    concluido_ = achado(registro_->conclusao_de_, chave_conclusao(k_, a, o));
+  }
   for (int u = usos0_inicio_[a]; u < usos0_inicio_[a + 1]; ++u) {
     const auto [alvo, cabeca] = usos0_[u];
     if (cabeca >= 0 ? predito(o, cabeca) : o == 0) marcar(alvo, o);
@@ -381,8 +426,25 @@ void Carta::processar() {
       }
     }
     const int b = proximo_[d];
-    if (!predito(k_, b)) prever(b);
-    if (avanca_[d]) unir(d + 1, delta_.data(), w_k_);
+    if (!predito(k_, b)) {
+      if (registro_) [[unlikely]] {
+        pai_previsao_ = -1;
+        for (int q = 0; q < w_k_ && pai_previsao_ < 0; ++q)
+          if (delta_[q]) {
+            const int r = regra_da_chave(d);
+            pai_previsao_ = achado(registro_->item_de_,
+                                   chave_registro(k_, r, d - base_[r] + 1, q * 64 + std::countr_zero(delta_[q])));
+          }
+      }
+      prever(b);
+    }
+    if (avanca_[d]) {
+      if (registro_) [[unlikely]] {
+        pos_pai_ = k_;
+        concluido_ = -1;
+      }
+      unir(d + 1, delta_.data(), w_k_);
+    }
   }
   fila_.clear();
   completacoes_.clear();
@@ -427,6 +489,67 @@ void Carta::fechar() {
   completos_tocados_.clear();
   std::fill(trabalho_.begin(), trabalho_.begin() + static_cast<std::ptrdiff_t>(usado_), 0);
   usado_ = 0;
+}
+
+// ---------------------------------------------------------------- recording
+
+int Carta::regra_da_chave(int d) const {
+  return static_cast<int>(std::upper_bound(base_.begin(), base_.end(), d) - base_.begin()) - 1;
+}
+
+// Dotted rules numbered with room for ponto 0: rule r's after t terms is
+// base_[r] + r + t.
+std::uint64_t Carta::chave_registro(int k, int r, int t, int o) const {
+  const std::uint64_t pontuadas = proximo_.size() + base_.size();
+  const std::uint64_t u = static_cast<std::uint64_t>(base_[r] + r + t);
+  return ((static_cast<std::uint64_t>(k) * pontuadas + u) * static_cast<std::uint64_t>(n_ + 1)) +
+         static_cast<std::uint64_t>(o);
+}
+
+std::uint64_t Carta::chave_conclusao(int k, int s, int o) const {
+  return ((static_cast<std::uint64_t>(k) * static_cast<std::uint64_t>(g_.simbolos()) + static_cast<std::uint64_t>(s)) *
+          static_cast<std::uint64_t>(n_ + 1)) +
+         static_cast<std::uint64_t>(o);
+}
+
+int Carta::achado(const std::unordered_map<std::uint64_t, int>& mapa, std::uint64_t chave) const {
+  auto it = mapa.find(chave);
+  return it == mapa.end() ? -1 : it->second;
+}
+
+int Carta::registrar(const ItemDaCarta& item) {
+  RegistroCarta& r = *registro_;
+  if (r.maximo_ > 0 && r.itens_.size() >= r.maximo_) {
+    r.cortado_ = true;
+    return -1;
+  }
+  r.itens_.push_back(item);
+  return static_cast<int>(r.itens_.size()) - 1;
+}
+
+// Item (d, origem) was added at k_: it advances its rule's item before it,
+// found at the context's position.
+void Carta::anotar(int d, int origem) {
+  const int r = regra_da_chave(d);
+  if (r == virtual_ || registro_->cortado_) return;
+  const int t = d - base_[r] + 1;
+  ItemDaCarta item;
+  item.tipo = ItemDaCarta::Tipo::conclusao;
+  item.regra = r;
+  item.ponto = t;
+  item.inicio = origem;
+  item.fim = k_;
+  item.pai = achado(registro_->item_de_, chave_registro(pos_pai_, r, t - 1, origem));
+  item.concluido = concluido_;
+  const int id = registrar(item);
+  if (id < 0) return;
+  registro_->item_de_[chave_registro(k_, r, t, origem)] = id;
+  if (t == static_cast<int>(g_.regras[r].corpo.size()))
+    registro_->conclusao_de_.emplace(chave_conclusao(k_, g_.regras[r].cabeca, origem), id);
+}
+
+void Carta::anotar_bits(int d, int q, std::uint64_t novos) {
+  for (std::uint64_t x = novos; x != 0; x &= x - 1) anotar(d, q * 64 + std::countr_zero(x));
 }
 
 }  // namespace velcora::analise_interna

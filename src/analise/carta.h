@@ -7,7 +7,9 @@
 // (r, t, i) is in the chart at k.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "analise/gramatica.h"
@@ -15,6 +17,44 @@
 namespace velcora::analise_interna {
 
 class Orcamento;
+
+// One item the chart added, in the order it was added: a rule predicted
+// (ponto 0), a word read as a category (leitura), or a rule advanced over
+// a term (conclusao).
+struct ItemDaCarta {
+  enum class Tipo : std::uint8_t { previsao, leitura, conclusao };
+  Tipo tipo = Tipo::previsao;
+  int regra = -1;    // index into Gramatica::regras; -1 for a reading
+  int entrada = -1;  // leitura: index into Gramatica::entradas
+  int ponto = 0;     // the body's terms read
+  int inicio = 0, fim = 0;
+  // The item it came from (an index into the recorder's items, -1: the
+  // sentence's start): previsao, the item waiting for the rule's head;
+  // conclusao, the item advanced.
+  int pai = -1;
+  // conclusao: the item (or reading) that completed the term crossed; -1
+  // when the term was crossed at prediction because it is nullable.
+  int concluido = -1;
+};
+
+// What a chart records when it is asked to teach: its items one by one, up
+// to `maximo` of them (then `cortado`). A chart without a recorder does the
+// same work and records nothing.
+class RegistroCarta {
+ public:
+  explicit RegistroCarta(std::size_t maximo) : maximo_(maximo) {}
+  const std::vector<ItemDaCarta>& itens() const { return itens_; }
+  bool cortado() const { return cortado_; }
+
+ private:
+  friend class Carta;
+  std::size_t maximo_;
+  bool cortado_ = false;
+  std::vector<ItemDaCarta> itens_;
+  // (position, dotted rule, origin) and (position, symbol, origin) to the
+  // item that made them, for the items that come after to name it.
+  std::unordered_map<std::uint64_t, int> item_de_, conclusao_de_;
+};
 
 // A position of a sentence that stands for any word (generation asks
 // whether some sentence begins with a prefix: the prefix, then these).
@@ -26,7 +66,10 @@ class Carta {
   // front, and the sets filed as it goes, about 100 bytes an entry) and
   // its time are spent from it: a long sentence costs the chart far more
   // than a short one, and the host's flag must be read while it works.
-  Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento = nullptr);
+  // With `registro`, every item added is recorded there (a slower path:
+  // the closures of prediction are walked one rule at a time).
+  Carta(const Gramatica& g, const std::vector<int>& palavras, Orcamento* orcamento = nullptr,
+        RegistroCarta* registro = nullptr);
 
   // Runs the parser; returns the first position whose chart is empty after
   // a scan (the word where no analysis can go on), or -1. Returns -1 too
@@ -83,6 +126,21 @@ class Carta {
   // Files position k's waiting items and completions, and clears the
   // working sets for the next position.
   void fechar();
+
+  // The recorder's side, reached only when there is one. The context says
+  // where the items being added come from: their parent's position, and
+  // the item that completed the term crossed (-1: a nullable term).
+  int regra_da_chave(int d) const;
+  std::uint64_t chave_registro(int k, int r, int t, int o) const;
+  std::uint64_t chave_conclusao(int k, int s, int o) const;
+  int registrar(const ItemDaCarta& item);
+  int achado(const std::unordered_map<std::uint64_t, int>& mapa, std::uint64_t chave) const;
+  void anotar(int d, int origem);
+  void anotar_bits(int d, int q, std::uint64_t novos);
+  RegistroCarta* registro_ = nullptr;
+  int pos_pai_ = 0, concluido_ = -1;
+  int pai_previsao_ = -1;
+  std::vector<int> pais_;
 
   // Spends the memory filed since the last call and reads the clock and
   // the flag; false once the budget is spent.

@@ -216,14 +216,13 @@ bool ResolvedorLFG::unificar(int a, int b, int atributo, int dono) {
 bool ResolvedorLFG::entrar(const std::vector<NoDerivacao>& d, int k) {
   const NoDerivacao& no = d[k];
   if (f_.size() <= static_cast<size_t>(k)) f_.resize(static_cast<size_t>(k) + 1, -1);
-  int f;
   bool ok = true;
+  // f_[k] is set before the schemas apply, so an observer sees the node.
   if (no.pai < 0)
-    f = novo(Tipo::estrutura);  // the sentence's f-structure is a structure, not an atom
+    f_[k] = novo(Tipo::estrutura);  // the sentence's f-structure is a structure, not an atom
   else
-    ok = filha(d[no.pai].regra, static_cast<size_t>(no.slot), f_[no.pai], f);
-  f_[k] = f;
-  return ok && (no.entrada < 0 || aplicar_entrada(no.entrada, f));
+    ok = filha(d[no.pai].regra, static_cast<size_t>(no.slot), f_[no.pai], f_[k]);
+  return ok && (no.entrada < 0 || aplicar_entrada(no.entrada, f_[k]));
 }
 
 // The f-structure of the daughter in term t of rule `regra` under the
@@ -237,15 +236,21 @@ bool ResolvedorLFG::filha(int regra, size_t t, int mae, int& f) {
     return true;
   }
   f = novo(Tipo::livre);
-  for (const EsquemaLFG& e : r.esquemas[t])
-    if (!aplicar(e, mae, f)) return false;
+  for (const EsquemaLFG& e : r.esquemas[t]) {
+    const bool ok = aplicar(e, mae, f);
+    if (observador_) [[unlikely]] observador_(e, ok);
+    if (!ok) return false;
+  }
   return true;
 }
 
 // Applies lexical entry `entrada`'s schemas to its word's f-structure f.
 bool ResolvedorLFG::aplicar_entrada(int entrada, int f) {
-  for (const EsquemaLFG& e : g_.entradas[entrada].esquemas)
-    if (!aplicar(e, f, f)) return false;
+  for (const EsquemaLFG& e : g_.entradas[entrada].esquemas) {
+    const bool ok = aplicar(e, f, f);
+    if (observador_) [[unlikely]] observador_(e, ok);
+    if (!ok) return false;
+  }
   return true;
 }
 

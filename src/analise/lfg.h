@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -74,6 +75,10 @@ class ResolvedorLFG {
 
   const std::string& motivo() const { return motivo_; }
 
+  // Called after each equation entrar applies, with whether it held: a
+  // tutorial shows the structure growing one equation at a time.
+  void observar(std::function<void(const EsquemaLFG&, bool)> observador) { observador_ = std::move(observador); }
+
  private:
   enum class Tipo { livre, estrutura, atomo, forma };
   struct No {
@@ -126,6 +131,7 @@ class ResolvedorLFG {
   std::vector<Par> pendentes_;
   std::string motivo_;
   Falta falta_;
+  std::function<void(const EsquemaLFG&, bool)> observador_;
 };
 
 }  // namespace velcora::analise_interna

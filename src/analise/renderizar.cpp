@@ -477,20 +477,24 @@ const char* nome_da_falta(RecusaLFG::Falta f) {
 // the value "—".
 std::string texto_recusa(const RecusaLFG& r) {
   std::string s = "\nÁrvore recusada (a que mais avançou):\n" + texto_arvore(r.analise.arvore) + "\n";
+  if (r.analise.estrutura_f.vazia()) return s;
+  return s + "Estrutura funcional até a recusa:\n" + texto_estrutura_da_recusa(r);
+}
+
+}  // namespace
+
+std::string texto_estrutura_da_recusa(const RecusaLFG& r) {
   const EstruturasF& e = r.analise.estrutura_f;
-  if (e.vazia()) return s;
-  s += "Estrutura funcional até a recusa:\n";
+  if (e.vazia()) return "";
   const Marca marca{r.estrutura_em_falta, r.atributo_em_falta, marca_da_falta(r.falta)};
   const EstruturasF com_falta = estruturas_com_falta(r);
   DesenhoDeEstruturas desenho(com_falta);
-  s += matriz(desenho, com_falta, 0, marca);
+  std::string s = matriz(desenho, com_falta, 0, marca);
   if (r.estrutura_em_falta > 0 && !desenho.desenhada(r.estrutura_em_falta))
     s += "Estrutura " + etiqueta(r.estrutura_em_falta) + ", que a da frase não alcança:\n" +
          matriz(desenho, com_falta, r.estrutura_em_falta, marca);
   return s;
 }
-
-}  // namespace
 
 EstruturasF estruturas_com_falta(const RecusaLFG& r) {
   EstruturasF e = r.analise.estrutura_f;

@@ -7,6 +7,7 @@
 #include "analise/frase.h"
 #include "analise/leitura.h"
 #include "analise/prolog.h"
+#include "store/cp1252.h"
 
 namespace velcora {
 
@@ -31,9 +32,22 @@ const AvisosDaGramatica& Sessao::gramatica() const { return dados_->gramatica; }
 const std::vector<std::string>& Sessao::avisos() const { return dados_->gramatica.linhas; }
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes) const {
+  return analisar(frase, opcoes, nullptr);
+}
+
+PassoAPasso Sessao::passo_a_passo(std::string_view frase, const OpcoesAnalise& opcoes, std::size_t maximo_passos) const {
+  PassoAPasso passos;
+  passos.maximo_passos = maximo_passos;
+  ResultadoAnalise r = analisar(frase, opcoes, &passos);
+  for (const std::string& p : r.palavras) passos.palavras.push_back(utf8(p));
+  passos.resultado = std::move(r);
+  return passos;
+}
+
+ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes, PassoAPasso* passos) const {
   FraseLida lida = ler_frase(frase, dados_->formalismo);
-  ResultadoAnalise r =
-      Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).analisar(lida.palavras);
+  const Analisador analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica);
+  ResultadoAnalise r = passos ? analisador.analisar(lida.palavras, *passos) : analisador.analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
   return r;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "analise/passo_a_passo.h"
 #include "analise/verificacao.h"
 #include "readers/leitores.h"
 #include "store/fonte_gramatica.h"
@@ -47,6 +48,12 @@ class Sessao {
   // end given its `diagnostico` under the same budget.
   ResultadoAnalise analisar(std::string_view frase, const OpcoesAnalise& opcoes = {}) const;
 
+  // The same analysis told step by step (passo_a_passo.h): the chart's
+  // items, the DCG tuples, the LFG equations, at most `maximo_passos` per
+  // section (0: all), and at the end the very result analisar gives.
+  PassoAPasso passo_a_passo(std::string_view frase, const OpcoesAnalise& opcoes = {},
+                            std::size_t maximo_passos = kPassosPorSecao) const;
+
   // The sentences of 1 to n words, at most opcoes.limite of them, with
   // what the reader said of the grammar.
   ResultadoGeracao gerar(int n, const OpcoesAnalise& opcoes = {}) const;
@@ -57,6 +64,8 @@ class Sessao {
   std::string prolog() const;
 
  private:
+  // analisar's work, with the steps recorded when `passos` is given.
+  ResultadoAnalise analisar(std::string_view frase, const OpcoesAnalise& opcoes, PassoAPasso* passos) const;
   struct Dados;
   std::shared_ptr<const Dados> dados_;
 };

@@ -350,10 +350,23 @@ bool Tabelas::combinar(int y, int x) {
     if (!u.carregar(ts, lugares)) return orcamento_.gastar();
     const std::vector<int> termo = itens(regra.dcg[t]);
     for (size_t k = 0; k < termo.size() && k < lugares.size(); ++k)
-      if (!u.unir(termo[k], lugares[k])) return orcamento_.gastar();
+      if (!u.unir(termo[k], lugares[k])) {
+        if (rejeicoes_) [[unlikely]] rejeitar(y, x);
+        return orcamento_.gastar();
+      }
     tupla = u.tupla(vivas_[r][t]);
   }
   return adicionar(false, r, t, std::move(tupla), {y, x});
+}
+
+// The term as partial node y binds it, for a refusal to show both sides.
+void Tabelas::rejeitar(int y, int x) {
+  if (maximo_rejeicoes_ > 0 && rejeicoes_->size() >= maximo_rejeicoes_) return;
+  const int r = nos_[y].s, t = nos_[y].t + 1;
+  const Regra& regra = g_.regras[r];
+  Unificador u(static_cast<size_t>(regra.variaveis));
+  u.carregar(tuplas_[y], vivas_[r][t - 1]);
+  rejeicoes_->push_back({y, x, u.tupla(itens(regra.dcg[t]))});
 }
 
 bool Tabelas::vao(int i, int j) {

@@ -48,6 +48,13 @@ struct ArestaTabela {
   int regra = -1;
 };
 
+// A symbol node's tuple that a rule's partial node refused: the term as the
+// partial node binds it (`esperada`, numbered as a Tupla) does not unify.
+struct RejeicaoTabela {
+  int parcial = 0, simbolo = 0;
+  Tupla esperada;
+};
+
 // The numbers of consecutive edges, primeira .. fim - 1.
 struct FaixaDeArestas {
   int primeira = 0, fim = 0;
@@ -102,6 +109,13 @@ class Tabelas {
     return l.b < 0 ? ArestaTabela{-1, -1, -2 - l.a} : ArestaTabela{-1, l.b, -1, -2 - l.a};
   }
   size_t nos() const { return nos_.size(); }
+
+  // Asks the refused unifications to be written into `destino`, the first
+  // `maximo` of them (0: all).
+  void anotar_rejeicoes(std::vector<RejeicaoTabela>* destino, std::size_t maximo) {
+    rejeicoes_ = destino;
+    maximo_rejeicoes_ = maximo;
+  }
 
   // The trees of the roots, all together (infinite when a cycle of the
   // forest lies under one of them).
@@ -159,6 +173,10 @@ class Tabelas {
   bool ligar(int k, bool simbolo, int s, int t, Ligacao aresta);
   // Rule r's partial node y extended by symbol node x; false over budget.
   bool combinar(int y, int x);
+
+  void rejeitar(int y, int x);
+  std::vector<RejeicaoTabela>* rejeicoes_ = nullptr;
+  std::size_t maximo_rejeicoes_ = 0;
 
   const Gramatica& g_;
   const Carta& c_;

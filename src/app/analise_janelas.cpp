@@ -5,6 +5,8 @@
 #include "app/analise_gramatica.h"
 #include "app/comando.h"
 #include "app/geracao_form.h"
+#include "app/passo_a_passo_form.h"
+#include "analise/sessao.h"
 #include "app/verificacao_form.h"
 
 namespace velcora {
@@ -35,6 +37,11 @@ TGeracaoForm* JanelasDeAnalise::geracao() {
   return GeracaoForm_;
 }
 
+TPassoAPassoForm* JanelasDeAnalise::passos() {
+  if (!PassoAPassoForm_) PassoAPassoForm_ = new TPassoAPassoForm(plataforma_, principal_);
+  return PassoAPassoForm_;
+}
+
 TVerificacaoForm* JanelasDeAnalise::verificacao() {
   if (!VerificacaoForm_) VerificacaoForm_ = new TVerificacaoForm(plataforma_, principal_);
   return VerificacaoForm_;
@@ -44,6 +51,16 @@ void JanelasDeAnalise::analisar_frase(const std::filesystem::path& arquivo, Form
   GramaticaParaAnalise gramatica = ler_para_analise(arquivo, formalismo);
   analise()->preparar(nome_da_gramatica(arquivo, formalismo), gramatica.analisar, arquivo);
   plataforma_.ShowModal(analise());
+}
+
+void JanelasDeAnalise::passo_a_passo(const std::filesystem::path& arquivo, Formalismo formalismo) {
+  const Sessao sessao(FonteGramatica::arquivo(arquivo), formalismo);
+  passos()->preparar(nome_da_gramatica(arquivo, formalismo), [sessao](const std::string& frase, const std::atomic<bool>& cancelar) {
+    OpcoesAnalise opcoes;
+    opcoes.cancelar = &cancelar;
+    return sessao.passo_a_passo(frase, opcoes);
+  });
+  plataforma_.ShowModal(passos());
 }
 
 void JanelasDeAnalise::gerar_frases(const std::filesystem::path& arquivo, Formalismo formalismo) {

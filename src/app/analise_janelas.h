@@ -1,4 +1,4 @@
-// The Ferramentas menu's windows: analysis, generation and verification,
+// The Ferramentas menu's windows: analysis, step by step, generation and verification,
 // created on first use and kept (with what was typed in them) for the run.
 #pragma once
 
@@ -14,6 +14,7 @@ namespace velcora {
 
 class TAnaliseForm;
 class TGeracaoForm;
+class TPassoAPassoForm;
 class TVerificacaoForm;
 
 class JanelasDeAnalise : public QObject {
@@ -23,6 +24,8 @@ class JanelasDeAnalise : public QObject {
 
   // Shows the analysis window over the grammar file `arquivo` as saved.
   void analisar_frase(const std::filesystem::path& arquivo, Formalismo formalismo);
+  // Shows the step-by-step window over it.
+  void passo_a_passo(const std::filesystem::path& arquivo, Formalismo formalismo);
   // Shows the generation window over it.
   void gerar_frases(const std::filesystem::path& arquivo, Formalismo formalismo);
 
@@ -33,6 +36,7 @@ class JanelasDeAnalise : public QObject {
 
   TAnaliseForm* analise();
   TGeracaoForm* geracao();
+  TPassoAPassoForm* passos();
   TVerificacaoForm* verificacao();
 
  private:
@@ -40,6 +44,7 @@ class JanelasDeAnalise : public QObject {
   QWidget* principal_;
   TAnaliseForm* AnaliseForm_ = nullptr;
   TGeracaoForm* GeracaoForm_ = nullptr;
+  TPassoAPassoForm* PassoAPassoForm_ = nullptr;
   TVerificacaoForm* VerificacaoForm_ = nullptr;
 };
 

@@ -96,6 +96,7 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   }
   Ferramentas1 = MainMenu1->addMenu(QStringLiteral("Fe&rramentas"));
   AnalisarFrase1 = Ferramentas1->addAction(QStringLiteral("&Analisar frase..."));
+  PassoAPasso1 = Ferramentas1->addAction(QStringLiteral("Analisar &passo a passo..."));
   GerarFrases1 = Ferramentas1->addAction(QStringLiteral("&Gerar frases..."));
   VerificarReducao1 = Ferramentas1->addAction(QStringLiteral("&Verificar redução..."));
   ferramentas_ = new JanelasDeAnalise(plataforma_, this);
@@ -124,6 +125,7 @@ TMainForm::TMainForm(Plataforma& plataforma, EstadoTrabalho& estado)
   connect(Fechar1, &QAction::triggered, this, &TMainForm::Fechar1Click);
   connect(Ajuda1, &QAction::triggered, this, &TMainForm::Ajuda1Click);
   connect(AnalisarFrase1, &QAction::triggered, this, &TMainForm::AnalisarFrase1Click);
+  connect(PassoAPasso1, &QAction::triggered, this, &TMainForm::PassoAPasso1Click);
   connect(GerarFrases1, &QAction::triggered, this, &TMainForm::GerarFrases1Click);
   connect(VerificarReducao1, &QAction::triggered, this, &TMainForm::VerificarReducao1Click);
   connect(Memo1, &QPlainTextEdit::textChanged, this, &TMainForm::Memo1Change);
@@ -170,6 +172,7 @@ void TMainForm::mostrar_estado() {
   BitBtn4->setEnabled(h.resultados);
   BitBtn5->setEnabled(h.resultados);
   AnalisarFrase1->setEnabled(h.editor);
+  PassoAPasso1->setEnabled(h.editor);
   GerarFrases1->setEnabled(h.editor);
   VerificarReducao1->setEnabled(h.resultados);
   Label1->setText(QString::fromStdString(estado_.rotulo()));
@@ -402,6 +405,13 @@ void TMainForm::AnalisarFrase1Click() {
   if (!estado_.fonte()) return;
   executar_comando(plataforma_, this, [this] {
     if (preparar_reducao()) ferramentas_->analisar_frase(estado_.arquivo(), *estado_.fonte());
+  });
+}
+
+void TMainForm::PassoAPasso1Click() {
+  if (!estado_.fonte()) return;
+  executar_comando(plataforma_, this, [this] {
+    if (preparar_reducao()) ferramentas_->passo_a_passo(estado_.arquivo(), *estado_.fonte());
   });
 }
 

@@ -61,6 +61,7 @@ class TMainForm : public QMainWindow {
   QLabel* Resultados1;
   QMenu* Ferramentas1;
   QAction* AnalisarFrase1;
+  QAction* PassoAPasso1;
   QAction* GerarFrases1;
   QAction* VerificarReducao1;
 
@@ -100,6 +101,7 @@ class TMainForm : public QMainWindow {
   // The analysis of a sentence and the sentences of the grammar as saved;
   // the comparison of the last reduction's source and result.
   void AnalisarFrase1Click();
+  void PassoAPasso1Click();
   void GerarFrases1Click();
   void VerificarReducao1Click();
 

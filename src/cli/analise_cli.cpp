@@ -1,4 +1,5 @@
-// velcora-cli --analisar "FRASE" GRAMATICA and --gerar N GRAMATICA: the
+// velcora-cli --analisar "FRASE" GRAMATICA, --passo-a-passo "FRASE"
+// GRAMATICA and --gerar N GRAMATICA: the
 // grammar is opened in a session (its reader's trace never reaches
 // "tutorial"), and what the session answers is written as text or JSON (the
 // sentences generated written as they come).
@@ -39,6 +40,13 @@ int executar_analise_cli(const Comando& comando) {
     if (json) json_analise(r, escrever_saida_padrao);
     else escrever_saida_padrao(texto_analise(r));
     return status_de_saida(r.desfecho);
+  }
+  if (comando.modo == Modo::passo_a_passo) {
+    if (comando.limite) opcoes.limite = static_cast<size_t>(*comando.limite);
+    const PassoAPasso p =
+        sessao.passo_a_passo(comando.frase, opcoes, comando.limite ? static_cast<size_t>(*comando.limite) : kPassosPorSecao);
+    escrever_saida_padrao(json ? json_passo_a_passo(p) : texto_passo_a_passo(p));
+    return status_de_saida(p.resultado.desfecho);
   }
   opcoes.limite = comando.limite ? static_cast<size_t>(*comando.limite) : 0;
   EscritaGeracao escrita(json, escrever_saida_padrao);

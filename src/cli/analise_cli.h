@@ -9,7 +9,7 @@
 
 namespace velcora {
 
-// Runs --analisar or --gerar as `comando` says and returns the exit status.
+// Runs --analisar, --passo-a-passo or --gerar as `comando` says and returns the exit status.
 // A file that cannot be read, or a standard output that cannot be written,
 // throws ErroES; want of memory throws std::bad_alloc; main reports both.
 int executar_analise_cli(const Comando& comando);

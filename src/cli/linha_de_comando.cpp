@@ -19,6 +19,7 @@ const char* const kUso =
     "Uso: velcora-cli [--respostas ARQUIVO] [--] GRAMATICA ALVO\n"
     "     velcora-cli --verificar N [--respostas ARQUIVO] [--] GRAMATICA ALVO\n"
     "     velcora-cli --analisar \"FRASE\" [--limite K] [--json] [--] GRAMATICA\n"
+    "     velcora-cli --passo-a-passo \"FRASE\" [--limite K] [--json] [--] GRAMATICA\n"
     "     velcora-cli --gerar N [--limite K] [--json] [--] GRAMATICA\n"
     "     velcora-cli --prolog ARQUIVO.pl [--] GRAMATICA\n"
     "     velcora-cli --help | --version\n"
@@ -57,13 +58,22 @@ const char* const kUso =
     "      palavras de uma categoria têm o SUBCAT da primeira que tem um).\n"
     "      --limite K mostra no máximo K análises (padrão 100). Uma frase de\n"
     "      mais de 65534 palavras não é analisada (saída 6).\n"
+    "  --passo-a-passo \"FRASE\"\n"
+    "      a mesma análise contada passo a passo: cada item da carta de Earley\n"
+    "      (previsão, leitura, conclusão) com o passo de onde veio; em DCG as\n"
+    "      tuplas de argumentos de cada símbolo e as unificações recusadas; em\n"
+    "      LFG as equações de uma árvore resolvidas uma a uma; em GPSG as\n"
+    "      categorias e os traços; por fim o relatório de --analisar. --limite K\n"
+    "      mostra no máximo K passos por seção e K análises (padrão: 10000\n"
+    "      passos e 100 análises); uma seção cortada diz onde e por quê.\n"
     "  Sobre uma gramática lida em parte (limites do armazém, linhas deixadas\n"
     "  de fora), toda resposta diz isso, e o JSON tem \"exato\": false.\n"
     "  --gerar N\n"
     "      escreve cada frase de 1 a N palavras que a gramática aceita, uma por\n"
     "      linha, por número de palavras e depois em ordem de bytes; --limite K\n"
     "      para depois de K frases e avisa na saída de erros.\n"
-    "  --json   com --analisar ou --gerar: um documento JSON em vez do texto.\n"
+    "  --json   com --analisar, --passo-a-passo ou --gerar: um documento JSON em\n"
+    "           vez do texto.\n"
     "  --prolog ARQUIVO.pl\n"
     "      grava em ARQUIVO.pl a gramática como programa Prolog (UTF-8, para o\n"
     "      SWI-Prolog): cláusulas DCG, com os argumentos numa DCG e só as\n"
@@ -80,6 +90,7 @@ const char* const kUso =
     "     padrão não pôde ser gravada\n"
     "  2  argumentos errados\n"
     "  3  --analisar: a frase não tem análise (toda a busca foi feita);\n"
+    "     --passo-a-passo: como --analisar (0, 3 e 6 também);\n"
     "     --verificar: as linguagens diferem\n"
     "  4  memória insuficiente\n"
     "  5  falha interna\n"
@@ -95,6 +106,7 @@ struct NomeDeModo {
 
 constexpr NomeDeModo kModos[] = {
     {"--analisar", Modo::analisar},
+    {"--passo-a-passo", Modo::passo_a_passo},
     {"--gerar", Modo::gerar},
     {"--verificar", Modo::verificar},
     {"--prolog", Modo::prolog},
@@ -182,7 +194,8 @@ std::variant<Comando, ErroDeUso> ler_comando(const std::vector<std::string>& arg
       const bool tem = pegar_valor();
       switch (modo->modo) {
         case Modo::analisar:
-          if (!tem) errar("--analisar pede a frase entre aspas.");
+        case Modo::passo_a_passo:
+          if (!tem) errar(nome + " pede a frase entre aspas.");
           else comando.frase = *valor;
           break;
         case Modo::gerar:
@@ -220,7 +233,8 @@ std::variant<Comando, ErroDeUso> ler_comando(const std::vector<std::string>& arg
   if (erro) return ErroDeUso{*erro};
 
   // Each option with the modes that take it.
-  const bool analise = comando.modo == Modo::analisar || comando.modo == Modo::gerar;
+  const bool analise =
+      comando.modo == Modo::analisar || comando.modo == Modo::passo_a_passo || comando.modo == Modo::gerar;
   const bool reducao = comando.modo == Modo::reduzir || comando.modo == Modo::verificar;
   const std::string qual = comando.modo == Modo::reduzir ? "a redução" : opcao_do_modo(comando.modo);
   if (com_limite && !analise) return ErroDeUso{"a opção --limite não se usa com " + qual + "."};

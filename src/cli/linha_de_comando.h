@@ -20,11 +20,11 @@ enum CodigoDeSaida {
   kParouNumLimite = 6,  // the analysis or the generation stopped at a limit
 };
 
-enum class Modo { reduzir, analisar, gerar, verificar, prolog, ajuda, versao };
+enum class Modo { reduzir, analisar, passo_a_passo, gerar, verificar, prolog, ajuda, versao };
 
 struct Comando {
   Modo modo = Modo::reduzir;
-  std::string frase;                  // --analisar
+  std::string frase;                  // --analisar, --passo-a-passo
   int palavras = 0;                   // --gerar N, --verificar N
   std::optional<long long> limite;    // --limite K
   bool json = false;                  // --json

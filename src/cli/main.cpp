@@ -96,6 +96,7 @@ int executar(const Comando& comando) {
     case Modo::ajuda: escrever_saida_padrao(texto_de_uso()); return kSucesso;
     case Modo::versao: escrever_saida_padrao("velcora-cli " VELCORA_VERSAO "\n"); return kSucesso;
     case Modo::analisar:
+    case Modo::passo_a_passo:
     case Modo::gerar: return executar_analise_cli(comando);
     case Modo::prolog: return executar_prolog(comando);
     case Modo::reduzir:

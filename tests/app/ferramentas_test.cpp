@@ -1,5 +1,7 @@
 // The Ferramentas menu through the main window, over the example grammars as
 // the parser reads them.
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -11,6 +13,8 @@
 
 #include "app/analise_form.h"
 #include "app/geracao_form.h"
+#include "app/passo_a_passo_form.h"
+#include "analise/sessao.h"
 #include "app/verificacao_form.h"
 #include "cenario.h"
 #include "esperar.h"
@@ -120,6 +124,48 @@ TEST_F(Ferramentas, GeracaoListaAsFrasesEAbreAAnaliseDeUma) {
   EXPECT_EQ(frases, (std::vector<QString>{"ela caiu", "o menino caiu"}));
   EXPECT_EQ(analises_da_escolhida, 1);
   EXPECT_EQ(plataforma.janelas.back(), "Analisar frase - exemplo.dcg (DCG)");
+}
+
+// The step-by-step window shows the core's steps, walks them with its
+// buttons and keys, and marks the refused LFG equation.
+TEST_F(Ferramentas, PassoAPassoMostraOsPassosDoNucleoEAndaPorEles) {
+  gravar(pasta / "exemplo.lfg", exemplo("exemplo.lfg"));
+  abrir(pasta / "exemplo.lfg");
+  const Sessao sessao(FonteGramatica::arquivo(pasta / "exemplo.lfg"), Formalismo::LFG);
+  const PassoAPasso nucleo = sessao.passo_a_passo("o menino caiu");
+  ASSERT_GT(nucleo.carta.size(), 3u);
+  std::vector<int> vistos;
+  QString justificativa, arvore;
+  int linhas = -1, equacoes = 0;
+  plataforma.nas_janelas.push_back([&](QDialog* d) {
+    auto* j = static_cast<TPassoAPassoForm*>(d);
+    j->analisar_frase(QStringLiteral("o menino caiu"));
+    ASSERT_TRUE(esperar(*j));
+    linhas = j->listaPassos->count();
+    vistos.push_back(j->passo_atual());  // the last, once the steps arrive
+    j->inicio();
+    vistos.push_back(j->passo_atual());
+    j->proximo();
+    vistos.push_back(j->passo_atual());
+    QKeyEvent fim(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QCoreApplication::sendEvent(j->listaPassos, &fim);
+    vistos.push_back(j->passo_atual());
+    j->anterior();
+    vistos.push_back(j->passo_atual());
+    justificativa = j->rotuloJustificativa->text();
+    arvore = j->rotuloArvore->text();
+    for (int i = 0; i < j->listaDetalhes->count(); ++i) equacoes += j->listaDetalhes->item(i)->text().startsWith("nó ");
+  });
+  janela.PassoAPasso1Click();
+  EXPECT_TRUE(plataforma.erros.empty());
+  const int n = static_cast<int>(nucleo.carta.size());
+  EXPECT_EQ(linhas, n);
+  EXPECT_EQ(vistos, (std::vector<int>{n, 1, 2, n, n - 1}));
+  EXPECT_TRUE(justificativa.endsWith(QString::fromStdString(velcora::justificativa(nucleo, nucleo.carta[n - 2]))))
+      << justificativa.toStdString();
+  EXPECT_EQ(arvore, "Árvore parcial: " + QString::fromStdString(arvore_parcial(nucleo, n - 1)));
+  EXPECT_EQ(equacoes, static_cast<int>(nucleo.equacoes.size()));
+  EXPECT_EQ(plataforma.janelas.back(), "Analisar passo a passo - exemplo.lfg (LFG)");
 }
 
 TEST_F(Ferramentas, VerificacaoMostraOQueAReducaoPerdeuEAbreAAnaliseDeUmaFrase) {

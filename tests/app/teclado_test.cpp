@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/ajuda_form.h"
+#include "app/passo_a_passo_form.h"
 #include "app/analise_form.h"
 #include "app/dicas_leitura.h"
 #include "app/geracao_form.h"
@@ -79,9 +80,10 @@ TEST_F(Teclado, CadaJanelaTemTeclasDeAcessoDistintas) {
   TAnaliseForm analise(plataforma, nullptr);
   TGeracaoForm geracao(plataforma, nullptr);
   TVerificacaoForm verificacao(plataforma, nullptr);
+  TPassoAPassoForm passos(plataforma, nullptr);
   const std::vector<QWidget*> janelas = {&janela,  programa.SobreForm, programa.NovoMain, programa.TutorialForm,
                                          programa.FormalismoForm, programa.AjudaForm, &analise, &geracao,
-                                         &verificacao};
+                                         &verificacao, &passos};
   for (QWidget* j : janelas) {
     SCOPED_TRACE(j->windowTitle().toStdString());
     EXPECT_EQ(conflitos(j), std::vector<std::string>{});

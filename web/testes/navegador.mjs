@@ -301,8 +301,9 @@ async function casoCancelar(browser, url) {
     await page.$eval("#sem-restricoes", (e) => e.addEventListener("click", () => { window.cliqueEm = Date.now(); }, { once: true }));
     await page.click("#analisar");
     await page.waitForFunction(() => !document.getElementById("cancelar").hidden, { timeout: ESPERA });
+    // The analysis stops on the core's step limit after some 0.8 s (more
+    // under load): the click and Cancelar come well before.
     const caixa = await (await page.$("#sem-restricoes")).boundingBox();
-    await new Promise((r) => setTimeout(r, 500));  // well into the analysis
     const enviado = Date.now();
     await page.mouse.click(caixa.x + caixa.width / 2, caixa.y + caixa.height / 2);
     const ms = (await (await page.waitForFunction(() => window.cliqueEm, { timeout: ESPERA })).jsonValue()) - enviado;
