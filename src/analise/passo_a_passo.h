@@ -90,6 +90,8 @@ struct PassoAPasso {
   // tutorial with it (resultado.parada).
   std::size_t maximo_passos = 0;
   bool carta_cortada = false, tabelas_cortadas = false, equacoes_cortadas = false;
+  // The tuples' own tables stopped on their budget (some tuples missing).
+  Parada tabelas_parada = Parada::nenhuma;
   // The analysis, exactly as Sessao::analisar answers it.
   ResultadoAnalise resultado;
 };
