@@ -231,13 +231,14 @@ TEST(AnaliseContagem, ArvoresDcgComArgumentosContadasNaFloresta) {
 
 TEST(AnaliseCli, AnalisarEGerarComStatusDeSaida) {
   PastaTemporaria pasta;
-  velcora::testing::gravar(pasta / "g.dcg", velcora::testing::crlf(velcora::testing::ler(
-                                                std::filesystem::path(VELCORA_EXEMPLOS) / "exemplo.dcg")));
+  // The example as it is (Windows-1252, CR LF): its names shown as it writes them.
+  velcora::testing::gravar(pasta / "g.dcg",
+                           velcora::testing::ler(std::filesystem::path(VELCORA_EXEMPLOS) / "exemplo.dcg"));
   std::string saida;
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino caiu' g.dcg", pasta.caminho(), saida), 0);
   EXPECT_EQ(saida,
-            "1 análise\n\nAnálise 1:\n(sentena (sintagma_nominal (determinante o) (substantivo menino)) "
-            "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentena\n");
+            "1 análise\n\nAnálise 1:\n(sentença (sintagma_nominal (determinante o) (substantivo menino)) "
+            "(sintagma_verbal (verbo caiu)))\nSímbolo inicial: sentença\n");
   EXPECT_EQ(executar_cli_saida("--analisar 'o menino' g.dcg", pasta.caminho(), saida), 3);
   EXPECT_EQ(saida,
             "nenhuma análise: a frase termina antes de completar uma análise\n"

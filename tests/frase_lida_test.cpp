@@ -44,10 +44,13 @@ TEST(FraseLida, PalavraComAcentoAnalisadaComoNaGramaticaEAvisada) {
   PastaTemporaria pasta;
   velcora::testing::gravar(pasta / "g.dcg", velcora::testing::crlf("s --> sn, sv.\nsn --> [ela].\nsv --> [está].\n"));
   std::string saida;
+  // Typed as the grammar writes it, the word needs no notice and is shown so.
   EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela está' g.dcg", pasta.caminho(), saida), 0);
-  EXPECT_EQ(saida.rfind("\"está\" lida como \"est\", como na gramática\n1 análise\n", 0), 0u) << saida;
-  EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela está' --json g.dcg", pasta.caminho(), saida), 0);
-  EXPECT_NE(saida.find("\"avisos\": [\n    \"\\\"está\\\" lida como \\\"est\\\", como na gramática\"\n  ]"),
+  EXPECT_EQ(saida.rfind("1 análise\n", 0), 0u) << saida;
+  EXPECT_NE(saida.find("(sv está)"), std::string::npos) << saida;
+  // Typed otherwise, it is read through the filter as before, and said.
+  EXPECT_EQ(velcora::testing::executar_cli_saida("--analisar 'ela estâ' --json g.dcg", pasta.caminho(), saida), 0);
+  EXPECT_NE(saida.find("\"avisos\": [\n    \"\\\"estâ\\\" lida como \\\"está\\\", como na gramática\"\n  ]"),
             std::string::npos)
       << saida;
   // A word the reader empties can match nothing, and the failure names it.

@@ -7,7 +7,7 @@
 
 namespace velcora {
 
-FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo) {
+FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo, const Grafias* grafias) {
   FraseLida lida;
   for (std::string& palavra : dividir_frase(frase_utf8)) {
     std::string filtrada = filtrar_como_leitor(formalismo, palavra);
@@ -18,7 +18,10 @@ FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo) {
                             "\" não pode ser palavra da gramática: o leitor não lê nenhum de seus caracteres");
       lida.palavras.push_back(std::move(palavra));
     } else {
-      lida.avisos.push_back("\"" + utf8(palavra) + "\" lida como \"" + utf8(filtrada) + "\", como na gramática");
+      const std::string* escrita = grafias ? grafias->de(filtrada) : nullptr;
+      if (!escrita || *escrita != palavra)
+        lida.avisos.push_back("\"" + utf8(palavra) + "\" lida como \"" + utf8(escrita ? *escrita : filtrada) +
+                              "\", como na gramática");
       lida.palavras.push_back(std::move(filtrada));
     }
   }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "store/formalismos.h"
+#include "store/grafias.h"
 
 namespace velcora {
 
@@ -17,12 +18,16 @@ struct FraseLida {
   std::vector<std::string> palavras;
   // One UTF-8 line per word the filter changed: "\"está\" lida como \"est\",
   // como na gramática"; a word of which the reader keeps nothing stays as
-  // typed (no word of the grammar can be it) and is said so.
+  // typed (no word of the grammar can be it) and is said so. Given the
+  // grammar's spelling, a word typed as the grammar writes it is not said,
+  // and one typed otherwise is said read as the grammar writes it ("\"éle\"
+  // lida como \"ele\"").
   std::vector<std::string> avisos;
 };
 
 // `frase_utf8` split at blanks (as dividir_frase) and each word filtered as
 // the reader of `formalismo` filters the grammar.
-FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo);
+// With `grafias`, the notices speak of the words as the grammar writes them.
+FraseLida ler_frase(std::string_view frase_utf8, Formalismo formalismo, const Grafias* grafias = nullptr);
 
 }  // namespace velcora

@@ -1,6 +1,7 @@
 // The reader runs with its trace in memory, so no file but the grammar is touched.
 #include "analise/leitura.h"
 
+#include "analise/grafia.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/perfil.h"
 #include "readers/dicas_de_leitura.h"
@@ -29,6 +30,7 @@ Armazem ler_gramatica_para_analise(const FonteGramatica& gramatica, Formalismo f
   linhas.insert(linhas.end(), leitura.linhas_deixadas_de_fora.begin(), leitura.linhas_deixadas_de_fora.end());
   avisos->cortada = avisos->cortada || !linhas.empty();
   for (std::string& aviso : avisos_das_dicas(dicas)) linhas.push_back(std::move(aviso));
+  for (std::string& aviso : avisos_de_grafias(leitura.grafias)) linhas.push_back(std::move(aviso));
   if (perfil_de(formalismo).categorias_por_tracos)
     for (std::string& aviso : avisos_dos_nucleos(armazem)) linhas.push_back(std::move(aviso));
   avisos->dicas.insert(avisos->dicas.end(), dicas.begin(), dicas.end());

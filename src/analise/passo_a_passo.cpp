@@ -167,6 +167,7 @@ void anotar_lfg(const Gramatica& g, const std::vector<NoDerivacao>& d, bool recu
     EstruturasF e;
     std::vector<int> de_no;
     r.exportar(nos, e, de_no);
+    if (passos.grafias) grafar(*passos.grafias, e);
     return texto_estrutura_f(e);
   };
   // `nos`: the nodes entered, whose structures exist.
@@ -202,6 +203,10 @@ void anotar_lfg(const Gramatica& g, const std::vector<NoDerivacao>& d, bool recu
     r.exportar(nos, recusa.analise.estrutura_f, de_no, &recusa.estrutura_em_falta);
     recusa.falta = r.falta().tipo;
     recusa.atributo_em_falta = r.falta().atributo;
+    if (passos.grafias) {
+      grafar(*passos.grafias, recusa.analise.estrutura_f);
+      recusa.atributo_em_falta = grafar(*passos.grafias, recusa.atributo_em_falta);
+    }
     passos.estrutura_na_falha = texto_estrutura_da_recusa(recusa);
     if (!passos.equacoes.empty() && !passos.equacoes.back().resolvida)
       passos.equacoes.back().estrutura = passos.estrutura_na_falha;

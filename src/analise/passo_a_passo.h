@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "analise/analise.h"
+#include "store/grafias.h"
 
 namespace velcora {
 
@@ -89,6 +90,9 @@ struct PassoAPasso {
   // (`maximo_passos`), and a budget that stopped the analysis stops the
   // tutorial with it (resultado.parada).
   std::size_t maximo_passos = 0;
+  // The names as the grammar writes them (grafia.h), for the f-structures,
+  // which are drawn as the steps are recorded; none: as the reader cut them.
+  const Grafias* grafias = nullptr;
   bool carta_cortada = false, tabelas_cortadas = false, equacoes_cortadas = false;
   // The tuples' own tables stopped on their budget (some tuples missing).
   Parada tabelas_parada = Parada::nenhuma;

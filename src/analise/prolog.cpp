@@ -34,6 +34,7 @@
 #include <set>
 #include <vector>
 
+#include "analise/grafia.h"
 #include "analise/nucleo_gpsg.h"
 #include "analise/numeros_prolog.h"
 #include "analise/perfil.h"
@@ -299,7 +300,11 @@ std::string lista(const std::vector<std::string>& itens) {
 
 }  // namespace
 
-std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
+std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo, const Grafias* grafias) {
+  const Grafias sem_grafias;
+  const Grafias& g = grafias ? *grafias : sem_grafias;
+  // A name in a comment (UTF-8) as the user wrote it.
+  auto escrito = [&g](const std::string& texto) { return utf8(grafar(g, cp1252(texto))); };
   std::vector<Clausula> clausulas;
   clausulas_das_regras(armazem, formalismo, clausulas);
   clausulas_do_lexico(armazem, formalismo, clausulas);
@@ -330,7 +335,13 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
   texto += ":- encoding(utf8).\n";
   for (const auto& [categoria, nome] : nomes)
     if (categoria != nome)
-      texto += "% A categoria " + categoria + " se chama " + nome + " aqui: o nome é do sistema Prolog.\n";
+      texto += "% A categoria " + escrito(categoria) + " se chama " + nome + " aqui: o nome é do sistema Prolog.\n";
+  // The clauses hold the names as the reader cut them; the comments say how
+  // the grammar writes them.
+  for (const Grafias::NomeGrafado& n : g.grafadas())
+    texto += "% " + utf8(n.nome) + " é " + utf8(n.grafia) +
+             " na gramática, sem os caracteres que o leitor descarta.\n";
+  for (const std::string& aviso : avisos_de_grafias(g)) texto += "% " + aviso + ".\n";
   texto += "\n";
 
   if (!usados.empty()) {
@@ -343,7 +354,7 @@ std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo) {
 
   for (const auto& c : clausulas) {
     if (!c.comentario.empty()) {
-      texto += "% " + c.comentario + "\n";
+      texto += "% " + escrito(c.comentario) + "\n";
       continue;
     }
     std::map<std::string, std::string> variaveis = nomes_das_variaveis(c);

@@ -8,6 +8,7 @@
 
 #include "store/armazem.h"
 #include "store/formalismos.h"
+#include "store/grafias.h"
 
 namespace velcora {
 
@@ -15,7 +16,9 @@ namespace velcora {
 // a grammar of formalism `formalismo`: for DCG the rules and entries with
 // their arguments, for LFG and GPSG their categories only. The entry point is
 // frase(Palavras), true when the list of words is a sentence of the grammar.
-std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo);
+// With `grafias` (what the reader noted), the comments name the categories as
+// the grammar writes them and say how it writes each name the reader cut.
+std::string exportar_prolog(const Armazem& armazem, Formalismo formalismo, const Grafias* grafias = nullptr);
 
 // Reads the grammar file `gramatica` of formalism `formalismo` with its reader
 // (the trace goes to a scratch folder, never to "tutorial") and writes its

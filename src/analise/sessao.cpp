@@ -5,6 +5,7 @@
 
 #include "analise/diagnostico.h"
 #include "analise/frase.h"
+#include "analise/grafia.h"
 #include "analise/leitura.h"
 #include "analise/prolog.h"
 #include "store/cp1252.h"
@@ -38,30 +39,40 @@ ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& o
 PassoAPasso Sessao::passo_a_passo(std::string_view frase, const OpcoesAnalise& opcoes, std::size_t maximo_passos) const {
   PassoAPasso passos;
   passos.maximo_passos = maximo_passos;
+  passos.grafias = &dados_->leitura.grafias;
   ResultadoAnalise r = analisar(frase, opcoes, &passos);
+  passos.grafias = nullptr;  // the session's, not to outlive it in the answer
+  grafar(dados_->leitura.grafias, passos);
   for (const std::string& p : r.palavras) passos.palavras.push_back(utf8(p));
   passos.resultado = std::move(r);
   return passos;
 }
 
 ResultadoAnalise Sessao::analisar(std::string_view frase, const OpcoesAnalise& opcoes, PassoAPasso* passos) const {
-  FraseLida lida = ler_frase(frase, dados_->formalismo);
+  const Grafias& grafias = dados_->leitura.grafias;
+  FraseLida lida = ler_frase(frase, dados_->formalismo, &grafias);
   const Analisador analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica);
   ResultadoAnalise r = passos ? analisador.analisar(lida.palavras, *passos) : analisador.analisar(lida.palavras);
   r.avisos = std::move(lida.avisos);
   r.diagnostico = diagnosticar(r, dados_->armazem, dados_->formalismo, opcoes);
+  grafar(grafias, r);
   return r;
 }
 
 ResultadoGeracao Sessao::gerar(int n, const OpcoesAnalise& opcoes) const {
-  return Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
+  ResultadoGeracao r = Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n);
+  grafar(dados_->leitura.grafias, r);
+  return r;
 }
 
 void Sessao::gerar(int n, const OpcoesAnalise& opcoes, DestinoGeracao& destino) const {
-  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, destino);
+  GeracaoGrafada grafada(dados_->leitura.grafias, destino);
+  Analisador(dados_->armazem, dados_->formalismo, opcoes, dados_->gramatica).gerar(n, grafada);
 }
 
-std::string Sessao::prolog() const { return exportar_prolog(dados_->armazem, dados_->formalismo); }
+std::string Sessao::prolog() const {
+  return exportar_prolog(dados_->armazem, dados_->formalismo, &dados_->leitura.grafias);
+}
 
 Verificacao verificar_reducao(const Sessao& fonte, const Sessao& resultado, int n, std::size_t exemplos,
                               const OpcoesAnalise& orcamento) {

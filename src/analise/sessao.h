@@ -3,6 +3,9 @@
 // through the reader's filter, a refusal diagnosed), generation, the
 // verification of a reduction and the Prolog export. Every answer is data;
 // the renderers (analise.h, verificacao.h) and the front ends make the text.
+// The answers of analisar, gerar and prolog name every name as the grammar
+// writes it (grafia.h): the analysis runs on the names as the reader cut them
+// and is spelled at the end, so no front end decides a spelling.
 // The command line, the window, the page and the fuzz targets all come in
 // here, so they answer alike.
 #pragma once
@@ -44,8 +47,9 @@ class Sessao {
 
   // The analysis of `frase` (UTF-8) as typed: split at blanks, each word
   // read through the reader's filter (every word it changes noticed in
-  // `avisos`), analysed under `opcoes`, and a refusal at a word or at the
-  // end given its `diagnostico` under the same budget.
+  // `avisos`, unless typed as the grammar writes it), analysed under
+  // `opcoes`, a refusal at a word or at the end given its `diagnostico`
+  // under the same budget, and the answer spelled as the grammar writes it.
   ResultadoAnalise analisar(std::string_view frase, const OpcoesAnalise& opcoes = {}) const;
 
   // The same analysis told step by step (passo_a_passo.h): the chart's

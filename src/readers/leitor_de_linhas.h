@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "readers/grafias_lidas.h"
 #include "readers/linhas.h"
 #include "readers/termo.h"
 #include "store/armazem.h"
@@ -21,12 +22,14 @@ class LeitorDeLinhas {
 
   // The opening every reader makes: its banner of `tracos` dashes around
   // `titulo`, the store cleared, the grammar read and cut into lidas_ (the
-  // marks of the lines not kept go to the trace), and the formatting heading.
+  // marks of the lines not kept go to the trace, the spelling of their names
+  // beside it), and the formatting heading.
   void comecar_leitura(int tracos, const std::string& titulo, const ModoDeCorte& modo) {
     banner_leitor(trace_, tracos, titulo);
     inicializar_estruturas(armazem_, trace_);
     modo_ = &modo;
     lidas_ = ler_linhas(gramatica_, trace_, modo);
+    anotar_grafias(lidas_, modo, trace_.grafias());
     secao(trace_, "Formatação do arquivo para leitura");
   }
 

@@ -39,7 +39,8 @@ Leitura ler_gramatica(Formalismo fonte, const FonteGramatica& gramatica, Armazem
   Tutorial tutorial(memoria);
   tutorial.abrir();
   leitor_de(fonte)(gramatica, armazem, tutorial);
-  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora(), tutorial.marcas()};
+  return {memoria.texto(), tutorial.limites_excedidos(), tutorial.linhas_deixadas_de_fora(), tutorial.marcas(),
+          tutorial.grafias()};
 }
 
 std::string filtrar_como_leitor(Formalismo fonte, std::string_view texto) {

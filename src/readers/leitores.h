@@ -37,6 +37,8 @@ struct Leitura {
   std::vector<std::string> linhas_deixadas_de_fora;
   // The marks of the lines the reader skipped or cut short, as an editor shows them.
   std::vector<MarcaDeLinha> marcas;
+  // How each name was written, letters the filter dropped included.
+  Grafias grafias;
 };
 
 // Clears `armazem` and reads `gramatica`, of formalism `fonte`, into it, as

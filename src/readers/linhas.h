@@ -21,6 +21,9 @@ struct ModoDeCorte {
   // True: a line closed by a CR that holds a "<" but no ">" is dropped (a
   // last line without its CR is kept without that test).
   bool descartar_precedencia = false;
+  // True: the reader takes the blanks out of every name it stores, joining
+  // the words around them ("sintagma nominal" is one name).
+  bool brancos_juntam = false;
 };
 
 // The DCG keeps identifier characters and the signs of its clauses.
@@ -28,8 +31,9 @@ inline constexpr ModoDeCorte kCorteDcg{"->()[],."};
 // The LFG keeps identifier characters, the signs of its rules and schemas, and blanks.
 inline constexpr ModoDeCorte kCorteLfg{"-<>(){}=:!, "};
 // The GPSG keeps identifier characters, the twelve signs of the format, and
-// drops a line with a "<" but no ">" (a precedence statement).
-inline constexpr ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true};
+// drops a line with a "<" but no ">" (a precedence statement); its fields
+// lose their blanks.
+inline constexpr ModoDeCorte kCorteGpsg{"-<>()[]+{}, ", true, true};
 
 // True when a reader cutting with `modo` keeps the byte `c`.
 bool mantido(const ModoDeCorte& modo, char c);

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/grafias.h"
 #include "store/saida.h"
 
 namespace velcora {
@@ -87,12 +88,17 @@ class Tutorial : public Saida {
   const std::vector<std::string>& linhas_deixadas_de_fora() const { return deixadas_de_fora_; }
   // The marks kept, in the order the reader made them.
   const std::vector<MarcaDeLinha>& marcas() const { return marcas_; }
+  // How the reader found the grammar's names written (grafias.h); never
+  // written to the trace.
+  Grafias& grafias() { return grafias_; }
+  const Grafias& grafias() const { return grafias_; }
 
  private:
   Saida& destino_;
   std::vector<std::string> limites_excedidos_;
   std::vector<MarcaDeLinha> marcas_;
   std::vector<std::string> deixadas_de_fora_;
+  Grafias grafias_;
 };
 
 // n dashes, the title, n dashes, then two CRs: a reader's opening banner.

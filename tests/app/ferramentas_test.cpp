@@ -49,12 +49,12 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     const char* verbal;     // a text under the verb phrase: DCG categories show their arguments
   };
   const Caso casos[] = {
-      {"exemplo.dcg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+      {"exemplo.dcg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
        "sintagma_verbal(singular)", "singular"},
-      {"exemplo.lfg", "(sentena (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
+      {"exemplo.lfg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
        "'caiu<Suj>'", "sintagma_verbal"},
       {"exemplo.gps",
-       "(sentena (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
+       "(sentença (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
        "(verbo caiu)))",
        "", "sintagma_verbal"},
   };
@@ -93,7 +93,7 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
 
     const std::vector<QString> textos = textos_do_svg(svg);
     for (const char* t : {"o", "menino", "caiu", caso.verbal}) EXPECT_TRUE(contem(textos, t)) << t;
-    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith("sentena"); }));
+    EXPECT_TRUE(std::any_of(textos.begin(), textos.end(), [](const QString& t) { return t.startsWith(QString::fromUtf8("sentença")); }));
     // Reading the grammar wrote nothing beside it.
     EXPECT_FALSE(fs::exists(pasta / "tutorial"));
     EXPECT_FALSE(fs::exists(pasta / "formalismo_gerado"));

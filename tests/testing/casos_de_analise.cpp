@@ -29,7 +29,7 @@ std::vector<CasoDeAnalise> montar() {
   using F = Formalismo;
   using D = Desfecho;
   return {
-      {"acento", F::DCG, "s --> v.\nv --> [está].\n", "está", D::analises, {"\"está\" lida como \"est\", como na gramática"},
+      {"acento", F::DCG, "s --> v.\nv --> [está].\n", "estâ", D::analises, {"\"estâ\" lida como \"está\", como na gramática"},
        "1 análise"},
       {"maiuscula", F::DCG, dcg, "O menino caiu", D::nenhuma, {},
        "'O' não está no léxico, mas 'o' está: a gramática distingue maiúsculas de minúsculas"},

@@ -190,7 +190,8 @@ async function casoRecusa(browser, url) {
 }
 
 // A typed accented word is read through the reader's filter, as the grammar
-// was: "está" is the grammar's "est", with the notice that says so.
+// was: "estâ" is the grammar's "est", which the page shows as the grammar
+// writes it ("está"), with the notice that says so.
 async function casoAcento(browser, url) {
   const pasta = mkdtempSync(join(tmpdir(), "velcora-web-"));
   const arquivo = join(pasta, "acento.dcg");
@@ -200,11 +201,13 @@ async function casoAcento(browser, url) {
     const entrada = await page.$("#abrir");
     await entrada.uploadFile(arquivo);
     await page.waitForFunction(() => document.getElementById("arquivo").textContent === "acento.dcg", { timeout: ESPERA });
-    await page.type("#frase", "está");
+    await page.type("#frase", "estâ");
     await page.click("#analisar");
     await page.waitForSelector("#escolhida svg", { timeout: ESPERA });
     const r = await page.evaluate(() => Array.from(document.querySelectorAll("#resumo-analise > p"), (p) => p.textContent));
-    if (r[0] !== '"está" lida como "est", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+    if (r[0] !== '"estâ" lida como "está", como na gramática' || r[1] !== "1 análise") throw new Error("acento: " + JSON.stringify(r));
+    const arvore = await page.$eval("#escolhida svg", (svg) => svg.textContent);
+    if (!arvore.includes("está")) throw new Error("acento, árvore: " + arvore);
   } finally {
     await page.close();
     rmSync(pasta, { recursive: true, force: true });
@@ -270,7 +273,8 @@ async function casoUtf8(browser, url) {
       const linhas = await analisar(page, "as folhas caíram");
       if (linhas.at(-1) !== "1 análise") throw new Error(`${c.nome}, frase acentuada: ${JSON.stringify(linhas)}`);
       const folhas = await page.$$eval("#escolhida svg text.palavra", (ts) => ts.map((t) => t.textContent).join(" "));
-      if (!/^as folhas ca/.test(folhas)) throw new Error(`${c.nome}, folhas: ${folhas}`);
+      // The leaves as the grammar writes them, in either encoding.
+      if (folhas !== "as folhas caíram") throw new Error(`${c.nome}, folhas: ${folhas}`);
       // An edit, then Salvar: the lines back in the encoding the file came in.
       await page.click("#editor .cm-content");
       await page.keyboard.down("Control"); await page.keyboard.press("End"); await page.keyboard.up("Control");
