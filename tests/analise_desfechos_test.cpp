@@ -135,6 +135,46 @@ TEST(AnaliseDesfechos, TextosDasContagens) {
   EXPECT_EQ(status_de_saida(r.desfecho), 3);
 }
 
+// The count line, worded once for every front end: the text report's first
+// line, and with the digits grouped, the window's summary and the JSON's
+// "contagem". Grouping only adds dots.
+TEST(AnaliseDesfechos, LinhaDaContagemEmTodosOsDesfechos) {
+  OpcoesAnalise o;
+  o.limite = 1;
+  OpcoesAnalise curto = o;
+  curto.passos_maximos = 200'000;
+  struct Caso {
+    const char* nome;
+    Formalismo formalismo;
+    std::string gramatica, frase;
+    OpcoesAnalise opcoes;
+    std::string linha, agrupada;  // agrupada: the whole line, or its beginning
+  } casos[] = {
+      {"uma", Formalismo::DCG, "s --> v.\nv --> [a].\n", "a", o, "1 análise", "1 análise"},
+      {"além de 64 bits", Formalismo::DCG, "s --> s, s.\ns --> [a].\n", repetir("a", 40), o,
+       "680425371729975800390 análises", "680.425.371.729.975.800.390 análises"},
+      {"infinitas", Formalismo::DCG, "s --> s.\ns --> [a].\n", "a", o, "infinitas análises", "infinitas análises"},
+      {"nenhuma", Formalismo::DCG, "s --> n(X), v(X).\nn(sg) --> [ele].\nv(pl) --> [correm].\n", "ele correm", o,
+       "nenhuma análise: conflito em v: sg e pl", "nenhuma análise: conflito em v: sg e pl"},
+      {"interrompida", Formalismo::LFG, kLfgCatalan, repetir("a", 14), curto, "", "análise interrompida (limite de passos) depois de examinar "},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nome);
+    const ResultadoAnalise r = Analisador(ler(c.formalismo, c.gramatica), c.formalismo, c.opcoes).analisar(dividir_frase(c.frase));
+    const std::string linha = texto_contagem(r), agrupada = texto_contagem(r, true);
+    const std::string texto = texto_analise(r);
+    EXPECT_EQ(texto.substr(0, texto.find('\n')), linha);
+    if (!c.linha.empty()) {
+      EXPECT_EQ(linha, c.linha);
+    }
+    EXPECT_EQ(agrupada.rfind(c.agrupada, 0), 0u) << agrupada;
+    std::string sem_pontos = agrupada;
+    std::erase(sem_pontos, '.');
+    EXPECT_EQ(sem_pontos, linha);
+    EXPECT_NE(json_analise(r).find("\"contagem\": \"" + agrupada + "\""), std::string::npos) << json_analise(r);
+  }
+}
+
 // 1: generation finds the sentence the unit cycle makes.
 TEST(AnaliseDesfechos, GeracaoComCicloUnitario) {
   OpcoesAnalise o;

@@ -258,6 +258,19 @@ struct Analisador::Impl {
     return cp1252(motivo);
   }
 
+  // A tutorial shows the start symbol's own tuples: tables that left the
+  // start rules' head variables out are built again in full for it, under
+  // a budget of their own, so that the analysis's answer is the one it
+  // gives without a tutorial.
+  void anotar_tabelas_completas(const Carta& c, const std::vector<int>& w, PassoAPasso& passos) const {
+    Orcamento proprio(opcoes);
+    Tabelas completas(g, c, w, true, proprio);
+    std::vector<RejeicaoTabela> rejeicoes;
+    completas.anotar_rejeicoes(&rejeicoes, passos.maximo_passos);
+    if (!completas.construir()) passos.tabelas_parada = proprio.parada();
+    anotar_tabelas(g, completas, rejeicoes, passos);
+  }
+
   // What is asked of a sentence: everything; only whether it has an
   // analysis (an LFG search stops at the first, reported as one found,
   // count inexact; no tree is kept); or one analysis to show (an LFG search
@@ -273,6 +286,11 @@ struct Analisador::Impl {
     r.formalismo = g.formalismo;
     r.sem_restricoes = g.sem_restricoes;
     r.palavras = palavras;
+    if (g.inicio < 0) {
+      // No rule, no start symbol: no sentence, whatever its words.
+      r.motivo = cp1252(kSemSimboloInicial);
+      return r;
+    }
     if (palavras.size() > kMaxPalavras) {
       // The tables hold positions in 16 bits: nothing is decided.
       r.desfecho = Desfecho::interrompida;
@@ -334,14 +352,14 @@ struct Analisador::Impl {
       r.posicao_falha = falha >= 0 ? falha : static_cast<int>(w.size());
       return r;
     }
-    // A tutorial shows the start symbol's own tuples, so its tables keep
-    // the start rules' head variables.
-    Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/passos == nullptr);
+    Tabelas tabelas(g, c, w, argumentos(), orcamento, /*so_contar=*/true);
     std::vector<RejeicaoTabela> rejeicoes;
-    if (passos) tabelas.anotar_rejeicoes(&rejeicoes, passos->maximo_passos);
+    const bool anotar_estas = passos && argumentos() && !tabelas.projeta_inicio();
+    if (anotar_estas) tabelas.anotar_rejeicoes(&rejeicoes, passos->maximo_passos);
     // Only whether there is a tree is asked of a DCG when so_aceitar.
     const bool construida = tabelas.construir(/*contar_junto=*/lfg() || !so_aceitar);
-    if (passos && argumentos()) anotar_tabelas(g, tabelas, rejeicoes, *passos);
+    if (anotar_estas) anotar_tabelas(g, tabelas, rejeicoes, *passos);
+    else if (passos && argumentos()) anotar_tabelas_completas(c, w, *passos);
     if (!construida) return parar(r);
     if (tabelas.raizes().empty()) {
       r.motivo = conflito(c, w, orcamento);

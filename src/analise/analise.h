@@ -218,6 +218,11 @@ struct AvisosDaGramatica {
 
 enum class Desfecho { analises, nenhuma, interrompida };
 
+// Why a grammar of lexical entries alone accepts no sentence (UTF-8).
+inline constexpr const char* kSemSimboloInicial =
+    "a gramática não tem nenhuma regra, e portanto não tem símbolo inicial; sem símbolo inicial, a gramática não "
+    "aceita nenhuma frase";
+
 // What analisar found.
 struct ResultadoAnalise {
   Formalismo formalismo = Formalismo::DCG;
@@ -254,7 +259,8 @@ struct ResultadoAnalise {
   //   posicao_falha == -1: trees exist but the constraints refuse them all;
   //     `motivo` says why ("conflito em Num: sg e pl", "incompleta: falta
   //     Obj", "incoerente: Obj"): for DCG, why the first tree is refused;
-  //     for LFG, why the tree of `recusa` is.
+  //     for LFG, why the tree of `recusa` is. Or the grammar has no rule,
+  //     so no start symbol: `motivo` is kSemSimboloInicial.
   int posicao_falha = -1;
   std::string motivo;
   // LFG, nenhuma with posicao_falha == -1: the tree shown as the reason.
@@ -416,6 +422,18 @@ std::string texto_estrutura_f(const EstruturasF& estruturas);
 // the structure at fault holds it, last, with the value "—".
 EstruturasF estruturas_com_falta(const RecusaLFG& recusa);
 
+// The count line of an analysis, the one every front end shows: "1 análise",
+// "N análises", "infinitas análises"; for the stopped outcome the limit, what
+// was explored and "pelo menos N análises, talvez mais" (or that it is not
+// known whether there is one); with none, texto_falha. `milhares` groups the
+// digits of the counts by dots, as the window and the page show them
+// ("1.767.263.190 análises"); the text report writes them as they stand.
+std::string texto_contagem(const ResultadoAnalise& resultado, bool milhares = false);
+
+// Decimal digits grouped in threes by dots: "1767263190" -> "1.767.263.190";
+// anything but digits ("infinitas") as it stands.
+std::string com_milhares(std::string_view digitos);
+
 // A refusal's f-structures with the line at fault marked ("  <- conflito",
 // "  <- falta", "  <- incoerente"), as texto_analise shows them; empty when
 // there are none.
@@ -488,7 +506,8 @@ std::string texto_avisos_da_gramatica(const AvisosDaGramatica& gramatica);
 // That last line alone, without its newline.
 const char* aviso_de_gramatica_cortada();
 
-// JSON documents of the same content (trees as nested objects with
+// JSON documents of the same content ("contagem" is texto_contagem with
+// the digits grouped, the line a page shows; trees as nested objects with
 // "categoria", "palavra", "argumentos", "filhos"; f-structures as objects,
 // one reached by more than one path written at its first place in the
 // document with the member "#" holding its tag, and elsewhere as an object

@@ -378,6 +378,8 @@ std::string texto_passo_a_passo(const PassoAPasso& passos) {
            "]\n";
     if (!passos.rejeicoes.empty()) s += "\n";
     if (passos.tabelas_cortadas) s += corte(passos.maximo_passos, "seção");
+    if (passos.tabelas_parada != Parada::nenhuma)
+      s += "(seção cortada aqui: as tabelas das tuplas pararam: " + texto_parada(passos.tabelas_parada) + ")\n\n";
   }
 
   if (!passos.arvore_lfg.empty()) {
@@ -454,7 +456,7 @@ std::string json_passo_a_passo(const PassoAPasso& passos) {
             {"cortes",
              {{"maximo_passos", passos.maximo_passos},
               {"carta", passos.carta_cortada},
-              {"tabelas", passos.tabelas_cortadas},
+              {"tabelas", passos.tabelas_cortadas || passos.tabelas_parada != Parada::nenhuma},
               {"equacoes", passos.equacoes_cortadas}}},
             {"analise", json::parse(json_analise(passos.resultado))}};
   return d.dump(2) + "\n";

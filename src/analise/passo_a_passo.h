@@ -94,6 +94,8 @@ struct PassoAPasso {
   // which are drawn as the steps are recorded; none: as the reader cut them.
   const Grafias* grafias = nullptr;
   bool carta_cortada = false, tabelas_cortadas = false, equacoes_cortadas = false;
+  // The tuples' own tables stopped on their budget (some tuples missing).
+  Parada tabelas_parada = Parada::nenhuma;
   // The analysis, exactly as Sessao::analisar answers it.
   ResultadoAnalise resultado;
 };

@@ -281,19 +281,26 @@ std::vector<std::string> todos_os_avisos(const AvisosDaGramatica& gramatica, con
 
 const char* const kAvisoGpsg = "GPSG: os traços aparecem nas folhas; nenhuma restrição de traços é aplicada.";
 
-std::string contagem(const Contagem& c) { return c.texto() + (c == 1 ? " análise" : " análises"); }
+// A count's digits, grouped by dots when `milhares` says so.
+std::string digitos(const std::string& texto, bool milhares) { return milhares ? com_milhares(texto) : texto; }
 
-std::string examinadas(std::uint64_t n) { return std::to_string(n) + (n == 1 ? " árvore" : " árvores"); }
+std::string contagem(const Contagem& c, bool milhares = false) {
+  return digitos(c.texto(), milhares) + (c == 1 ? " análise" : " análises");
+}
+
+std::string examinadas(std::uint64_t n, bool milhares) {
+  return digitos(std::to_string(n), milhares) + (n == 1 ? " árvore" : " árvores");
+}
 
 // The stopped outcome in one line.
-std::string texto_interrompida(const ResultadoAnalise& r) {
+std::string texto_interrompida(const ResultadoAnalise& r, bool milhares = false) {
   if (r.parada == Parada::comprimento)
     return "frase longa demais para a análise: " + std::to_string(r.palavras.size()) + " palavras, e a análise vai até " +
            std::to_string(kMaxPalavras) + "; não se sabe se a frase tem análise";
   std::string s = "análise interrompida (" + texto_parada(r.parada) + ")";
-  if (r.arvores_examinadas > 0) s += " depois de examinar " + examinadas(r.arvores_examinadas);
+  if (r.arvores_examinadas > 0) s += " depois de examinar " + examinadas(r.arvores_examinadas, milhares);
   if (r.total.zero()) return s + ", sem análise encontrada: não se sabe se a frase tem análise";
-  return s + ": pelo menos " + contagem(r.total) + ", talvez mais";
+  return s + ": pelo menos " + contagem(r.total, milhares) + ", talvez mais";
 }
 
 const char* nome_desfecho(Desfecho d) {
@@ -505,6 +512,22 @@ std::string texto_estrutura_f(const EstruturasF& e) {
   return matriz(desenho, e, 0, Marca{});
 }
 
+std::string com_milhares(std::string_view digitos) {
+  std::string s(digitos);
+  if (!std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) return s;
+  for (std::ptrdiff_t k = static_cast<std::ptrdiff_t>(s.size()) - 3; k > 0; k -= 3) s.insert(static_cast<size_t>(k), 1, '.');
+  return s;
+}
+
+std::string texto_contagem(const ResultadoAnalise& r, bool milhares) {
+  switch (r.desfecho) {
+    case Desfecho::analises: return contagem(r.total, milhares);
+    case Desfecho::interrompida: return texto_interrompida(r, milhares);
+    case Desfecho::nenhuma: break;
+  }
+  return texto_falha(r);
+}
+
 std::string texto_falha(const ResultadoAnalise& r) {
   if (r.desfecho == Desfecho::interrompida) return texto_interrompida(r);
   if (r.posicao_falha >= 0 && static_cast<size_t>(r.posicao_falha) < r.palavras.size())
@@ -585,7 +608,7 @@ std::string texto_analise(const ResultadoAnalise& r) {
     if (r.diagnostico) s += texto_diagnostico(r) + "\n";
     return s + (r.recusa ? texto_recusa(*r.recusa) : "");
   }
-  s += (r.desfecho == Desfecho::interrompida ? texto_interrompida(r) : contagem(r.total)) + "\n";
+  s += texto_contagem(r) + "\n";
   for (size_t k = 0; k < r.analises.size(); ++k) {
     const Analise& a = r.analises[k];
     s += "\nAnálise " + std::to_string(k + 1) + ":\n" + texto_arvore(a.arvore) + "\n";
@@ -691,6 +714,7 @@ void json_analise(const ResultadoAnalise& r, const std::function<void(std::strin
   o["gramatica_cortada"] = r.gramatica.cortada;
   o["desfecho"] = nome_desfecho(r.desfecho);
   o["total"] = json_contagem(r.total);
+  o["contagem"] = texto_contagem(r, true);
   o["exato"] = r.exato_na_gramatica_escrita();
   if (r.desfecho == Desfecho::interrompida) {
     nlohmann::json p;

@@ -263,10 +263,10 @@ void TAnaliseForm::mostrar_pagina(AnalisesDaFrase pagina, std::optional<AnaliseV
   if (pagina_.analises.empty())
     rotuloPagina->clear();
   else
-    rotuloPagina->setText(QStringLiteral("análises %1–%2 de %3")
-                              .arg(com_milhares(pagina_.primeira + 1), com_milhares(ultima),
-                                   pagina_.exato ? com_milhares(pagina_.total)
-                                                 : QStringLiteral("mais de ") + com_milhares(ultima)));
+    // Only the page's range: the count is the summary's, said once.
+    rotuloPagina->setText(ultima == pagina_.primeira + 1
+                              ? QStringLiteral("análise %1").arg(com_milhares(ultima))
+                              : QStringLiteral("análises %1–%2").arg(com_milhares(pagina_.primeira + 1), com_milhares(ultima)));
   const std::uint64_t maximo = pagina_.exato ? pagina_.total.em_64_bits().value_or(UINT64_MAX) : ultima;
   campoIrPara->setRange(1, static_cast<int>(std::clamp<std::uint64_t>(maximo, 1, INT_MAX)));
   if (!pagina_.analises.empty() || pagina_.recusa)

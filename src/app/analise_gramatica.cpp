@@ -24,12 +24,6 @@ QString de_cp1252(const std::string& bytes) { return QString::fromStdString(utf8
 // few enough to stay quick.
 constexpr std::size_t kFrasesNaJanela = 2000;
 
-QString contagem(const ResultadoAnalise& r) {
-  if (r.desfecho == Desfecho::interrompida) return QString::fromStdString(texto_falha(r));
-  if (r.total.infinito()) return QStringLiteral("infinitas análises");
-  return r.total == 1 ? QStringLiteral("1 análise") : com_milhares(r.total) + QStringLiteral(" análises");
-}
-
 // A generated sentence as one UTF-8 line.
 QString frase_de(const std::vector<std::string>& palavras) { return QString::fromStdString(frase_utf8(palavras)); }
 
@@ -91,11 +85,7 @@ void constituintes(const NoArvore& no, int nivel, QString& texto) {
 
 }  // namespace
 
-QString com_milhares(const QString& digitos) {
-  QString s = digitos;
-  for (qsizetype k = s.size() - 3; k > 0; k -= 3) s.insert(k, QLatin1Char('.'));
-  return s;
-}
+QString com_milhares(const QString& digitos) { return QString::fromStdString(com_milhares(digitos.toStdString())); }
 
 NoDesenho no_desenho(const NoArvore& arvore, Formalismo formalismo) {
   NoDesenho no;
@@ -144,7 +134,7 @@ AnalisesDaFrase analises_da_frase(const ResultadoAnalise& r, std::size_t primeir
     }
     return vista;
   }
-  vista.resumo = avisos + contagem(r);
+  vista.resumo = avisos + QString::fromStdString(texto_contagem(r, true));
   const PerfilDeAnalise& perfil = perfil_de(r.formalismo);
   if (perfil.categorias_por_tracos && !r.sem_restricoes)
     vista.resumo += QStringLiteral("; os traços aparecem nas folhas e nenhuma restrição de traços é aplicada");
@@ -186,19 +176,33 @@ GramaticaParaAnalise ler_para_analise(const std::filesystem::path& arquivo, Form
     if (cancelar) vista = AnalisesDaFrase{{}, pedido.primeira, 0, false, true, QStringLiteral("análise interrompida")};
     return vista;
   };
-  g.gerar = [sessao](int n, const std::atomic<bool>& cancelar) {
+  g.gerar = [sessao](int n, const std::atomic<bool>& cancelar, const std::function<void(const QString&)>& achada) {
     OpcoesAnalise opcoes;
     opcoes.limite = kFrasesNaJanela;
     opcoes.cancelar = &cancelar;
-    const ResultadoGeracao r = sessao.gerar(n, opcoes);
-    FrasesGeradas vista;
+    // Each sentence into the list and, at once, to the window.
+    struct Destino : DestinoGeracao {
+      FrasesGeradas vista;
+      ResultadoGeracao estado;
+      const std::function<void(const QString&)>& achada;
+      explicit Destino(const std::function<void(const QString&)>& a) : achada(a) {}
+      void frase(const std::vector<std::string_view>& palavras) override {
+        vista.frases.push_back(frase_de(std::vector<std::string>(palavras.begin(), palavras.end())));
+        if (achada) achada(vista.frases.back());
+      }
+      void fim(const ResultadoGeracao& e) override { estado = e; }
+    } destino(achada);
+    sessao.gerar(n, opcoes, destino);
+    FrasesGeradas& vista = destino.vista;
+    const ResultadoGeracao& r = destino.estado;
     if (cancelar) {
+      // The window has dropped this answer and shows what `achada` gave it.
       vista.interrompida = true;
-      vista.resumo = QStringLiteral("Geração interrompida: nenhuma frase listada.");
       return vista;
     }
-    for (const std::vector<std::string>& palavras : r.frases) vista.frases.push_back(frase_de(palavras));
-    vista.resumo = vista.frases.size() == 1 ? QStringLiteral("1 frase") : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
+    vista.resumo = vista.frases.empty()       ? QStringLiteral("nenhuma frase")
+                   : vista.frases.size() == 1 ? QStringLiteral("1 frase")
+                                              : com_milhares(vista.frases.size()) + QStringLiteral(" frases");
     if (r.interrompida)
       vista.resumo = QStringLiteral("Parou nas primeiras %1 frases; há mais.").arg(com_milhares(vista.frases.size()));
     if (!r.comprimentos_incompletos.empty()) vista.resumo += QStringLiteral("; ") + QString::fromStdString(texto_incompletos(r));

@@ -44,7 +44,8 @@ struct AnalisesDaFrase {
   bool exato = true;
   // The work was stopped (Cancelar) before it ended: nothing here holds.
   bool interrompida = false;
-  // "1.767.263.190 análises", "mais de 100 análises"; with none, why the
+  // The count line ("1.767.263.190 análises", "análise interrompida (...):
+  // pelo menos 167.386 análises, talvez mais"); with none, why the
   // sentence is refused (an unknown word, what the rules expected where
   // they stopped, or the constraint).
   QString resumo;
@@ -64,14 +65,14 @@ struct FrasesGeradas {
 // decimal digits, so that a count of any size can be written.
 QString com_milhares(const QString& digitos);
 inline QString com_milhares(std::uint64_t n) { return com_milhares(QString::number(n)); }
-inline QString com_milhares(const Contagem& n) {
-  return n.infinito() ? QStringLiteral("infinitas") : com_milhares(QString::fromStdString(n.texto()));
-}
 
 // The sentence's analyses over the grammar as saved (errors: ErroES). Runs
 // off the window's thread; `cancelar` turns true when the user gives up.
 using FuncaoAnalisar = std::function<AnalisesDaFrase(const PedidoAnalise& pedido, const std::atomic<bool>& cancelar)>;
-// The grammar's sentences of 1 to n words (errors: ErroES), likewise.
-using FuncaoGerar = std::function<FrasesGeradas(int n, const std::atomic<bool>& cancelar)>;
+// The grammar's sentences of 1 to n words (errors: ErroES), likewise; each
+// sentence is also handed to `achada` as soon as it is found (on the
+// working thread), so that a generation cancelled still shows what it found.
+using FuncaoGerar = std::function<FrasesGeradas(int n, const std::atomic<bool>& cancelar,
+                                                const std::function<void(const QString&)>& achada)>;
 
 }  // namespace velcora

@@ -15,10 +15,10 @@
 #include <QPainter>
 #include <set>
 #include <tuple>
-#include <QSvgGenerator>
 #include <algorithm>
 #include <cmath>
 
+#include "app/documento_svg.h"
 #include "store/arquivo_texto.h"
 
 namespace velcora {
@@ -187,6 +187,24 @@ void destacar_diferencas(NoDesenho& arvore, const NoDesenho& anterior) {
 
 DesenhoArvore dispor_arvore(const NoDesenho& raiz, const QFont& fonte) { return dispor_em(raiz, fonte, nullptr); }
 
+namespace {
+
+// How a laid-out text is drawn, on screen and in an SVG alike: a marked
+// category in bold red.
+bool vermelho(const DesenhoArvore::Texto& t) { return t.destacado && t.tipo == DesenhoArvore::Tipo::categoria; }
+
+QFont fonte_do_texto(const DesenhoArvore::Texto& t, const QFont& fonte) {
+  QFont f = fonte_de(fonte, t.tipo);
+  if (vermelho(t)) f.setBold(true);
+  return f;
+}
+
+QColor cor_do_texto(const DesenhoArvore::Texto& t) {
+  return vermelho(t) ? QColor(190, 0, 0) : t.tipo == DesenhoArvore::Tipo::indice ? QColor(0, 70, 160) : QColor(Qt::black);
+}
+
+}  // namespace
+
 void pintar_arvore(QPainter& pintor, const DesenhoArvore& desenho, const QFont& fonte, int realce) {
   pintor.save();
   pintor.setRenderHint(QPainter::Antialiasing);
@@ -198,12 +216,8 @@ void pintar_arvore(QPainter& pintor, const DesenhoArvore& desenho, const QFont& 
   pintor.setPen(QPen(Qt::black, 1));
   for (const QLineF& linha : desenho.linhas) pintor.drawLine(linha);
   for (const DesenhoArvore::Texto& t : desenho.textos) {
-    QFont f = fonte_de(fonte, t.tipo);
-    const bool vermelho = t.destacado && t.tipo == DesenhoArvore::Tipo::categoria;
-    if (vermelho) f.setBold(true);
-    pintor.setFont(f);
-    pintor.setPen(vermelho ? QColor(190, 0, 0) : t.tipo == DesenhoArvore::Tipo::indice ? QColor(0, 70, 160)
-                                                                                      : QColor(Qt::black));
+    pintor.setFont(fonte_do_texto(t, fonte));
+    pintor.setPen(cor_do_texto(t));
     pintor.drawText(t.caixa, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, t.texto);
   }
   pintor.restore();
@@ -244,31 +258,33 @@ struct Figura {
     pintar_matriz(pintor, *matriz, fonte);
     pintor.restore();
   }
+
+  // The same figure in `svg`: the tree's texts are centred on their boxes.
+  void escrever(DocumentoSvg& svg, const QFont& fonte) const {
+    for (const QLineF& linha : arvore.linhas) svg.linha(linha);
+    for (const DesenhoArvore::Texto& t : arvore.textos)
+      svg.texto(t.caixa, t.texto, fonte_do_texto(t, fonte), cor_do_texto(t), true);
+    if (!matriz) return;
+    svg.transladar(QPointF(arvore.tamanho.width() + kEntreFiguras, 0));
+    escrever_matriz(svg, *matriz, fonte);
+  }
 };
 
 }  // namespace
 
 void exportar_svg(const NoDesenho& raiz, const MatrizAV* matriz, const QFont& fonte,
                   const std::filesystem::path& arquivo) {
-  // The generic family, so that any viewer draws the texts with a font it has.
+  // The generic family, so that any viewer draws the texts with a font it
+  // has, measured at a viewer's 96 dpi; each text keeps the width measured
+  // here in whatever font the viewer picks.
   QFont generica = fonte;
   generica.setFamilies({QStringLiteral("sans-serif")});
-  QBuffer bytes;
-  QSvgGenerator svg;
-  svg.setOutputDevice(&bytes);
-  svg.setResolution(96);
-  const Figura figura(raiz, matriz, generica, &svg);
-  const QSize tamanho(static_cast<int>(std::ceil(figura.tamanho.width())),
-                      static_cast<int>(std::ceil(figura.tamanho.height())));
-  svg.setSize(tamanho);
-  svg.setViewBox(QRect(QPoint(0, 0), tamanho));
-  svg.setTitle(raiz.rotulo);
-  {
-    QPainter pintor(&svg);
-    pintor.fillRect(QRectF(QPointF(0, 0), figura.tamanho), Qt::white);
-    figura.pintar(pintor, generica);
-  }
-  gravar_arquivo(arquivo, std::string_view(bytes.data().constData(), static_cast<size_t>(bytes.data().size())));
+  QImage base(1, 1, QImage::Format_RGB32);
+  const Figura figura(raiz, matriz, generica, &base);
+  DocumentoSvg svg(QSizeF(std::ceil(figura.tamanho.width()), std::ceil(figura.tamanho.height())), raiz.rotulo, &base);
+  figura.escrever(svg, generica);
+  const QByteArray bytes = svg.fim();
+  gravar_arquivo(arquivo, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
 }
 
 void exportar_png(const NoDesenho& raiz, const MatrizAV* matriz, const QFont& fonte,

@@ -71,8 +71,9 @@ int no_em(const DesenhoArvore& desenho, QPointF ponto);
 
 // The drawing, with the f-structure `matriz` to the right of the tree when
 // given, as an SVG document (texts kept as text, in the generic sans-serif
-// family) or a PNG picture, saved to `arquivo` (checked: ErroES names the
-// file and the cause).
+// family, each anchored and held to the width measured here, so that any
+// viewer's font keeps them apart) or a PNG picture, saved to `arquivo`
+// (checked: ErroES names the file and the cause).
 void exportar_svg(const NoDesenho& raiz, const MatrizAV* matriz, const QFont& fonte,
                   const std::filesystem::path& arquivo);
 void exportar_png(const NoDesenho& raiz, const MatrizAV* matriz, const QFont& fonte,

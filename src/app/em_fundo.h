@@ -47,7 +47,8 @@ class TrabalhoEmFundo : public QObject {
 // A window that runs one job at a time off its thread. While the job runs
 // the window is busy (ocupar(true)); Cancelar, Esc and closing the window
 // stop it, dropping its answer at once (the window never waits for it), and
-// the window then says only that it stopped (interrompida()). A job that
+// the window then says that it stopped (interrompida()), showing at most
+// what the job handed over as it went. A job that
 // fails has its failure shown in the standard error box.
 class JanelaComTrabalho : public QDialog {
   Q_OBJECT
@@ -81,7 +82,8 @@ class JanelaComTrabalho : public QDialog {
   void ocupar(bool sim);
   // Enables the window's own controls for a running job (sim) or an idle window.
   virtual void habilitar_controles(bool /*sim*/) {}
-  // Shows that the job stopped and that nothing it found is shown.
+  // Shows that the job stopped: nothing it found, or what it handed over
+  // as it went, marked as incomplete.
   virtual void interrompida() = 0;
 
   void keyPressEvent(QKeyEvent* evento) override;

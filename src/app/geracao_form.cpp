@@ -68,6 +68,7 @@ TGeracaoForm::TGeracaoForm(Plataforma& plataforma, QWidget* pai)
 void TGeracaoForm::preparar(const QString& gramatica, FuncaoGerar gerar,
                             std::function<void(const QString&)> abrir_analise) {
   esquecer_trabalho();
+  achadas_.reset();
   ocupar(false);
   setWindowTitle(gramatica.isEmpty() ? QStringLiteral("Gerar frases") : QStringLiteral("Gerar frases - ") + gramatica);
   gerar_ = std::move(gerar);
@@ -89,21 +90,46 @@ void TGeracaoForm::gerar() {
   const int n = campoPalavras->value();
   rotuloResumo->setText(QStringLiteral("Gerando as frases de 1 a %1 palavras...").arg(n));
   auto resultado = std::make_shared<FrasesGeradas>();
+  auto achadas = std::make_shared<Achadas>();
+  achadas_ = achadas;
   iniciar_trabalho(
-      [gerar = gerar_, n, resultado](const std::atomic<bool>& cancelar) { *resultado = gerar(n, cancelar); },
+      [gerar = gerar_, n, resultado, achadas](const std::atomic<bool>& cancelar) {
+        *resultado = gerar(n, cancelar, [&achadas](const QString& frase) {
+          std::lock_guard<std::mutex> trava(achadas->trava);
+          achadas->frases.push_back(frase);
+        });
+      },
       [this, resultado] {
-        if (!resultado->interrompida)
-          for (const QString& frase : resultado->frases) listaFrases->addItem(frase);
-        rotuloResumo->setText(resultado->interrompida ? QStringLiteral("Geração interrompida: nenhuma frase listada.")
-                                                      : resultado->resumo);
+        achadas_.reset();
+        if (resultado->interrompida) {
+          interrompida();
+          return;
+        }
+        for (const QString& frase : resultado->frases) listaFrases->addItem(frase);
+        rotuloResumo->setText(resultado->resumo);
         listaFrases->setFocus();
       },
-      [this] { rotuloResumo->clear(); });
+      [this] {
+        achadas_.reset();
+        rotuloResumo->clear();
+      });
 }
 
 void TGeracaoForm::interrompida() {
+  std::vector<QString> frases;
+  if (achadas_) {
+    std::lock_guard<std::mutex> trava(achadas_->trava);
+    frases = achadas_->frases;
+  }
+  achadas_.reset();
   listaFrases->clear();
-  rotuloResumo->setText(QStringLiteral("Geração interrompida: nenhuma frase listada."));
+  for (const QString& frase : frases) listaFrases->addItem(frase);
+  // What was found holds, but not as the whole list.
+  rotuloResumo->setText(frases.empty() ? QStringLiteral("Geração interrompida: nenhuma frase encontrada até aqui.")
+                        : frases.size() == 1
+                            ? QStringLiteral("Geração interrompida: a lista está incompleta; 1 frase encontrada até aqui.")
+                            : QStringLiteral("Geração interrompida: a lista está incompleta; %1 frases encontradas até aqui.")
+                                  .arg(com_milhares(frases.size())));
 }
 
 void TGeracaoForm::abrirAnalise(QListWidgetItem* item) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
+#include <mutex>
+#include <vector>
 
 #include "app/analise_vista.h"
 #include "app/em_fundo.h"
@@ -46,11 +49,17 @@ class TGeracaoForm : public JanelaComTrabalho {
 
  protected:
   void habilitar_controles(bool sim) override;
-  // A stopped generation lists nothing.
+  // A stopped generation lists the sentences it found, marked as incomplete.
   void interrompida() override;
 
  private:
+  // The sentences the running generation found so far, shared with its job.
+  struct Achadas {
+    std::mutex trava;
+    std::vector<QString> frases;
+  };
   FuncaoGerar gerar_;
+  std::shared_ptr<Achadas> achadas_;
   std::function<void(const QString&)> abrir_analise_;
 };
 

@@ -2,8 +2,11 @@
 // gap and a column of values; a value that is itself an f-structure is a
 // matrix placed in the value column, so a line is as tall as its value. The
 // brackets run the whole height of their matrix, with short ticks at both
-// ends; the index stands at the top left, outside the bracket.
+// ends; the index stands at the top left, outside the bracket, in the gap,
+// which is made as wide as the widest index of the column needs.
 #include "app/matriz_desenho.h"
+
+#include "app/documento_svg.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -19,6 +22,7 @@ constexpr qreal kMargem = 8;
 constexpr qreal kBorda = 6;          // between a bracket and the matrix's texts
 constexpr qreal kPerna = 4;          // the bracket's ticks
 constexpr qreal kEntreColunas = 12;  // between an attribute and its value
+constexpr qreal kAntesDoIndice = 4;  // between an attribute and a nested matrix's index
 constexpr qreal kEntreLinhas = 2;
 
 QFont fonte_de(const QFont& fonte, DesenhoMatriz::Tipo tipo) {
@@ -54,8 +58,19 @@ class Disposicao {
     return w;
   }
 
+  // From the end of the attributes to the value column: the widest index
+  // of a nested matrix stands in it, clear of the attributes.
+  qreal entre_colunas(const MatrizAV& m) const {
+    qreal indice = 0;
+    for (const MatrizAV::Linha& l : m.linhas)
+      if (!l.sub.empty()) indice = std::max(indice, largura_indice(l.sub.front()));
+    return std::max(kEntreColunas, indice > 0 ? indice + kAntesDoIndice : 0);
+  }
+
+  // The value's size from the value column on (a nested matrix's index
+  // stands before it).
   QSizeF valor(const MatrizAV::Linha& l) const {
-    if (!l.sub.empty()) return tamanho(l.sub.front());
+    if (!l.sub.empty()) return tamanho(l.sub.front()) - QSizeF(largura_indice(l.sub.front()), 0);
     return QSizeF(texto_.horizontalAdvance(l.valor), texto_.height());
   }
 
@@ -67,7 +82,7 @@ class Disposicao {
       altura += std::max(texto_.height(), v.height()) + kEntreLinhas;
     }
     if (m.linhas.empty()) altura = texto_.height();
-    const qreal conteudo = m.linhas.empty() ? kPerna : largura_atributos(m) + kEntreColunas + valores;
+    const qreal conteudo = m.linhas.empty() ? kPerna : largura_atributos(m) + entre_colunas(m) + valores;
     return QSizeF(largura_indice(m) + 2 * kBorda + conteudo, altura + 2);
   }
 
@@ -87,7 +102,7 @@ class Disposicao {
     desenho_.colchetes.emplace_back(direita, y, direita, fundo);
     desenho_.colchetes.emplace_back(direita - kPerna, y, direita, y);
     desenho_.colchetes.emplace_back(direita - kPerna, fundo, direita, fundo);
-    const qreal xa = esquerda + kBorda, xv = xa + largura_atributos(m) + kEntreColunas;
+    const qreal xa = esquerda + kBorda, xv = xa + largura_atributos(m) + entre_colunas(m);
     qreal yl = y + 1;
     for (const MatrizAV::Linha& l : m.linhas) {
       texto(l.atributo, DesenhoMatriz::Tipo::atributo, xa, yl, l.destacada);
@@ -109,6 +124,21 @@ DesenhoMatriz dispor_matriz(const MatrizAV& matriz, const QFont& fonte, QPaintDe
   return Disposicao(fonte, dispositivo).dispor(matriz);
 }
 
+namespace {
+
+// How a laid-out text is drawn, on screen and in an SVG alike.
+QFont fonte_do_texto(const DesenhoMatriz::Texto& t, const QFont& fonte) {
+  QFont f = fonte_de(fonte, t.tipo);
+  if (t.destacado) f.setBold(true);
+  return f;
+}
+
+QColor cor_do_texto(const DesenhoMatriz::Texto& t) {
+  return t.destacado ? QColor(190, 0, 0) : t.tipo == DesenhoMatriz::Tipo::indice ? QColor(0, 70, 160) : QColor(Qt::black);
+}
+
+}  // namespace
+
 void pintar_matriz(QPainter& pintor, const DesenhoMatriz& desenho, const QFont& fonte, int realce) {
   pintor.save();
   pintor.setRenderHint(QPainter::Antialiasing);
@@ -119,14 +149,17 @@ void pintar_matriz(QPainter& pintor, const DesenhoMatriz& desenho, const QFont& 
   pintor.setPen(QPen(Qt::black, 1));
   for (const QLineF& l : desenho.colchetes) pintor.drawLine(l);
   for (const DesenhoMatriz::Texto& t : desenho.textos) {
-    QFont f = fonte_de(fonte, t.tipo);
-    if (t.destacado) f.setBold(true);
-    pintor.setFont(f);
-    pintor.setPen(t.destacado ? QColor(190, 0, 0) : t.tipo == DesenhoMatriz::Tipo::indice ? QColor(0, 70, 160)
-                                                                                         : QColor(Qt::black));
+    pintor.setFont(fonte_do_texto(t, fonte));
+    pintor.setPen(cor_do_texto(t));
     pintor.drawText(t.caixa, Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.texto);
   }
   pintor.restore();
+}
+
+void escrever_matriz(DocumentoSvg& svg, const DesenhoMatriz& desenho, const QFont& fonte) {
+  for (const QLineF& l : desenho.colchetes) svg.linha(l);
+  for (const DesenhoMatriz::Texto& t : desenho.textos)
+    svg.texto(t.caixa, t.texto, fonte_do_texto(t, fonte), cor_do_texto(t), false);
 }
 
 int matriz_em(const DesenhoMatriz& desenho, QPointF ponto) {

@@ -15,6 +15,8 @@ class QPainter;
 
 namespace velcora {
 
+class DocumentoSvg;
+
 // One matrix: its attributes in order, each with an atom or a semantic form
 // as written, or a matrix.
 struct MatrizAV {
@@ -53,6 +55,10 @@ DesenhoMatriz dispor_matriz(const MatrizAV& matriz, const QFont& fonte, QPaintDe
 // Paints a laid-out matrix, the matrix numbered `realce` (0: none) on a
 // tinted ground, its top left corner at the painter's origin.
 void pintar_matriz(QPainter& pintor, const DesenhoMatriz& desenho, const QFont& fonte, int realce = 0);
+
+// Writes a laid-out matrix into `svg` as pintar_matriz paints it (no tint),
+// its top left corner at the document's origin.
+void escrever_matriz(DocumentoSvg& svg, const DesenhoMatriz& desenho, const QFont& fonte);
 
 // The innermost matrix under `ponto` (in the drawing's coordinates), 0 when
 // none has an index there.

@@ -22,7 +22,8 @@ class Grafias {
   };
 
   // Notes that the name `nome` (Windows-1252, as the store holds it) was
-  // written `grafia` at the next place of the file.
+  // written `grafia` at the next place of the file. A name never noted is
+  // shown as the store holds it.
   void anotar(std::string_view nome, std::string_view grafia);
 
   // The first spelling of `nome` when it differs from the name, else nullptr.

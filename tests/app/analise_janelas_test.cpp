@@ -104,6 +104,7 @@ TEST_F(JanelaDeAnalise, NumeraAsAnalisesEMarcaOQueMudaEmRelacaoAAnterior) {
   EXPECT_FALSE(janela.acaoExportarSVG->isEnabled());
   analisar("viu com");
   EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8("2 análises"));
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–2"));
   ASSERT_EQ(janela.listaAnalises->count(), 2);
   EXPECT_EQ(janela.listaAnalises->item(0)->text(), "1. (s (v viu) (sp (p com)))");
   EXPECT_EQ(janela.listaAnalises->item(1)->text(), "2. (s (sv (v viu) (p com)))");
@@ -147,7 +148,7 @@ TEST_F(JanelaDeAnalise, EnterNoCampoDaFraseAnalisaSemCancelar) {
 TEST_F(JanelaDeAnalise, PaginaAteAUltimaAnaliseComAContagemExata) {
   analisar("muitas");
   ASSERT_EQ(janela.listaAnalises->count(), 100);
-  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–100 de 132"));
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–100"));
   EXPECT_FALSE(janela.botaoAnteriores->isEnabled());
   ASSERT_TRUE(janela.botaoProximas->isEnabled());
 
@@ -156,7 +157,7 @@ TEST_F(JanelaDeAnalise, PaginaAteAUltimaAnaliseComAContagemExata) {
   ASSERT_EQ(janela.listaAnalises->count(), 32);
   EXPECT_EQ(janela.listaAnalises->item(0)->text(), "101. (a101 x)");
   EXPECT_EQ(janela.listaAnalises->item(31)->text(), "132. (a132 x)");
-  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 101–132 de 132"));
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 101–132"));
   EXPECT_FALSE(janela.botaoProximas->isEnabled());
   // Fetched with the analysis before it, which the 101st is compared with.
   EXPECT_EQ(pedidos.back().primeira, 99u);
@@ -172,9 +173,10 @@ TEST_F(JanelaDeAnalise, PaginaAteAUltimaAnaliseComAContagemExata) {
   janela.paginaAnterior();  // already the first page: nothing
   EXPECT_FALSE(janela.ocupada());
 
-  // A count past a billion, written as Brazilians read it.
+  // A count past a billion, written as Brazilians read it, once: the page's
+  // label names only its range.
   analisar("imensa");
-  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–100 de 1.767.263.190"));
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análises 1–100"));
   EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8("1.767.263.190 análises"));
   for (auto [n, texto] : std::vector<std::pair<std::uint64_t, const char*>>{
            {0, "0"}, {999, "999"}, {1000, "1.000"}, {132, "132"}, {100000, "100.000"}, {1767263190, "1.767.263.190"}})
@@ -199,6 +201,7 @@ TEST_F(JanelaDeAnalise, OZoomMudaOTamanhoEAsPalavrasFicamSempreAVista) {
   });
   janela.show();
   analisar("longa");
+  EXPECT_EQ(janela.rotuloPagina->text(), QString::fromUtf8("análise 1"));
   ASSERT_GT(janela.arvore->tamanho_natural().width(), janela.rolagemArvore->viewport()->width());
   ASSERT_GT(janela.arvore->tamanho_natural().height(), janela.rolagemArvore->viewport()->height());
   // At first the drawing fits the window's height, down to the words'
@@ -325,19 +328,21 @@ qint64 maior_espera(int ms) {
   return maior;
 }
 
-TEST(JanelaDeGeracao, GeracaoLongaNaoPrendeAJanelaECanceladaDizQueParou) {
+TEST(JanelaDeGeracao, GeracaoLongaNaoPrendeAJanelaECanceladaMostraOQueAchou) {
   PlataformaRoteirizada plataforma;
   TGeracaoForm janela(plataforma, nullptr);
   auto sem_fim = std::make_shared<TrabalhoSemFim>();
   janela.preparar(
       "g.lfg",
-      [sem_fim](int n, const std::atomic<bool>& cancelar) {
+      [sem_fim](int n, const std::atomic<bool>& cancelar, const std::function<void(const QString&)>& achada) {
         FrasesGeradas r;
         if (n < 12) {
           r.frases = {"ela caiu"};
           r.resumo = "1 frase";
           return r;
         }
+        achada("ela caiu");
+        achada("o menino caiu");
         (*sem_fim)(cancelar);
         r.frases = {"metade"};  // what a stopped engine may leave: never shown
         r.interrompida = true;
@@ -362,7 +367,8 @@ TEST(JanelaDeGeracao, GeracaoLongaNaoPrendeAJanelaECanceladaDizQueParou) {
   EXPECT_LT(maior_espera(300), 100);
   EXPECT_TRUE(janela.ocupada());
 
-  // Esc stops it; the window says so within 100 ms and lists nothing.
+  // Esc stops it; within 100 ms the window says so and lists the sentences
+  // found before, as an incomplete list.
   QElapsedTimer relogio;
   relogio.start();
   QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
@@ -370,8 +376,10 @@ TEST(JanelaDeGeracao, GeracaoLongaNaoPrendeAJanelaECanceladaDizQueParou) {
   ASSERT_TRUE(esperar(janela, 1000));
   EXPECT_LT(relogio.elapsed(), 100);
   EXPECT_TRUE(janela.isVisible());  // Esc stopped the work, not the window
-  EXPECT_EQ(janela.listaFrases->count(), 0);
-  EXPECT_EQ(janela.rotuloResumo->text(), QString::fromUtf8("Geração interrompida: nenhuma frase listada."));
+  ASSERT_EQ(janela.listaFrases->count(), 2);
+  EXPECT_EQ(janela.listaFrases->item(1)->text(), "o menino caiu");
+  EXPECT_EQ(janela.rotuloResumo->text(),
+            QString::fromUtf8("Geração interrompida: a lista está incompleta; 2 frases encontradas até aqui."));
   EXPECT_TRUE(janela.botaoGerar->isEnabled());
   EXPECT_FALSE(janela.botaoCancelar->isVisibleTo(&janela));
   // Idle again, Esc closes it.
@@ -556,7 +564,7 @@ TEST(JanelaDeGeracao, ListaAsFrasesDoNEscolhidoEAbreAAnaliseDeUma) {
   std::vector<QString> abertas;
   janela.preparar(
       "g.lfg",
-      [&](int n, const std::atomic<bool>&) {
+      [&](int n, const std::atomic<bool>&, const std::function<void(const QString&)>&) {
         pedidos.push_back(n);
         FrasesGeradas r;
         r.frases = {"ela caiu", "o menino caiu"};

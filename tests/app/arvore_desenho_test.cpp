@@ -155,6 +155,90 @@ TEST(ArvoreDesenho, SvgExportadoTemAsCategoriasEAsPalavrasNumaLinha) {
   EXPECT_NE(y["o"], y["verbo"]);
 }
 
+// S --> S<(i A)=!> S<(i B)=!> over "a a a a a a" in miniature: nodes and
+// matrices numbered past 9, nested, under one-letter attributes.
+MatrizAV matriz_numerada(int primeiro) {
+  auto folha = [](int k) { return MatrizAV{k, {{"P", "a", {}, false}}}; };
+  return MatrizAV{1, {{"A", {}, {folha(primeiro)}, false}, {"B", {}, {folha(primeiro + 1)}, false}}};
+}
+
+NoDesenho arvore_numerada(int primeiro) {
+  NoDesenho s = no("S", {no("S", {lex("X", "a")}), no("S", {lex("X", "a")})});
+  s.indice = 1;
+  s.filhos[0].indice = primeiro;
+  s.filhos[1].indice = primeiro + 1;
+  return s;
+}
+
+// Nothing of a matrix covers anything else, whatever the width of its
+// indices; each index stands left of its bracket.
+TEST(MatrizDesenho, IndicesDeVariosAlgarismosNaoCobremOsAtributos) {
+  for (int primeiro : {2, 10, 100, 10000}) {
+    SCOPED_TRACE(primeiro);
+    const DesenhoMatriz d = dispor_matriz(matriz_numerada(primeiro), QApplication::font());
+    for (size_t i = 0; i < d.textos.size(); ++i)
+      for (size_t j = i + 1; j < d.textos.size(); ++j)
+        EXPECT_FALSE(d.textos[i].caixa.intersects(d.textos[j].caixa))
+            << d.textos[i].texto.toStdString() << " / " << d.textos[j].texto.toStdString();
+    for (const DesenhoMatriz::Texto& t : d.textos) {
+      if (t.tipo != DesenhoMatriz::Tipo::indice) continue;
+      for (const DesenhoMatriz::Caixa& c : d.caixas)
+        if (c.indice == t.texto.toInt()) {
+          EXPECT_LE(t.caixa.right(), c.area.left()) << t.texto.toStdString();
+        }
+    }
+  }
+}
+
+// A text of the SVG as a viewer places it: the span it takes on its line,
+// from its anchor and the width it is held to.
+struct TextoSvg {
+  QString texto;
+  qreal esquerda, direita, topo, fundo;
+};
+
+std::vector<TextoSvg> textos_posicionados(const std::filesystem::path& arquivo) {
+  QFile f(QString::fromStdString(arquivo.string()));
+  EXPECT_TRUE(f.open(QIODevice::ReadOnly));
+  QXmlStreamReader xml(&f);
+  std::vector<TextoSvg> textos;
+  while (!xml.atEnd()) {
+    if (xml.readNext() != QXmlStreamReader::StartElement || xml.name() != QLatin1String("text")) continue;
+    const QXmlStreamAttributes a = xml.attributes();
+    const qreal x = a.value("x").toDouble(), y = a.value("y").toDouble(), tamanho = a.value("font-size").toDouble();
+    const qreal largura = a.value("textLength").toDouble();
+    EXPECT_GT(largura, 0);
+    EXPECT_EQ(a.value("lengthAdjust"), QLatin1String("spacingAndGlyphs"));
+    const qreal esquerda = a.value("text-anchor") == QLatin1String("middle") ? x - largura / 2 : x;
+    textos.push_back({xml.readElementText(), esquerda, esquerda + largura, y - 0.75 * tamanho, y});
+  }
+  EXPECT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+  return textos;
+}
+
+// In the exported SVG no two texts meet, whatever font the viewer has: each
+// is anchored and held to its width, so an index cannot drift into its
+// category or an attribute into its value.
+TEST(ArvoreDesenho, SvgExportadoGuardaOLugarDeCadaTextoEmQualquerFonte) {
+  for (int primeiro : {2, 10, 100}) {
+    SCOPED_TRACE(primeiro);
+    PastaTemporaria pasta;
+    const MatrizAV matriz = matriz_numerada(primeiro);
+    exportar_svg(arvore_numerada(primeiro), &matriz, QApplication::font(), pasta / "figura.svg");
+    const std::vector<TextoSvg> textos = textos_posicionados(pasta / "figura.svg");
+    // The tree's 5 categories, 2 words and 3 indices; the matrix's 3
+    // indices, 4 attributes and 2 values.
+    EXPECT_EQ(textos.size(), 19u);
+    for (size_t i = 0; i < textos.size(); ++i)
+      for (size_t j = i + 1; j < textos.size(); ++j) {
+        const TextoSvg &a = textos[i], &b = textos[j];
+        const bool mesma_altura = a.topo < b.fundo && b.topo < a.fundo;
+        EXPECT_FALSE(mesma_altura && a.esquerda < b.direita && b.esquerda < a.direita)
+            << a.texto.toStdString() << " / " << b.texto.toStdString();
+      }
+  }
+}
+
 TEST(ArvoreDesenho, PngExportadoTemODesenho) {
   PastaTemporaria pasta;
   exportar_png(o_menino_caiu(), nullptr, QApplication::font(), pasta / "arvore.png");

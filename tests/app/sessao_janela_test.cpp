@@ -33,7 +33,8 @@ TEST(SessaoNaJanela, MesmaRespostaQueASessao) {
     // a diagnosis after "nenhuma análise: ".
     QString esperado;
     for (const std::string& aviso : c.avisos) esperado += QString::fromStdString(aviso) + QStringLiteral(". ");
-    if (c.desfecho == Desfecho::nenhuma && !c.recusa_lfg) esperado += QStringLiteral("nenhuma análise: ");
+    if (c.desfecho == Desfecho::nenhuma && c.linha.rfind("nenhuma análise: ", 0) != 0)
+      esperado += QStringLiteral("nenhuma análise: ");
     esperado += QString::fromStdString(c.linha);
     const QString resumo = janela.rotuloResumo->text();
     if (c.desfecho == Desfecho::interrompida) EXPECT_TRUE(resumo.startsWith(esperado)) << resumo.toStdString();

@@ -26,6 +26,7 @@ std::vector<CasoDeAnalise> montar() {
                           "caiu: V, (i Pred)='cair<(i Suj)>'\n  (i Suj Num)=sg\n";
   // Every tree of a^n is consistent: too many to visit within the budget.
   const std::string catalan = "s --> s s\na: s, (i Num)=sg\n";
+  const std::string sem_regras = std::string("nenhuma análise: ") + kSemSimboloInicial;
   using F = Formalismo;
   using D = Desfecho;
   return {
@@ -52,6 +53,10 @@ std::vector<CasoDeAnalise> montar() {
       {"acento_lfg", F::LFG, lfg, "os meninós caiu", D::nenhuma, {"\"meninós\" lida como \"menins\", como na gramática"},
        "'menins' não está no léxico"},
       {"orcamento", F::LFG, catalan, repetir("a", 24), D::interrompida, {}, "análise interrompida (limite de passos)"},
+      // Lexical entries alone: no rule, so no start symbol, in each formalism.
+      {"sem_regras_dcg", F::DCG, "s --> [a].\n", "a", D::nenhuma, {}, sem_regras},
+      {"sem_regras_lfg", F::LFG, "a: X, (i P)=a\n", "a", D::nenhuma, {}, sem_regras},
+      {"sem_regras_gpsg", F::GPSG, "< a, pronome, {}, a' >\n", "a", D::nenhuma, {}, sem_regras},
   };
 }
 

@@ -21,7 +21,8 @@ struct CasoDeAnalise {
   Desfecho desfecho;
   std::vector<std::string> avisos;  // how the sentence was read
   // analises: the count ("1 análise"); nenhuma at a word or at the end: the
-  // diagnosis (texto_diagnostico); nenhuma by the constraints: texto_falha;
+  // diagnosis (texto_diagnostico); nenhuma by the constraints or for want
+  // of a rule: texto_falha;
   // interrompida: the beginning of texto_falha.
   std::string linha;
   bool recusa_lfg = false;  // the LFG tree that got furthest comes with it

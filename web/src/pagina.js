@@ -308,13 +308,6 @@ function paragrafo(texto, classe) {
 // A count with a dot between thousands, as the window writes it: "1.767.263.190".
 function milhares(n) { return String(n).replace(/\B(?=(\d{3})+(?!\d))/g, "."); }
 
-// The number of analyses as the window writes it; `total` is a number, or a
-// string of digits or "infinitas" when it does not fit.
-function contagem(total) {
-  if (total === "infinitas") return "infinitas análises";
-  return String(total) === "1" ? "1 análise" : `${milhares(total)} análises`;
-}
-
 function limparAnalise() {
   analise.pedido = analise.pagina = null;
   analise.itens = [];
@@ -393,9 +386,9 @@ function resumo(r) {
     linhas.push(paragrafo(String(r.falha?.mensagem || "nenhuma análise"), "falha"));
     if (r.falha?.explicacao) linhas.push(paragrafo(String(r.falha.explicacao.texto), "falha explicacao"));
   } else if (r.desfecho === "interrompida") {
-    linhas.push(paragrafo(String(r.interrupcao?.mensagem || "análise interrompida"), "falha"));
+    linhas.push(paragrafo(String(r.contagem || "análise interrompida"), "falha"));
   } else {
-    linhas.push(paragrafo(contagem(r.total) + (r.sem_restricoes ? " (sem restrições)" : ""), "contagem"));
+    linhas.push(paragrafo(String(r.contagem) + (r.sem_restricoes ? " (sem restrições)" : ""), "contagem"));
   }
   if (r.aviso) linhas.push(paragrafo(String(r.aviso)));
   return linhas;
