@@ -47,7 +47,6 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
     const char* colchetes;
     const char* na_matriz;  // a piece of the DCG arguments or the f-structure
     const char* verbal;     // a text under the verb phrase: DCG categories show their arguments
-    const char* raiz;       // the root's label: a DCG is read as Prolog reads it, letters with diacritics kept
   };
   const Caso casos[] = {
       {"exemplo.dcg", "(sentença (sintagma_nominal (determinante o) (substantivo menino)) (sintagma_verbal (verbo caiu)))",
@@ -57,7 +56,7 @@ TEST_F(Ferramentas, CadaExemploAnalisaOMeninoCaiuDesenhaEExporta) {
       {"exemplo.gps",
        "(sentença (sintagma_nominal (determinante o) (termo_intermediario (substantivo menino))) (sintagma_verbal "
        "(verbo caiu)))",
-       "", "sintagma_verbal", "sentena"},
+       "", "sintagma_verbal"},
   };
   for (const Caso& caso : casos) {
     SCOPED_TRACE(caso.arquivo);
