@@ -404,5 +404,20 @@ TEST(DcgProlog, NaLinhaDeComando) {
   }
 }
 
+// The step-by-step tutorial writes the tables' compound tuples as terms,
+// and a refused tuple as the terms that did not unify.
+TEST(DcgProlog, PassoAPassoEscreveTermosCompostos) {
+  const Sessao g = ler_texto(
+      "s --> np(agr(N, x)), vp(N).\nnp(agr(N, x)) --> pro(N).\npro(sg) --> [ela].\npro(pl) --> [eles].\n"
+      "vp(sg) --> [dorme].\nvp(pl) --> [dormem].\n");
+  const PassoAPasso p = g.passo_a_passo("ela dormem", {}, 1000);
+  std::vector<std::string> tuplas;
+  for (const TuplasDoSimbolo& t : p.tuplas) tuplas.insert(tuplas.end(), t.tuplas.begin(), t.tuplas.end());
+  EXPECT_NE(std::find(tuplas.begin(), tuplas.end(), "np(agr(sg,x))"), tuplas.end()) << ::testing::PrintToString(tuplas);
+  ASSERT_FALSE(p.rejeicoes.empty());
+  EXPECT_EQ(p.rejeicoes.front().esperado, "vp(sg)");
+  EXPECT_EQ(p.rejeicoes.front().encontrado, "vp(pl)");
+}
+
 }  // namespace
 }  // namespace velcora::testing

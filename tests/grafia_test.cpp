@@ -74,7 +74,10 @@ TEST(GrafiaDoUsuario, AnaliseEGeracaoMostramOsNomesComoEscritos) {
   for (const Caso& c : casos())
     for (bool em_utf8 : {false, true}) {
       SCOPED_TRACE(nome_formalismo(c.formalismo) + (em_utf8 ? " UTF-8" : " Windows-1252"));
-      const Sessao sessao(FonteGramatica::bytes(salva(c.gramatica, em_utf8)), c.formalismo);
+      // The DCG through the reduction's reader, whose cuts the side table
+      // spells back (read as Prolog, a DCG's names are whole already, and
+      // d'Ávila unquoted is no Prolog).
+      const Sessao sessao(FonteGramatica::bytes(salva(c.gramatica, em_utf8)), c.formalismo, LeituraDCG::reducao);
       EXPECT_EQ(sessao.avisos(), std::vector<std::string>{});
       const ResultadoAnalise r = sessao.analisar(c.frase);
       ASSERT_EQ(r.analises.size(), 1u) << texto_analise(r);
@@ -141,7 +144,8 @@ TEST(GrafiaDoUsuario, DuasGrafiasDeUmNomeMostramAPrimeiraComUmAviso) {
 // agree with the reductions; the comments say how the grammar writes them.
 TEST(GrafiaDoUsuario, ExportacaoPrologDizAGrafiaNosComentarios) {
   const Caso& dcg = casos()[0];
-  const std::string prolog = Sessao(FonteGramatica::bytes(cr(dcg.gramatica)), dcg.formalismo).prolog();
+  const std::string prolog =
+      Sessao(FonteGramatica::bytes(cr(dcg.gramatica)), dcg.formalismo, LeituraDCG::reducao).prolog();
   EXPECT_NE(prolog.find("% orao é oração na gramática, sem os caracteres que o leitor descarta.\n"), std::string::npos)
       << prolog;
   EXPECT_NE(prolog.find("% caram é caíram na gramática"), std::string::npos) << prolog;

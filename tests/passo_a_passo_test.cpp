@@ -175,19 +175,19 @@ TEST(PassoAPasso, CartaIgualAAUmaCartaDeEarleyIndependente) {
 // several rules; a refused tuple names the rule, the term and both sides.
 TEST(PassoAPasso, TuplasDaDcgSaoAsLigacoesDasTabelas) {
   struct Caso {
-    std::string gramatica, frase;
+    std::string gramatica, frase;  // the grammar as its file holds it
     std::string recusa;  // a line the tutorial must hold, or empty
   };
   const Caso casos[] = {
       {exemplo("exemplo.dcg"), "o menino caiu", ""},
-      {"s(X, Y) --> a(X), b(Y).\na(um) --> [x].\na(dois) --> [x].\nb(Z) --> [y].\n", "x y", ""},
-      {"s(N) --> sn(N), v(N).\nsn(N) --> d(N), n(N).\nd(sg) --> [o].\nd(pl) --> [os].\nn(sg) --> [gato].\n"
-       "n(pl) --> [gatos].\nv(sg) --> [mia].\n",
+      {cr("s(X, Y) --> a(X), b(Y).\na(um) --> [x].\na(dois) --> [x].\nb(Z) --> [y].\n"), "x y", ""},
+      {cr("s(N) --> sn(N), v(N).\nsn(N) --> d(N), n(N).\nd(sg) --> [o].\nd(pl) --> [os].\nn(sg) --> [gato].\n"
+          "n(pl) --> [gatos].\nv(sg) --> [mia].\n"),
        "os gatos mia", "recusa: v(sg) não unifica com v(pl) na regra 1, termo 2  [2, 3]"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.frase);
-    const Sessao sessao(FonteGramatica::bytes(cr(c.gramatica)), Formalismo::DCG);
+    const Sessao sessao(FonteGramatica::bytes(c.gramatica), Formalismo::DCG);
     const PassoAPasso p = sessao.passo_a_passo(c.frase);
     const int n = static_cast<int>(p.palavras.size());
     std::vector<std::string> raizes;

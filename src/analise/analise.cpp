@@ -192,29 +192,7 @@ struct Analisador::Impl {
   }
 
   // The start symbol with a tuple of the tables: "s(sg,_A)", or "s".
-  std::string ligacao(const Tupla& t) const {
-    if (t.empty()) return g.nomes[g.inicio];
-    if (g.compostos) {
-      std::string s = g.nomes[g.inicio] + "(";
-      bool primeiro = true;
-      for (const TermoProlog& x : termos_da_tupla(g, t)) {
-        if (!primeiro) s += ",";
-        primeiro = false;
-        s += escrever_termo(x);
-      }
-      return s + ")";
-    }
-    std::string s = g.nomes[g.inicio] + "(";
-    for (size_t k = 0; k < t.size(); ++k) {
-      if (k) s += ",";
-      if (t[k] >= 0) {
-        s += g.atomos[t[k]];
-      } else {
-        anexar_variavel(static_cast<size_t>(-t[k] - 1), s);
-      }
-    }
-    return s + ")";
-  }
+  std::string ligacao(const Tupla& t) const { return simbolo_com_tupla(g, g.inicio, t); }
 
   // Whether some start rule binds a variable of its head.
   bool inicio_com_variaveis() const {

@@ -22,6 +22,7 @@
 #include "analise/lfg.h"
 #include "analise/perfil.h"
 #include "analise/tabelas.h"
+#include "analise/termos_dcg.h"
 #include "store/cp1252.h"
 
 namespace velcora {
@@ -31,17 +32,7 @@ namespace analise_interna {
 namespace {
 
 // "sn(sg,_A)", or "sn" when the symbol has no arguments.
-std::string com_tupla(const Gramatica& g, int simbolo, const Tupla& t) {
-  std::string s = utf8(g.nomes[simbolo]);
-  if (t.empty()) return s;
-  s += "(";
-  for (size_t k = 0; k < t.size(); ++k) {
-    if (k) s += ",";
-    if (t[k] >= 0) s += utf8(g.atomos[static_cast<size_t>(t[k])]);
-    else anexar_variavel(static_cast<size_t>(-t[k] - 1), s);
-  }
-  return s + ")";
-}
+std::string com_tupla(const Gramatica& g, int simbolo, const Tupla& t) { return utf8(simbolo_com_tupla(g, simbolo, t)); }
 
 std::string nome_f(int no) { return "f" + std::to_string(no + 1); }
 

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 
+#include "analise/grafia.h"
+
 namespace velcora::analise_interna {
 
 void Celulas::limpar() {
@@ -269,6 +271,28 @@ std::vector<TermoProlog> termos_da_tupla(const Gramatica& g, const std::vector<i
     }
   }
   return r;
+}
+
+std::string simbolo_com_tupla(const Gramatica& g, int simbolo, const std::vector<int>& tupla) {
+  std::string s = g.nomes[static_cast<size_t>(simbolo)];
+  if (tupla.empty()) return s;
+  s += "(";
+  if (g.compostos) {
+    // Compound arguments are kept flat in the tables: written back as terms.
+    bool primeiro = true;
+    for (const TermoProlog& x : termos_da_tupla(g, tupla)) {
+      if (!primeiro) s += ",";
+      primeiro = false;
+      s += escrever_termo(x);
+    }
+    return s + ")";
+  }
+  for (size_t k = 0; k < tupla.size(); ++k) {
+    if (k) s += ",";
+    if (tupla[k] >= 0) s += g.atomos[static_cast<size_t>(tupla[k])];
+    else anexar_variavel(static_cast<size_t>(-tupla[k] - 1), s);
+  }
+  return s + ")";
 }
 
 }  // namespace velcora::analise_interna

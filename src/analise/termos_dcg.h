@@ -58,4 +58,9 @@ std::string nome_de_variavel(int k);
 // The terms of a tuple to write, variables named by their numbers.
 std::vector<TermoProlog> termos_da_tupla(const Gramatica& g, const std::vector<int>& tupla);
 
+// Symbol `simbolo` with a tuple of the tables as Prolog writes it:
+// "s(sg,_A)", "np(agr(sg,x))", or the name alone for an empty tuple
+// (Windows-1252, as the store's names).
+std::string simbolo_com_tupla(const Gramatica& g, int simbolo, const std::vector<int>& tupla);
+
 }  // namespace velcora::analise_interna

@@ -53,8 +53,10 @@ std::vector<CasoDeAnalise> montar() {
       {"acento_lfg", F::LFG, lfg, "os meninós caiu", D::nenhuma, {"\"meninós\" lida como \"menins\", como na gramática"},
        "'menins' não está no léxico"},
       {"orcamento", F::LFG, catalan, repetir("a", 24), D::interrompida, {}, "análise interrompida (limite de passos)"},
-      // Lexical entries alone: no rule, so no start symbol, in each formalism.
-      {"sem_regras_dcg", F::DCG, "s --> [a].\n", "a", D::nenhuma, {}, sem_regras},
+      // No rule, so no start symbol, in each formalism. A DCG is read as
+      // Prolog reads it, where "s --> [a]." is a rule: the file has no
+      // grammar clause at all (a fact is not one).
+      {"sem_regras_dcg", F::DCG, "% só um fato\npalavra(a).\n", "a", D::nenhuma, {}, sem_regras},
       {"sem_regras_lfg", F::LFG, "a: X, (i P)=a\n", "a", D::nenhuma, {}, sem_regras},
       {"sem_regras_gpsg", F::GPSG, "< a, pronome, {}, a' >\n", "a", D::nenhuma, {}, sem_regras},
   };

@@ -21,7 +21,9 @@ SaidaSwipl executar_swipl(const fs::path& arquivo, const std::string& objetivo) 
   // --on-warning/--on-error make halt report a printed message in the exit code.
   std::string programa = "set_stream(user_output, encoding(utf8)), consult(" + citar(arquivo.string()) + "), " +
                          objetivo + ", halt";
-  std::string comando = "swipl --on-warning=status --on-error=status -q -g " + citar(programa) +
+  // A bound on the whole run: tabling under a time limit can leave SWI-Prolog
+  // waiting on itself, and a hung engine must not hang the suite.
+  std::string comando = "timeout -k 5 120 swipl --on-warning=status --on-error=status -q -g " + citar(programa) +
                         " -t 'halt(1)' >" + citar((pasta / "saida").string()) + " 2>" +
                         citar((pasta / "erros").string()) + " </dev/null";
   int estado = std::system(comando.c_str());
