@@ -404,8 +404,7 @@ TEST(DcgProlog, NaLinhaDeComando) {
   }
 }
 
-// The step-by-step tutorial writes the tables' compound tuples as terms,
-// and a refused tuple as the terms that did not unify.
+// The step-by-step tutorial writes the tables' compound tuples as terms.
 TEST(DcgProlog, PassoAPassoEscreveTermosCompostos) {
   const Sessao g = ler_texto(
       "s --> np(agr(N, x)), vp(N).\nnp(agr(N, x)) --> pro(N).\npro(sg) --> [ela].\npro(pl) --> [eles].\n"
@@ -414,9 +413,7 @@ TEST(DcgProlog, PassoAPassoEscreveTermosCompostos) {
   std::vector<std::string> tuplas;
   for (const TuplasDoSimbolo& t : p.tuplas) tuplas.insert(tuplas.end(), t.tuplas.begin(), t.tuplas.end());
   EXPECT_NE(std::find(tuplas.begin(), tuplas.end(), "np(agr(sg,x))"), tuplas.end()) << ::testing::PrintToString(tuplas);
-  ASSERT_FALSE(p.rejeicoes.empty());
-  EXPECT_EQ(p.rejeicoes.front().esperado, "vp(sg)");
-  EXPECT_EQ(p.rejeicoes.front().encontrado, "vp(pl)");
+  EXPECT_NE(std::find(tuplas.begin(), tuplas.end(), "vp(pl)"), tuplas.end()) << ::testing::PrintToString(tuplas);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ TEST(SessaoNaJanela, MesmaRespostaQueASessao) {
     esperado += QString::fromStdString(c.linha);
     const QString resumo = janela.rotuloResumo->text();
     if (c.desfecho == Desfecho::interrompida) EXPECT_TRUE(resumo.startsWith(esperado)) << resumo.toStdString();
-    else EXPECT_EQ(resumo, esperado);
+    else EXPECT_EQ(resumo, esperado) << resumo.toStdString();
     // An analysis lists its tree; a refused LFG sentence the tree that got
     // furthest; another refusal none.
     if (c.desfecho != Desfecho::interrompida) {

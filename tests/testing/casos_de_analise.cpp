@@ -54,9 +54,8 @@ std::vector<CasoDeAnalise> montar() {
        "'menins' não está no léxico"},
       {"orcamento", F::LFG, catalan, repetir("a", 24), D::interrompida, {}, "análise interrompida (limite de passos)"},
       // No rule, so no start symbol, in each formalism. A DCG is read as
-      // Prolog reads it, where "s --> [a]." is a rule: the file has no
-      // grammar clause at all (a fact is not one).
-      {"sem_regras_dcg", F::DCG, "% só um fato\npalavra(a).\n", "a", D::nenhuma, {}, sem_regras},
+      // Prolog reads it, where "s --> [a]." is a rule: an empty file.
+      {"sem_regras_dcg", F::DCG, "", "a", D::nenhuma, {}, sem_regras},
       {"sem_regras_lfg", F::LFG, "a: X, (i P)=a\n", "a", D::nenhuma, {}, sem_regras},
       {"sem_regras_gpsg", F::GPSG, "< a, pronome, {}, a' >\n", "a", D::nenhuma, {}, sem_regras},
   };

@@ -200,7 +200,7 @@ async function casoAcento(browser, url) {
     const entrada = await page.$("#abrir");
     await entrada.uploadFile(arquivo);
     await page.waitForFunction(() => document.getElementById("arquivo").textContent === "acento.dcg", { timeout: ESPERA });
-    await page.type("#frase", "estâ");
+    await page.type("#frase", "está");
     await page.click("#analisar");
     await page.waitForSelector("#escolhida svg", { timeout: ESPERA });
     const r = await page.evaluate(() => Array.from(document.querySelectorAll("#resumo-analise > p"), (p) => p.textContent));
